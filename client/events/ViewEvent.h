@@ -3,18 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "platform/mvc/Event.h"
+#include "platform/core/EventDispatcher.h"
 
 namespace okey {
 
-class ViewEvent : public platform::mvc::Event {
+class ViewEvent : public platform::core::DispatchEvent {
 public:
     static constexpr const char* ROOT_CREATED = "rootCreated";
 
-    explicit ViewEvent(std::string type, bool bubbles = false)
-        : Event(std::move(type)), bubbles(bubbles) {}
-
-    bool bubbles = false;
+    explicit ViewEvent(std::string type, bool bubbles = false) : DispatchEvent(std::move(type), bubbles) {}
 };
 
 }  // namespace okey
