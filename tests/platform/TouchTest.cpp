@@ -121,3 +121,25 @@ TEST(Touch, HarnessGesturesGoThroughTheRealHitTest) {
     h.stage().top().addChild(cover);
     EXPECT_FALSE(h.tap(*button)) << "covered: the tap would reach another node";
 }
+
+TEST(Touch, HoverLeavingANodeTellsItAndTheScaleFactorRule) {
+    Harness h;
+    auto a = std::make_shared<Quad>(50, 50);
+    auto b = std::make_shared<Quad>(50, 50);
+    b->x = 100;
+    h.stage().top().addChild(a);
+    h.stage().top().addChild(b);
+    std::vector<bool> aHovered;
+    a->on("touch", [&](auto& e) {
+        aHovered.push_back(static_cast<TouchEvent&>(e).getTouch(a.get(), TouchPhase::Hover) != nullptr);
+    });
+    h.runtime().touch(TouchPhase::Hover, {20, 20});
+    h.runtime().touch(TouchPhase::Hover, {220, 20});  // now over b
+    EXPECT_EQ(aHovered, (std::vector<bool>{true, false}));
+
+    struct Case { int w, h, factor; } cases[] = {{960, 640, 2}, {480, 320, 2}, {479, 320, 1}, {320, 480, 1}};
+    for (const auto& c : cases) {
+        h.setScreenSize(c.w, c.h);
+        EXPECT_EQ(h.stage().scaleFactor(), c.factor) << c.w << "x" << c.h;
+    }
+}
