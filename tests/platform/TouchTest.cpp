@@ -143,3 +143,20 @@ TEST(Touch, HoverLeavingANodeTellsItAndTheScaleFactorRule) {
         EXPECT_EQ(h.stage().scaleFactor(), c.factor) << c.w << "x" << c.h;
     }
 }
+
+TEST(Touch, LongPressHoldsOnTheRuntimeClockWithFramesRunning) {
+    Harness h;
+    auto tile = std::make_shared<Quad>(30, 40);
+    h.stage().top().addChild(tile);
+    std::int64_t beganAt = -1, endedAt = -1;
+    int frames = 0;
+    tile->on("enterFrame", [&](auto&) { ++frames; });
+    tile->on("touch", [&](auto& e) {
+        const auto& t = static_cast<TouchEvent&>(e).touch();
+        if (t.phase == TouchPhase::Began) beganAt = h.runtime().getTimer();
+        if (t.phase == TouchPhase::Ended) endedAt = h.runtime().getTimer();
+    });
+    ASSERT_TRUE(h.longPress(*tile, 0.45));
+    EXPECT_GE(endedAt - beganAt, 400);
+    EXPECT_EQ(frames, 27);
+}
