@@ -1,0 +1,119 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/display/Juggler.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Stage.h"
+
+namespace platform::core {
+namespace {
+Runtime*& currentRuntime() {
+    static Runtime* r = nullptr;
+    return r;
+}
+}  // namespace
+
+Runtime::Runtime() : Runtime(Config{}) {}
+
+Runtime::Runtime(Config config)
+    : stage_(std::make_shared<display::Stage>(config.stageWidth, config.stageHeight)),
+      juggler_(std::make_unique<display::Juggler>()), previous_(currentRuntime()) {
+    stage_->setScreenSize(config.screenWidth, config.screenHeight);
+    currentRuntime() = this;
+}
+
+Runtime::~Runtime() {
+    if (currentRuntime() == this) currentRuntime() = previous_;
+    if (renderer_ && display::RenderTexture::renderer() == renderer_) display::RenderTexture::setRenderer(nullptr);
+    stage_->dispose();
+}
+
+Runtime* Runtime::current() { return currentRuntime(); }
+
+void Runtime::setScreenSize(int w, int h) { stage_->setScreenSize(w, h); }
+
+void Runtime::setRenderer(display::Renderer* r) {
+    renderer_ = r;
+    display::RenderTexture::setRenderer(r);
+}
+
+Connection Runtime::addPoller(std::function<void()> poll) {
+    const auto id = ++nextPoller_;
+    pollers_->push_back({id, std::move(poll)});
+    std::weak_ptr<std::vector<Poller>> weak = pollers_;
+    return Connection([weak, id] {
+        if (auto p = weak.lock()) std::erase_if(*p, [id](const Poller& e) { return e.id == id; });
+    });
+}
+
+void Runtime::post(std::function<void()> fn) {
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Runtime::runPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(postMutex_);
+        tasks.swap(posted_);
+    }
+    for (auto& t : tasks)
+        if (t) t();
+}
+
+void Runtime::step(double seconds) {
+    seconds = std::max(0.0, seconds);
+    if (inputPoll) inputPoll();
+    {
+        const auto snapshot = *pollers_;  // a poller may remove itself
+        for (const auto& p : snapshot)
+            if (p.fn) p.fn();
+    }
+    runPosted();
+    clock_.advance(seconds * 1000.0);
+    if (!active_) return;
+    juggler_->advanceTime(seconds);
+    stage_->dispatchEnterFrame(seconds);
+    frame.emit(seconds);
+    afterFrame.emit();
+    if (renderer_) {
+        renderer_->beginTarget(nullptr, stage_->color);
+        painter_.begin(renderer_, stage_->stageToPixels());
+        painter_.drawNode(*stage_);
+        painter_.end();
+        renderer_->endTarget();
+    }
+}
+
+void Runtime::activate() {
+    active_ = true;
+    activated.emit();
+}
+
+void Runtime::deactivate() {
+    active_ = false;
+    deactivated.emit();
+}
+
+void Runtime::touch(display::TouchPhase phase, display::Point pixels) {
+    // Input halts in the background; an ended touch still closes one begun before.
+    if (!active_ && !(phase == display::TouchPhase::Ended && stage_->touching())) return;
+    stage_->touch(phase, stage_->pixelsToStage(pixels));
+}
+
+bool Runtime::key(int keyCode) {
+    KeyEvent e{keyCode};
+    stage_->dispatch(e);
+    return e.defaultPrevented();
+}
+
+void Runtime::textInput(const std::string& utf8) { textEntered.emit(utf8); }
+
+void Runtime::setTextInputWanted(bool on) {
+    if (on == textInputWanted_) return;
+    textInputWanted_ = on;
+    textInputWantedChanged.emit(on);
+}
+
+}  // namespace platform::core

@@ -1,0 +1,316 @@
+#include "platform/display/TextField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Painter.h"
+
+namespace platform::display {
+namespace {
+
+std::shared_ptr<TextRasterizer>& rasterizerSlot() {
+    static std::shared_ptr<TextRasterizer> r;
+    return r;
+}
+
+struct Char {
+    std::uint32_t cp;
+    bool bold;
+};
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) out += char(cp);
+    else if (cp < 0x800) { out += char(0xC0 | (cp >> 6)); out += char(0x80 | (cp & 0x3F)); }
+    else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12)); out += char(0x80 | ((cp >> 6) & 0x3F)); out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18)); out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F)); out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes UTF-8; a malformed byte becomes U+FFFD so bad text never stops the layout.
+void decode(std::string_view s, bool bold, std::vector<Char>& out) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) { out.push_back({0xFFFD, bold}); ++i; continue; }
+        std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 2) { ok = false; break; }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) { out.push_back({0xFFFD, bold}); ++i; continue; }
+        out.push_back({cp, bold});
+        i += static_cast<std::size_t>(len);
+    }
+}
+
+// The small HTML subset: <b>, </b>, <br>, <br/> and five entities. Other tags are dropped.
+std::vector<Char> parse(const std::string& text, bool html, bool bold) {
+    std::vector<Char> out;
+    if (!html) { decode(text, bold, out); return out; }
+    static constexpr std::pair<std::string_view, char> entities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    bool b = bold;
+    std::size_t i = 0, plain = 0;
+    auto flush = [&](std::size_t end) { decode(std::string_view(text).substr(plain, end - plain), b, out); };
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const auto close = text.find('>', i);
+            if (close == std::string::npos) break;
+            flush(i);
+            std::string tag = text.substr(i + 1, close - i - 1);
+            std::erase(tag, ' ');
+            std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            if (tag == "b") b = true;
+            else if (tag == "/b") b = bold;
+            else if (tag == "br" || tag == "br/") out.push_back({'\n', b});
+            i = plain = close + 1;
+        } else if (text[i] == '&') {
+            bool matched = false;
+            for (const auto& [name, ch] : entities)
+                if (text.compare(i, name.size(), name) == 0) {
+                    flush(i);
+                    out.push_back({static_cast<std::uint32_t>(ch), b});
+                    i = plain = i + name.size();
+                    matched = true;
+                    break;
+                }
+            if (!matched) ++i;
+        } else {
+            ++i;
+        }
+    }
+    flush(text.size());
+    return out;
+}
+
+}  // namespace
+
+struct TextField::Layout {
+    struct Segment {
+        std::string utf8;
+        bool bold = false;
+        float x = 0, width = 0;
+    };
+    struct Line {
+        std::vector<Segment> segments;
+        float x = 0, y = 0, width = 0;
+    };
+    struct GlyphQuad {
+        TexturePtr texture;
+        Rect rect;
+    };
+    BitmapFontPtr font;
+    float size = 0;
+    float lineHeight = 0;
+    std::vector<Line> lines;
+    std::vector<GlyphQuad> glyphs;  // bitmap fonts
+    Rect bounds;
+    // Rasterised TrueType segments, for one pixel scale.
+    mutable float rasterScale = 0;
+    mutable std::vector<GlyphQuad> raster;
+};
+
+TextField::TextField(float width, float height, std::string text, std::string fontName, float fontSize, Color color,
+                     bool bold)
+    : w_(width), h_(height), text_(std::move(text)), font_(std::move(fontName)), size_(fontSize), color_(color),
+      bold_(bold) {}
+
+TextField::~TextField() = default;
+
+void TextField::setTextRasterizer(std::shared_ptr<TextRasterizer> r) { rasterizerSlot() = std::move(r); }
+TextRasterizer* TextField::textRasterizer() { return rasterizerSlot().get(); }
+
+void TextField::invalidate() { layout_.reset(); }
+void TextField::setText(std::string t) { if (t != text_) { text_ = std::move(t); invalidate(); } }
+void TextField::setFontName(std::string n) { if (n != font_) { font_ = std::move(n); invalidate(); } }
+void TextField::setFontSize(float s) { if (s != size_) { size_ = s; invalidate(); } }
+void TextField::setBold(bool b) { if (b != bold_) { bold_ = b; invalidate(); } }
+void TextField::setHAlign(HAlign a) { if (a != hAlign_) { hAlign_ = a; invalidate(); } }
+void TextField::setVAlign(VAlign a) { if (a != vAlign_) { vAlign_ = a; invalidate(); } }
+void TextField::setAutoScale(bool on) { if (on != autoScale_) { autoScale_ = on; invalidate(); } }
+void TextField::setWordWrap(bool on) { if (on != wordWrap_) { wordWrap_ = on; invalidate(); } }
+void TextField::setHtml(bool on) { if (on != html_) { html_ = on; invalidate(); } }
+void TextField::setBoxSize(float w, float h) { if (w != w_ || h != h_) { w_ = w; h_ = h; invalidate(); } }
+
+Rect TextField::textBounds() const { return layout().bounds; }
+float TextField::usedFontSize() const { return layout().size; }
+
+std::vector<std::string> TextField::lines() const {
+    std::vector<std::string> out;
+    for (const auto& l : layout().lines) {
+        std::string s;
+        for (const auto& seg : l.segments) s += seg.utf8;
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+const TextField::Layout& TextField::layout() const {
+    if (layout_) return *layout_;
+    auto L = std::make_unique<Layout>();
+    L->font = BitmapFont::find(font_);
+    const std::vector<Char> chars = parse(text_, html_, bold_);
+    TextRasterizer* ras = textRasterizer();
+
+    auto styleFor = [&](bool b, float size) { return TextStyle{font_, size, b, false}; };
+    // Width of chars[a, e) at `size`.
+    auto measure = [&](std::size_t a, std::size_t e, float size) -> float {
+        if (a >= e) return 0;
+        if (L->font) {
+            const float k = size / L->font->size();
+            float w = 0;
+            for (std::size_t i = a; i < e; ++i) {
+                const Glyph* g = L->font->glyph(chars[i].cp);
+                if (!g) g = L->font->glyph('?');
+                if (g) w += g->xAdvance;
+                if (i + 1 < e) w += L->font->kerning(chars[i].cp, chars[i + 1].cp);
+            }
+            return w * k;
+        }
+        float w = 0;
+        for (std::size_t i = a; i < e;) {
+            std::size_t j = i;
+            std::string run;
+            while (j < e && chars[j].bold == chars[i].bold) appendUtf8(run, chars[j++].cp);
+            w += ras ? ras->measure(styleFor(chars[i].bold, size), run) : 0.5f * size * float(j - i);
+            i = j;
+        }
+        return w;
+    };
+    auto lineHeightAt = [&](float size) {
+        if (L->font) return L->font->lineHeight() * size / L->font->size();
+        return ras ? ras->lineHeight(styleFor(bold_, size)) : size * 1.2f;
+    };
+
+    struct Range { std::size_t a, e; };
+    auto breakLines = [&](float size) {
+        std::vector<Range> out;
+        std::size_t start = 0;
+        auto isSpace = [&](std::size_t i) { return chars[i].cp == ' '; };
+        for (std::size_t i = 0; i <= chars.size(); ++i) {
+            if (i < chars.size() && chars[i].cp != '\n') continue;
+            // One paragraph [start, i).
+            if (!wordWrap_) {
+                out.push_back({start, i});
+                start = i + 1;
+                continue;
+            }
+            std::size_t ls = start;
+            for (;;) {
+                std::size_t end = ls;  // end of the last word that fits
+                for (std::size_t q = ls; q < i;) {
+                    std::size_t we = q;
+                    while (we < i && isSpace(we)) ++we;
+                    while (we < i && !isSpace(we)) ++we;
+                    if (end > ls && measure(ls, we, size) > w_) break;
+                    end = q = we;
+                    if (measure(ls, end, size) > w_) break;
+                }
+                if (end == ls) end = i;
+                // One word longer than the box: cut it by characters.
+                if (end - ls > 1 && measure(ls, end, size) > w_) {
+                    std::size_t cut = ls + 1;
+                    while (cut < end && measure(ls, cut + 1, size) <= w_) ++cut;
+                    end = cut;
+                }
+                std::size_t trimmed = end;
+                while (trimmed > ls && isSpace(trimmed - 1)) --trimmed;
+                out.push_back({ls, trimmed});
+                ls = end;
+                while (ls < i && isSpace(ls)) ++ls;
+                if (ls >= i) break;
+            }
+            start = i + 1;
+        }
+        return out;
+    };
+
+    float size = size_;
+    std::vector<Range> ranges = breakLines(size);
+    if (autoScale_) {
+        auto fits = [&](const std::vector<Range>& rs, float s) {
+            if (float(rs.size()) * lineHeightAt(s) > h_ + 0.01f) return false;
+            return std::all_of(rs.begin(), rs.end(), [&](const Range& r) { return measure(r.a, r.e, s) <= w_ + 0.01f; });
+        };
+        while (size > 1 && !fits(ranges, size)) {
+            size = std::max(1.f, size - 1);
+            ranges = breakLines(size);
+        }
+    }
+    L->size = size;
+    L->lineHeight = lineHeightAt(size);
+    const float total = float(ranges.size()) * L->lineHeight;
+    const float top = vAlign_ == VAlign::Top ? 0 : vAlign_ == VAlign::Bottom ? h_ - total : (h_ - total) / 2;
+    bool any = false;
+    for (std::size_t n = 0; n < ranges.size(); ++n) {
+        Layout::Line line;
+        const auto [a, e] = ranges[n];
+        line.width = measure(a, e, size);
+        line.x = hAlign_ == HAlign::Left ? 0 : hAlign_ == HAlign::Right ? w_ - line.width : (w_ - line.width) / 2;
+        line.y = top + float(n) * L->lineHeight;
+        float cx = line.x;
+        for (std::size_t i = a; i < e;) {
+            std::size_t j = i;
+            Layout::Segment seg;
+            seg.bold = chars[i].bold;
+            while (j < e && chars[j].bold == seg.bold) appendUtf8(seg.utf8, chars[j++].cp);
+            seg.x = cx;
+            seg.width = measure(i, j, size);
+            cx += seg.width;
+            line.segments.push_back(std::move(seg));
+            i = j;
+        }
+        if (L->font) {
+            const float k = size / L->font->size();
+            float gx = line.x;
+            for (std::size_t i = a; i < e; ++i) {
+                const Glyph* g = L->font->glyph(chars[i].cp);
+                if (!g) g = L->font->glyph('?');
+                if (!g) continue;
+                if (g->texture)
+                    L->glyphs.push_back({g->texture, {gx + g->xOffset * k, line.y + g->yOffset * k,
+                                                      g->region.width * k, g->region.height * k}});
+                gx += g->xAdvance * k;
+                if (i + 1 < e) gx += L->font->kerning(chars[i].cp, chars[i + 1].cp) * k;
+            }
+        }
+        const Rect r{line.x, line.y, line.width, L->lineHeight};
+        if (line.width > 0) { L->bounds = any ? L->bounds.united(r) : r; any = true; }
+        L->lines.push_back(std::move(line));
+    }
+    if (!any) L->bounds = {w_ / 2, h_ / 2, 0, 0};
+    layout_ = std::move(L);
+    return *layout_;
+}
+
+void TextField::draw(Painter& painter) const {
+    const Layout& L = layout();
+    if (L.font) {
+        for (const auto& q : L.glyphs) painter.image(*q.texture, q.rect, color_, true);
+        return;
+    }
+    TextRasterizer* ras = textRasterizer();
+    if (!ras) return;
+    const float px = std::max(0.01f, painter.pixelScale());
+    if (std::abs(L.rasterScale - px) > 0.001f) {
+        L.raster.clear();
+        L.rasterScale = px;
+        for (const auto& line : L.lines)
+            for (const auto& seg : line.segments) {
+                if (seg.utf8.empty()) continue;
+                Bitmap bm = ras->render(TextStyle{font_, L.size * px, seg.bold, false}, seg.utf8);
+                if (bm.empty()) continue;
+                auto tex = Texture::fromBitmap(std::move(bm), px);
+                L.raster.push_back({tex, {seg.x, line.y, tex->width(), tex->height()}});
+            }
+    }
+    for (const auto& q : L.raster) painter.image(*q.texture, q.rect, color_, true);
+}
+
+}  // namespace platform::display
