@@ -1,9 +1,9 @@
 #include "utils/SystemUtils.h"
 
-#include <malloc.h>
-
 #include <string>
 
+#include "platform/services/Device.h"
+#include "utils/DeviceUtils.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
@@ -12,16 +12,18 @@ namespace {
 const RLogger logger("SystemUtils");
 
 void logMemory() {
-    const struct mallinfo2 info = mallinfo2();
-    logger.warn("Collecting garbage. Total Memory: " + std::to_string(info.uordblks) +
-                " Free Memory: " + std::to_string(info.fordblks));
+    platform::services::MemoryFigures figures;
+    if (auto* device = DeviceUtils::instance().device()) figures = device->memory();
+    logger.warn("Collecting garbage. Total Memory: " + std::to_string(figures.usedBytes) +
+                " Free Memory: " + std::to_string(figures.freeBytes));
 }
 
 }  // namespace
 
+// Memory is owned deterministically here: nothing waits for a collector, so the release step
+// has nothing to do beyond the two log lines around it.
 void SystemUtils::collectGarbage() {
     logMemory();
-    malloc_trim(0);
     logMemory();
 }
 

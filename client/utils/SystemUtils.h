@@ -6,7 +6,7 @@ class SystemUtils {
 public:
     SystemUtils() = delete;
 
-    // Logs the heap figures, hands free heap pages back to the system, logs them again.
+    // Logs the memory figures before and after the release step.
     static void collectGarbage();
 };
 

@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "constants/ViewKeys.h"
+#include "objects/DialogParams.h"
 #include "utils/CurrencyFormatter.h"
+#include "utils/ViewManager.h"
 
 namespace okey {
 namespace {
@@ -77,6 +80,18 @@ std::string UIUtils::removeSurname(std::string_view word) {
     if (pieces.size() < 2) return std::string(word);
     const std::string_view last = pieces.back();
     return std::string(pieces.front()) + " " + std::string(last.substr(0, codePointPrefix(last, 1))) + ".";
+}
+
+void UIUtils::showDialog(std::string title, std::string message, std::string acceptLabel,
+                         std::function<void()> acceptFunc, std::string declineLabel,
+                         std::function<void()> declineFunc) {
+    DialogParams params{std::move(title),      std::move(message),    std::move(acceptLabel),
+                        std::move(declineLabel), std::move(acceptFunc), std::move(declineFunc)};
+    ViewManager::instance().openView(ViewKeys::DIALOG, std::move(params));
+}
+
+void UIUtils::notEnoughChips(std::string message) {
+    ViewManager::instance().openView(ViewKeys::BUY_CHIPS, std::move(message));
 }
 
 }  // namespace okey

@@ -6,7 +6,10 @@
 #include "platform/core/Log.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/mvc/EventBus.h"
+#include "platform/mvc/Context.h"
 #include "platform/mvc/Injector.h"
+#include "platform/mvc/MediatorMap.h"
+#include "platform/testing/Harness.h"
 
 using namespace platform;
 using mvc::Event;
@@ -237,6 +240,167 @@ TEST(Injector, InterfaceMapsToItsImplementation) {
 TEST(InjectorDeathTest, UnmappedClassEndsTheRunWithALine) {
     mvc::Injector in;
     EXPECT_DEATH(in.get<Square>(), "nothing is mapped");
+}
+
+// --- views and mediators on a real display tree, swept by the runtime's frame ---
+
+struct Panel : display::Sprite {
+    core::Signal<int> pressed;
+};
+struct OtherPanel : display::Sprite {};
+struct DerivedPanel : Panel {};
+struct RootView : display::Sprite {};
+
+struct PanelMediator : mvc::MediatorFor<Panel> {
+    PanelMediator() { ++made; }
+    void onRegister() override {
+        auto& j = inject<Journal>();
+        j.lines.push_back("register " + view().name);
+        listen("T", [this](Event&) { inject<Journal>().lines.push_back(view().name + " a"); });
+        listen("T", [this](Event&) { inject<Journal>().lines.push_back(view().name + " b"); });
+        connect(view().pressed, [this](int v) {
+            inject<Journal>().lines.push_back(view().name + " pressed " + std::to_string(v));
+        });
+    }
+    void onRemove() override { inject<Journal>().lines.push_back("remove " + view().name); }
+    static inline int made = 0;
+};
+
+struct RootMediator : mvc::MediatorFor<RootView> {
+    void onRegister() override { inject<Journal>().lines.push_back("root mediator"); }
+};
+
+struct AppContext : mvc::Context {
+    using Context::Context;
+    void mapViews(mvc::MediatorMap& m) override {
+        injector().get<Journal>().lines.push_back("views");
+        m.map<RootView, RootMediator>();
+        m.map<Panel, PanelMediator>();
+    }
+    void mapCommands(mvc::CommandMap& c) override {
+        injector().get<Journal>().lines.push_back("commands");
+        c.map<LogCmd<1>>("T");
+    }
+    void mapSingletons(mvc::Injector&) override { injector().get<Journal>().lines.push_back("singletons"); }
+    void onStarted() override { injector().get<Journal>().lines.push_back("started"); }
+};
+
+struct Mediators : ::testing::Test {
+    Mediators() {
+        // The journal is mapped before start-up so the context's own steps can write to it.
+        context.injector().mapSingleton<Journal>();
+        harness.stage().addChild(root);  // automatic start-up
+    }
+    Lines& log() { return context.injector().get<Journal>().lines; }
+    std::shared_ptr<Panel> panel(const std::string& name) {
+        auto p = std::make_shared<Panel>();
+        p->name = name;
+        return p;
+    }
+    void raise(const std::string& type) {
+        Event e(type);
+        context.bus().dispatch(e);
+    }
+
+    platform::testing::Harness harness;
+    std::shared_ptr<RootView> root = std::make_shared<RootView>();
+    AppContext context{root};
+};
+
+TEST_F(Mediators, StartUpRunsViewsCommandsSingletonsThenTheFramework) {
+    // The context view's own mediator is made while the views are mapped.
+    EXPECT_EQ(log(), (Lines{"views", "root mediator", "commands", "singletons", "started"}));
+}
+
+TEST_F(Mediators, MediatorLife) {
+    auto a = panel("A");
+    int addedNotices = 0;
+    auto notice = a->connect(display::events::AddedToStage, [&](core::DispatchEvent&) { ++addedNotices; });
+    log().clear();
+
+    root->addChild(a);
+    EXPECT_EQ(log(), (Lines{"register A"}));  // before the add returned
+    auto* first = context.mediators().mediatorOf(*a);
+    ASSERT_NE(first, nullptr);
+
+    // Off and back on within one pass: the same mediator, nothing registered or removed.
+    root->removeChild(*a);
+    root->addChild(a);
+    harness.advanceFrames(2);
+    EXPECT_EQ(log(), (Lines{"register A"}));
+    EXPECT_EQ(context.mediators().mediatorOf(*a), first);
+    EXPECT_EQ(addedNotices, 2);  // the view still hears its own notices
+
+    // Off and still off at the next frame: removed with its listeners and connections.
+    root->removeChild(*a);
+    EXPECT_NE(context.mediators().mediatorOf(*a), nullptr);  // not before the frame
+    harness.advanceFrames(1);
+    EXPECT_EQ(log().back(), "remove A");
+    EXPECT_EQ(context.mediators().mediatorOf(*a), nullptr);
+    EXPECT_EQ(context.bus().listenerCount("T"), 1u);  // the command mapping only
+    EXPECT_EQ(a->pressed.listenerCount(), 0u);
+    log().clear();
+    raise("T");
+    a->pressed.emit(1);
+    EXPECT_EQ(log(), (Lines{"C1:T"}));
+
+    // Back later: a new instance, and the signal connected at each registration is heard once.
+    const int before = PanelMediator::made;
+    root->addChild(a);
+    EXPECT_EQ(PanelMediator::made, before + 1);
+    log().clear();
+    a->pressed.emit(7);
+    EXPECT_EQ(log(), (Lines{"A pressed 7"}));
+}
+
+TEST_F(Mediators, ListenersFollowRegistrationOrderAfterTheCommands) {
+    auto a = panel("A");
+    auto b = panel("B");
+    auto holder = std::make_shared<display::Sprite>();
+    holder->addChild(a);
+    holder->addChild(b);
+    root->addChild(holder);  // a subtree arriving at once: parents first, then in child order
+    log().clear();
+    raise("T");
+    EXPECT_EQ(log(), (Lines{"C1:T", "A a", "A b", "B a", "B b"}));
+
+    // Taking the holder off removes both after the frame, in the order they left.
+    root->removeChild(*holder);
+    log().clear();
+    harness.advanceFrames(1);
+    EXPECT_EQ(log(), (Lines{"remove A", "remove B"}));
+}
+
+TEST_F(Mediators, OnlyTheExactMappedClassUnderTheContextViewGetsAMediator) {
+    auto other = std::make_shared<OtherPanel>();
+    auto derived = std::make_shared<DerivedPanel>();
+    auto outside = panel("outside");
+    root->addChild(other);
+    root->addChild(derived);
+    harness.stage().addChild(outside);
+    EXPECT_EQ(context.mediators().mediatorOf(*other), nullptr);
+    EXPECT_EQ(context.mediators().mediatorOf(*derived), nullptr);
+    EXPECT_EQ(context.mediators().mediatorOf(*outside), nullptr);
+
+    // Added to a container off the display: the mediator waits for the container's arrival.
+    auto box = std::make_shared<display::Sprite>();
+    auto inner = panel("inner");
+    box->addChild(inner);
+    EXPECT_EQ(context.mediators().mediatorOf(*inner), nullptr);
+    root->addChild(box);
+    EXPECT_NE(context.mediators().mediatorOf(*inner), nullptr);
+}
+
+TEST_F(Mediators, RemovalWaitsWhileTheFrameClockIsHalted) {
+    auto a = panel("A");
+    root->addChild(a);
+    root->removeChild(*a);
+    harness.runtime().deactivate();
+    harness.advanceFrames(3);
+    EXPECT_NE(context.mediators().mediatorOf(*a), nullptr);
+    harness.runtime().activate();
+    harness.advanceFrames(1);
+    EXPECT_EQ(context.mediators().mediatorOf(*a), nullptr);
 }
 
 }  // namespace
