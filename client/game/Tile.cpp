@@ -16,7 +16,6 @@ Tile::Tile(int id) : value_(TileValue::of(id)) {
     on(display::events::AddedToStage, [this](platform::core::DispatchEvent&) {
         ensureLayers();
         if (drawnId_ != value_.id) redraw();
-        touchable = true;
     });
     on(display::events::RemovedFromStage, [this](platform::core::DispatchEvent&) { touchId = -1; });
 }
