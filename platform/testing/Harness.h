@@ -23,6 +23,8 @@ public:
     void setScreenSize(int w, int h);
     // A real renderer (e.g. the SDL one) for screenshots; nullptr stops drawing.
     void setRenderer(display::Renderer* renderer) { runtime_->setRenderer(renderer); }
+    // Draws the current frame (no time passes) and reads it back; empty without a renderer.
+    display::Bitmap capture();
 
     // --- time ---
     static constexpr double frameTime = 1.0 / 60;
