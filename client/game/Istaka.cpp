@@ -5,19 +5,14 @@
 
 #include "constants/IstakaFindMissingResults.h"
 #include "game/GameLayers.h"
-#include "game/GameLog.h"
 #include "game/GameTextures.h"
 #include "game/GameUtils.h"
 #include "game/GameVars.h"
-#include "game/HandStatus.h"
+#include "models/UserInfo.h"
 
 namespace okey {
 
 namespace display = platform::display;
-
-namespace {
-constexpr std::string_view kLog = "Istaka";
-}
 
 Istaka::Istaka(float scaleFactor) : geo_(IstakaConstants::forScale(scaleFactor)) {
     on(display::events::AddedToStage, [this](platform::core::DispatchEvent&) {
@@ -119,7 +114,7 @@ void Istaka::checkInvalidTiles() const {
     for (const auto& child : children()) {
         const auto* tile = dynamic_cast<const Tile*>(child.get());
         if (tile && (tile->rowId == -1 || tile->colId == -1))
-            gamelog::error(kLog, "Invalid tile found. " + tile->toString());
+            logger.error("Invalid tile found. " + tile->toString());
     }
 }
 
@@ -147,7 +142,7 @@ bool Istaka::findBestDropSlotAvailable(const TilePtr& tile) {
     syncIds();
     const auto s = grid_.firstEmpty();
     if (!s) {
-        gamelog::error(kLog, "Couldn't find an empty slot for tile!");
+        logger.error("Couldn't find an empty slot for tile!");
         return false;
     }
     tile->droppingRow = s->row;
@@ -185,7 +180,7 @@ void Istaka::gameStarted(const std::vector<TilePtr>&) {
 }
 
 void Istaka::alignSeri() {
-    if (!HandStatus::active() || !serverHand_) return;
+    if (!UserInfo::gameIsActive || !serverHand_) return;
     clean();
     RackGrid target;
     arranger_.seri(*serverHand_, target);
@@ -193,7 +188,7 @@ void Istaka::alignSeri() {
 }
 
 void Istaka::alignDouble() {
-    if (!HandStatus::active() || !serverHand_) return;
+    if (!UserInfo::gameIsActive || !serverHand_) return;
     clean();
     RackGrid target;
     arranger_.pairs(*serverHand_, target);
@@ -222,16 +217,16 @@ void Istaka::removeFromServerHand(int tileId) {
     if (!serverHand_) return;
     auto it = std::find(serverHand_->begin(), serverHand_->end(), tileId);
     if (it == serverHand_->end()) {
-        gamelog::error(kLog, "Serverdaki handde yok zaten. ID: " + std::to_string(tileId));
+        logger.error("Serverdaki handde yok zaten. ID: " + std::to_string(tileId));
         return;
     }
     serverHand_->erase(it);
 }
 
 int Istaka::findMissing() {
-    if (!HandStatus::active() || !HandStatus::seated()) return IstakaFindMissingResults::GAME_INACTIVE;
+    if (!UserInfo::gameIsActive || !UserInfo::onTable) return IstakaFindMissingResults::GAME_INACTIVE;
     const auto& selected = GameVars::selectedTile;
-    gamelog::warn(kLog, "<<< Find missing.. Selected: " + (selected ? std::to_string(selected->id()) : std::string("null ")) +
+    logger.warn("<<< Find missing.. Selected: " + (selected ? std::to_string(selected->id()) : std::string("null ")) +
                             "Last taken tile: " + std::to_string(GameVars::lastTakenTile));
     if (!serverHand_) return IstakaFindMissingResults::HAND_NULL;
     syncIds();
@@ -243,15 +238,15 @@ int Istaka::findMissing() {
     const auto repair = target.repair(*serverHand_, outside);
     if (repair.result == IstakaFindMissingResults::HAND_LENGTH_BELOW_FOURTEEN) return repair.result;
     for (const auto& [slot, id] : repair.removed) {
-        gamelog::error(kLog, "Extra tile " + std::to_string(id));
+        logger.error("Extra tile " + std::to_string(id));
         detach(std::exchange(tiles_[slot.index()], nullptr));
         grid_.take(slot);
     }
     for (const auto& [slot, id] : repair.added) {
-        gamelog::error(kLog, "Cannot find tile " + std::to_string(id));
+        logger.error("Cannot find tile " + std::to_string(id));
         putTile(std::make_shared<Tile>(id), -1, -1, nullptr, true);
     }
-    gamelog::warn(kLog, ">>> Found missing..");
+    logger.warn(">>> Found missing..");
     return repair.result;
 }
 

@@ -15,6 +15,7 @@
 #include "game/Tile.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "utils/log/RLogger.h"
 
 namespace okey {
 
@@ -72,6 +73,8 @@ public:
     const std::vector<std::vector<TilePtr>>& blocks() const { return blocks_; }
 
 private:
+    static inline const RLogger logger{"Istaka"};
+
     void syncIds();
     // Makes tiles for the cells of `target` that this rack leaves empty, placed instantly.
     void fill(const RackGrid& target, bool touchable = true);

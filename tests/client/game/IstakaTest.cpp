@@ -5,7 +5,7 @@
 
 #include "constants/IstakaFindMissingResults.h"
 #include "game/GameLayers.h"
-#include "game/HandStatus.h"
+#include "models/UserInfo.h"
 #include "platform/core/Log.h"
 #include "platform/testing/Harness.h"
 #include "TileIds.h"
@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         GameStateTest::SetUp();
         GameLayers::reset();
-        HandStatus::gameIsActive = [this] { return active; };
-        HandStatus::onTable = [this] { return seated; };
+        UserInfo::reset();
+        UserInfo::gameIsActive = UserInfo::onTable = true;
         previousSink = platform::core::setLogSink(
             [this](platform::core::LogLevel, std::string_view line) { log.emplace_back(line); });
         rack = std::make_shared<Istaka>(1);
@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override {
         platform::core::setLogSink(previousSink);
-        HandStatus::reset();
+        UserInfo::reset();
         GameLayers::reset();
         GameStateTest::TearDown();
     }
@@ -58,19 +58,18 @@ protected:
 
     Harness harness;
     IstakaPtr rack;
-    bool active = true, seated = true;
     std::vector<std::string> log;
     platform::core::LogSink previousSink;
 };
 
 TEST_F(IstakaTest, RepairResults) {
-    active = false;
+    UserInfo::gameIsActive = false;
     EXPECT_EQ(rack->findMissing(), IstakaFindMissingResults::GAME_INACTIVE);
-    active = true;
-    seated = false;
+    UserInfo::gameIsActive = true;
+    UserInfo::onTable = false;
     EXPECT_EQ(rack->findMissing(), IstakaFindMissingResults::GAME_INACTIVE);
     EXPECT_TRUE(log.empty());
-    seated = true;
+    UserInfo::onTable = true;
     EXPECT_EQ(rack->findMissing(), IstakaFindMissingResults::HAND_NULL);
     EXPECT_EQ(log.front(), "WARN [Istaka] <<< Find missing.. Selected: null Last taken tile: -1");
     rack->setServerHand(std::vector<int>(13, 0));
@@ -181,10 +180,10 @@ TEST_F(IstakaTest, ABlankTileGivenItsIdOnTheRackIsFoundByIt) {
 TEST_F(IstakaTest, ArrangementsNeedARunningHandAndKeepTheBackground) {
     dealFourteen();
     const auto before = rack->grid();
-    active = false;
+    UserInfo::gameIsActive = false;
     rack->alignDouble();
     EXPECT_EQ(rack->grid(), before);
-    active = true;
+    UserInfo::gameIsActive = true;
     rack->alignSeri();
     EXPECT_EQ(rack->numberOfTiles(), 14);
     EXPECT_EQ(rack->childAt(0)->name, "istakaBackground");
