@@ -18,7 +18,7 @@ public:
 
     double nowMs() const;
     // Whole milliseconds since start.
-    std::int64_t getTimer() const { return static_cast<std::int64_t>(nowMs()); }
+    std::int64_t getTimer() const;
 
     // Moves time on and fires every tick that falls due, in time order (ties by timer age).
     void advance(double ms);

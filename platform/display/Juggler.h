@@ -35,7 +35,7 @@ public:
     std::shared_ptr<DelayedCall> delayCall(std::function<void()> fn, double seconds);
     // repeatCount 0 repeats forever.
     std::shared_ptr<DelayedCall> repeatCall(std::function<void()> fn, double interval, int repeatCount = 0);
-    std::shared_ptr<Tween> tween(const std::shared_ptr<Node>& target, double seconds, Ease ease);
+    std::shared_ptr<Tween> tween(const std::shared_ptr<Node>& target, double seconds, Ease ease = Ease{});  // linear
 
     // Objects added during an advance start on the next one.
     void advanceTime(double seconds);

@@ -1,0 +1,42 @@
+#include "platform/sdl/HeadlessScreen.h"
+
+#include <SDL.h>
+
+#include "platform/assets/ImageCodec.h"
+#include "platform/core/Log.h"
+
+namespace platform::sdl {
+
+void HeadlessScreen::WindowFree::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+
+HeadlessScreen::HeadlessScreen(int width, int height) : video_(true), width_(width), height_(height) {
+    if (video_.ok()) resize(width, height);
+}
+
+HeadlessScreen::~HeadlessScreen() {
+    renderer_.reset();  // before its window
+}
+
+void HeadlessScreen::resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    renderer_.reset();
+    window_.reset(SDL_CreateWindow("headless", 0, 0, width, height, SDL_WINDOW_HIDDEN));
+    if (!window_) {
+        core::logError(std::string("headless: cannot make a window: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SdlRenderer::create(window_.get(), false);
+}
+
+bool HeadlessScreen::savePng(const std::string& path) {
+    if (!renderer_) return false;
+    std::string why;
+    if (!assets::savePng(renderer_->readPixels(), path, &why)) {
+        core::logError("headless: cannot write " + path + ": " + why);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,226 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace platform::sdl {
+
+using display::BlendMode;
+
+static_assert(sizeof(display::Color) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
+static_assert(offsetof(display::Point, y) == sizeof(float));
+
+struct SdlRenderer::Shared {
+    SDL_Renderer* renderer = nullptr;  // cleared when the renderer goes; SDL frees its textures then
+};
+
+struct SdlRenderer::Copy final : display::TextureSource::BackendCopy {
+    std::weak_ptr<Shared> owner;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    ~Copy() override {
+        if (auto o = owner.lock(); o && o->renderer && texture) SDL_DestroyTexture(texture);
+    }
+};
+
+namespace {
+
+constexpr int index(BlendMode m) { return static_cast<int>(m); }
+
+SDL_BlendMode custom(SDL_BlendFactor src, SDL_BlendFactor dst) {
+    return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool preferAccelerated) {
+    SDL_Renderer* r = nullptr;
+    if (preferAccelerated) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    bool software = false;
+    if (!r) {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        software = true;
+    }
+    if (!r) {
+        core::logError(std::string("renderer: cannot make an SDL renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, software));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
+    : renderer_(renderer), software_(software), shared_(std::make_shared<Shared>()) {
+    shared_->renderer = renderer;
+    // The wanted factors first; where the renderer refuses them, the nearest built-in mode.
+    const SDL_BlendMode wanted[6] = {
+        SDL_BLENDMODE_BLEND,
+        SDL_BLENDMODE_NONE,
+        SDL_BLENDMODE_ADD,
+        SDL_BLENDMODE_MUL,
+        custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA),
+        custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA),
+    };
+    const SDL_BlendMode fallback[6] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD,
+                                       SDL_BLENDMODE_MOD,   SDL_BLENDMODE_MOD,  SDL_BLENDMODE_MOD};
+    for (int i = 0; i < 6; ++i) {
+        exact_[i] = SDL_SetRenderDrawBlendMode(renderer_, wanted[i]) == 0;
+        modes_[i] = exact_[i] ? wanted[i] : fallback[i];
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    shared_->renderer = nullptr;
+    SDL_DestroyRenderer(renderer_);
+}
+
+bool SdlRenderer::supportsExactly(BlendMode mode) const { return exact_[index(mode)]; }
+int SdlRenderer::blendFor(BlendMode mode) const { return modes_[index(mode)]; }
+
+int SdlRenderer::targetWidth() const {
+    if (!targets_.empty() && targets_.back().target) return targets_.back().target->width();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::targetHeight() const {
+    if (!targets_.empty() && targets_.back().target) return targets_.back().target->height();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const display::TextureSource& source) {
+    auto* copy = dynamic_cast<Copy*>(source.backend.get());
+    const bool ours = copy && copy->owner.lock() == shared_;
+    const bool sized = ours && copy->width == source.width() && copy->height == source.height();
+    if (source.isRenderTarget()) {
+        // Its pixels live only here: keep them unless the size changed.
+        if (sized) return copy->texture;
+    } else if (sized && source.backendVersion == source.version()) {
+        return copy->texture;
+    }
+    if (source.width() <= 0 || source.height() <= 0) return nullptr;
+
+    if (!sized) {
+        auto fresh = std::make_shared<Copy>();
+        fresh->owner = shared_;
+        fresh->width = source.width();
+        fresh->height = source.height();
+        fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           source.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                           source.width(), source.height());
+        if (!fresh->texture) {
+            core::logError(std::string("renderer: cannot make a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        copy = fresh.get();
+        source.backend = std::move(fresh);
+    }
+    if (const display::Bitmap* bitmap = source.bitmap()) {
+        SDL_UpdateTexture(copy->texture, nullptr, bitmap->rgba.data(), bitmap->width * 4);
+    }
+    source.backendVersion = source.version();
+    return copy->texture;
+}
+
+void SdlRenderer::beginTarget(display::TextureSource* target, std::optional<display::Color> clear) {
+    SDL_Texture* texture = target ? textureFor(*target) : nullptr;
+    if (target && !texture) target = nullptr;  // already logged; draw on the screen rather than nowhere
+    targets_.push_back({target, clip_});
+    SDL_SetRenderTarget(renderer_, texture);
+    clip_.reset();
+    applyClip();
+    if (clear) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear->r, clear->g, clear->b, clear->a);
+        SDL_RenderClear(renderer_);
+    }
+}
+
+void SdlRenderer::endTarget() {
+    if (targets_.empty()) return;
+    clip_ = targets_.back().clip;
+    targets_.pop_back();
+    display::TextureSource* outer = targets_.empty() ? nullptr : targets_.back().target;
+    SDL_SetRenderTarget(renderer_, outer ? textureFor(*outer) : nullptr);
+    applyClip();
+}
+
+void SdlRenderer::setClip(std::optional<display::Rect> pixels) {
+    clip_ = pixels;
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (!clip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels covering the rectangle; an empty clip still clips everything.
+    const int x0 = static_cast<int>(std::floor(clip_->x)), y0 = static_cast<int>(std::floor(clip_->y));
+    const int x1 = static_cast<int>(std::ceil(clip_->right())), y1 = static_cast<int>(std::ceil(clip_->bottom()));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::drawTriangles(const display::TextureSource* texture, std::span<const display::Vertex> vertices,
+                                std::span<const int> indices, BlendMode mode, bool smoothing) {
+    if (vertices.empty()) return;
+    SDL_Texture* tex = texture ? textureFor(*texture) : nullptr;
+    if (texture && !tex) return;
+    const auto blend = static_cast<SDL_BlendMode>(blendFor(mode));
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    constexpr int stride = sizeof(display::Vertex);
+    auto draw = [&](std::span<const display::Vertex> v, std::span<const int> idx) {
+        const display::Vertex& first = v.front();
+        SDL_RenderGeometryRaw(renderer_, tex, &first.position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), stride, tex ? &first.uv.x : nullptr,
+                              tex ? stride : 0, static_cast<int>(v.size()), idx.empty() ? nullptr : idx.data(),
+                              static_cast<int>(idx.size()), idx.empty() ? 0 : 4);
+    };
+    if (!software_ || mode == BlendMode::Normal) {
+        draw(vertices, indices);
+        return;
+    }
+    // SDL's software renderer turns two triangles that form a rectangle into a rectangle copy that
+    // always blends; one triangle per call keeps the asked mode.
+    if (indices.empty()) {
+        for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) draw(vertices.subspan(i, 3), {});
+    } else {
+        for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) draw(vertices, indices.subspan(i, 3));
+    }
+}
+
+display::Bitmap SdlRenderer::readPixels() {
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    display::Bitmap out(w, h);
+    if (w > 0 && h > 0 && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        core::logError(std::string("renderer: cannot read the screen: ") + SDL_GetError());
+    }
+    SDL_SetRenderTarget(renderer_, current);
+    applyClip();
+    return out;
+}
+
+void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace platform::sdl
