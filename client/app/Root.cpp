@@ -1,9 +1,13 @@
 #include "app/Root.h"
 
 #include "app/ProgressBar.h"
+#include "constants/AppConstants.h"
+#include "constants/MyFonts.h"
 #include "events/ViewEvent.h"
 #include "mvcs/OContext.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/assets/BitmapFontFile.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Juggler.h"
@@ -39,11 +43,21 @@ platform::display::Sprite* Root::top() const {
     return nullptr;
 }
 
+void Root::registerBitmapFonts() {
+    const auto dir = AppConstants::ASSET_DIR / "fonts" / (std::to_string(AppConstants::SCALE_FACTOR) + "x");
+    for (const char* name : {MyFonts::LATO_BLACK, MyFonts::LATO_LIGHT, MyFonts::LATO_TILE}) {
+        auto file = platform::assets::readBitmapFontFile(dir / (std::string(name) + ".fnt"));
+        if (file.font) platform::display::BitmapFont::registerFont(name, file.font);
+        else logger.error(std::string("Cannot register the bitmap font ") + name);
+    }
+}
+
 void Root::start(platform::display::TexturePtr background, std::shared_ptr<platform::assets::AssetManager> manager,
                  platform::display::TexturePtr circle) {
     StoredTextures::SPLASH = background;
     logger.warn("Root started.");
     assets = std::move(manager);
+    registerBitmapFonts();  // the percentage is drawn in "latolight"
 
     if (background) {
         LOADER_BG = std::make_shared<platform::display::Image>(background);

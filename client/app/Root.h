@@ -39,6 +39,8 @@ public:
                platform::display::TexturePtr circle = nullptr);
     // The login screen showed: the default background goes beneath everything, the splash goes.
     void appInitialized();
+    // Registers "lato", "latolight" and "latotile" from the fonts folder of the scale factor.
+    static void registerBitmapFonts();
     bool initialized() const { return initialized_; }
 
     OContext* context() const { return context_.get(); }

@@ -39,6 +39,13 @@ const std::string& VDialog::message() const {
 
 void VDialog::build() {
     built_ = true;
+    connections_ += connect(platform::display::events::RemovedFromStage, [this](platform::core::DispatchEvent& e) {
+        if (e.target() == this) filled_ = false;
+    });
+    connections_ += connect(platform::display::events::AddedToStage, [this](platform::core::DispatchEvent& e) {
+        if (e.target() != this || filled_) return;
+        if (const auto* p = paramsAs<DialogParams>()) fill(*p);
+    });
     darkener_ = UIUtils::createDarkener();
     darkener_->name = "dialogDarkener";
     addChild(darkener_);
@@ -106,6 +113,8 @@ void VDialog::update() {
 }
 
 void VDialog::fill(const DialogParams& params) {
+    filled_ = true;
+    ++fills_;
     title_->setText(params.title);
     message_->setText(params.message);
     accept_->setLabel(params.acceptLabel);
@@ -150,13 +159,16 @@ void VDialog::close() { ViewManager::instance().closeView(key().empty() ? ViewKe
 
 void VDialog::accepted() {
     // The callback may restart the app and empty every layer; the close then finds nothing.
+    // A callback that shows another dialog keeps it.
+    const unsigned before = fills_;
     if (auto fn = acceptFunc_) fn();
-    close();
+    if (fills_ == before) close();
 }
 
 void VDialog::declined() {
+    const unsigned before = fills_;
     if (auto fn = declineFunc_) fn();
-    close();
+    if (fills_ == before) close();
 }
 
 void VDialog::onRemove() {

@@ -64,6 +64,11 @@ private:
     float startY_ = 0;
     bool darkenerPressed_ = false;
     bool built_ = false;
+    // Whether the current stay on the display has been filled. A dialog closed and opened again
+    // within one pass keeps its mediator, so no registration refills it.
+    bool filled_ = false;
+    // Counts fillings, so a callback that opens a new dialog does not see it closed under it.
+    unsigned fills_ = 0;
 };
 
 }  // namespace okey
