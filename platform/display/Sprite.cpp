@@ -11,7 +11,7 @@ namespace platform::display {
 void broadcast(Node& node, std::string_view type) {
     NodePtr keep = node.shared_from_this();
     if (node.hasListener(type)) node.dispatch(type, false);
-    if (auto* s = dynamic_cast<Sprite*>(&node)) {
+    if (auto* s = node.asSprite()) {
         const auto kids = s->children();  // listeners may change the tree
         for (const auto& c : kids) broadcast(*c, type);
     }
@@ -135,7 +135,15 @@ Node* Sprite::hitTest(Point local) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Node& c = **it;
         if (!c.visible || !c.touchable) continue;
-        if (Node* hit = c.hitTest(c.transform().inverted().apply(local))) return hit;
+        Point p;
+        if (c.rotation == 0) {
+            // The common case without the general inverse.
+            if (c.scaleX == 0 || c.scaleY == 0) continue;
+            p = {(local.x - c.x) / c.scaleX + c.pivotX, (local.y - c.y) / c.scaleY + c.pivotY};
+        } else {
+            p = c.transform().inverted().apply(local);
+        }
+        if (Node* hit = c.hitTest(p)) return hit;
     }
     return nullptr;
 }

@@ -75,7 +75,7 @@ void sendFrame(Node& node, FrameEvent& e) {
         FrameEvent own{e.passedTime};
         node.dispatch(own);
     }
-    if (auto* s = dynamic_cast<Sprite*>(&node)) {
+    if (auto* s = node.asSprite()) {
         // Index walk: listeners may add or remove children.
         for (int i = 0; i < s->numChildren(); ++i)
             if (NodePtr c = s->childPtrAt(i)) sendFrame(*c, e);

@@ -82,12 +82,30 @@ std::vector<std::uint8_t> Canvas::rgba8() const {
     auto q = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     for (std::size_t i = 0; i < px_.size(); ++i) {
         const Color& c = px_[i];
-        if (c.a <= 0.0f) continue;  // fully transparent stays black: smaller, stable files
+        if (c.a <= 0.0f) continue;
         out[i * 4 + 0] = q(c.r / c.a);
         out[i * 4 + 1] = q(c.g / c.a);
         out[i * 4 + 2] = q(c.b / c.a);
         out[i * 4 + 3] = q(c.a);
     }
+    // Transparent texels next to drawn ones take their neighbours' colour, so a filtered edge
+    // fades to the shape's own colour instead of to black.
+    const auto src = out;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+            if (src[i + 3]) continue;
+            unsigned r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+                    const std::size_t j = (static_cast<std::size_t>(ny) * width_ + nx) * 4;
+                    if (!src[j + 3]) continue;
+                    r += src[j], g += src[j + 1], b += src[j + 2], ++n;
+                }
+            if (n) out[i] = static_cast<std::uint8_t>(r / n), out[i + 1] = static_cast<std::uint8_t>(g / n), out[i + 2] = static_cast<std::uint8_t>(b / n);
+        }
     return out;
 }
 

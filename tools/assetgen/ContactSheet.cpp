@@ -49,7 +49,11 @@ void writeContactSheet(const std::string& path, Fonts& fonts, const std::vector<
         int x = 0, y = 0, w = 0, h = 0;
     };
     std::vector<Cell> cells;
-    for (const auto& d : items) cells.push_back({d.name, d.canvas, 0, 0, std::max(d.canvas->width(), 150), d.canvas->height() + kLabel});
+    // Wide enough for the label (about 7.5 px a character at 13 px).
+    for (const auto& d : items) {
+        const int labelW = static_cast<int>((d.name.size() + 9) * 7.5);
+        cells.push_back({d.name, d.canvas, 0, 0, std::max(d.canvas->width(), labelW), d.canvas->height() + kLabel});
+    }
     int x = kGap, y = 150 + kGap, rowH = 0;
     std::string lastGroup;
     for (auto& c : cells) {
@@ -61,7 +65,7 @@ void writeContactSheet(const std::string& path, Fonts& fonts, const std::vector<
             rowH = 0;
         }
         lastGroup = sequence ? group : "";
-        if (sequence) c.w = c.c->width() + 8;
+        if (sequence) c.w = std::max(c.c->width() + 8, static_cast<int>(c.label.size() * 7.5) + 4);
         c.x = x, c.y = y;
         x += c.w + kGap;
         rowH = std::max(rowH, c.h);
@@ -94,8 +98,9 @@ void writeContactSheet(const std::string& path, Fonts& fonts, const std::vector<
     label.size = 13, label.face = Face::Regular, label.align = Align::Left, label.color = rgb(0xE8DDCF);
     for (const auto& c : cells) {
         sheet.draw(*c.c, c.x, c.y);
-        drawText(sheet, fonts, c.label + "  " + std::to_string(c.c->width()) + "×" + std::to_string(c.c->height()),
-                 float(c.x), float(c.y + c.c->height() + 10), label);
+        const bool sequence = c.label.starts_with("timer_") || c.label.starts_with("appleloader_") || c.label.starts_with("network_anim_");
+        const std::string size = "  " + std::to_string(c.c->width()) + "×" + std::to_string(c.c->height());
+        drawText(sheet, fonts, sequence ? c.label : c.label + size, float(c.x), float(c.y + c.c->height() + 10), label);
     }
     writePng(path, sheet);
 }

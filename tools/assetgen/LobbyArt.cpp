@@ -20,7 +20,7 @@ void footerIcon(Canvas& c, int which) {
             personIcon(c, cx - 10, cy + 2, 40, withAlpha(pal::cream, 0.7f));
             personIcon(c, cx + 8, cy + 4, 44, pal::cream);
             break;
-        case 1: trophyIcon(c, cx, cy + 2, 48, pal::gold); break;
+        case 1: trophyIcon(c, cx, cy + 4, 60, pal::gold); break;
         case 2: gearIcon(c, cx, cy, 46, pal::cream); break;
         default: star(c, cx, cy + 1, 24, vgrad(16, rgb(0xFFE08A), 64, pal::goldDeep)); break;
     }

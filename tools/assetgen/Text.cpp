@@ -14,10 +14,16 @@ std::string Fonts::path(Face face) const {
     return {};
 }
 
+std::mutex& fontLibraryMutex() {
+    static std::mutex m;
+    return m;
+}
+
 TTF_Font* Fonts::get(Face face, int px) {
     auto key = std::make_pair(face, px);
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second.get();
+    std::lock_guard lock(fontLibraryMutex());
     TTF_Font* f = TTF_OpenFont(path(face).c_str(), px);
     if (!f) throw std::runtime_error("cannot open font " + path(face) + ": " + TTF_GetError());
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);

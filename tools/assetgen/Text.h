@@ -2,6 +2,7 @@
 // TrueType text drawn into canvases (white glyphs from SDL_ttf, tinted on the way in).
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -13,8 +14,15 @@ namespace assetgen {
 
 enum class Face { Black, Bold, Regular, Light };
 
+// Opening and closing faces touch the font library's shared state: one at a time. Each
+// drawing thread keeps its own Fonts, so a face is never used by two threads.
+std::mutex& fontLibraryMutex();
+
 struct FontCloser {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    void operator()(TTF_Font* f) const {
+        std::lock_guard lock(fontLibraryMutex());
+        TTF_CloseFont(f);
+    }
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 

@@ -143,8 +143,9 @@ void trophyIcon(Canvas& c, float cx, float cy, float s, Color col) {
         const float d = sdf::circle(x, y, cx, top, cupW / 2);
         return std::max(d, top - y);
     }, col);
-    c.roundRect({cx - s * 0.05f, top + s * 0.4f, s * 0.1f, s * 0.18f}, 1, col);
-    c.roundRect({cx - s * 0.22f, top + s * 0.58f, s * 0.44f, s * 0.12f}, s * 0.03f, col);
+    c.roundRect({cx - s * 0.05f, top + s * 0.2f, s * 0.1f, s * 0.3f}, 1, col);
+    c.roundRect({cx - s * 0.2f, top + s * 0.48f, s * 0.4f, s * 0.1f}, s * 0.03f, col);
+    c.roundRect({cx - s * 0.14f, top + s * 0.42f, s * 0.28f, s * 0.08f}, s * 0.02f, darken(col, 0.15f));
 }
 
 void giftIcon(Canvas& c, float cx, float cy, float s, Color box, Color ribbon) {
