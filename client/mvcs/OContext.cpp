@@ -1,9 +1,25 @@
 #include "mvcs/OContext.h"
 
+#include <string>
+
 #include "app/Root.h"
 #include "app/RootMediator.h"
+// Lobby and social models and their replies.
+#include "commands/response/AddFriendRespCmd.h"
+#include "commands/response/ChatRespCmd.h"
+#include "commands/response/DeleteFriendRespCmd.h"
+#include "commands/response/FriendRequestRespCmd.h"
+#include "commands/response/GetGamesRespCmd.h"
+#include "commands/response/JoinRoomRespCmd.h"
+#include "commands/response/PlayerStatusRespCmd.h"
+#include "commands/response/RecvGiftRespCmd.h"
+#include "commands/response/SendGiftRespCmd.h"
+#include "models/ChatManager.h"
+#include "models/Lobby.h"
+#include "models/UserFriends.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
+#include "events/ServerResponse.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
@@ -33,19 +49,34 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
 }
 
 // The commands in mapping order: those of one event type run in this order.
-void OContext::mapCommands(platform::mvc::CommandMap& /*map*/) {
+void OContext::mapCommands(platform::mvc::CommandMap& map) {
     // AppEvent::ROOT_READY: InitAirCmd, InitNativeExtensionsCmd, InitAnalyticsCmd,
     //   RegisterBitmapFontsCmd, InitHelpersCmd, RootReadyCmd
     // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd
     // AppEvent::APP_ACTIVATED: AppActivatedCmd; AppEvent::APP_DEACTIVATED: AppDeactivatedCmd
     // "incomingMessage": ConnectionMessageCmd
     // the server-response types, "authorization" to "rateApp"
+    // Lobby, chat, gifts and friends.
+    map.map<JoinRoomRespCmd>(std::string(ServerResponse::JOIN_ROOM));
+    map.map<GetGamesRespCmd>(std::string(ServerResponse::GET_GAMES));
+    map.map<ChatRespCmd>(std::string(ServerResponse::GAME_CHAT));
+    map.map<RecvGiftRespCmd>(std::string(ServerResponse::RECV_GIFT));
+    map.map<SendGiftRespCmd>(std::string(ServerResponse::SEND_GIFT));
+    map.map<PlayerStatusRespCmd>(std::string(ServerResponse::PLAYER_STATUS_CHANGED));
+    map.map<FriendRequestRespCmd>(std::string(ServerResponse::FRIEND_REQUEST));
+    map.map<AddFriendRespCmd>(std::string(ServerResponse::ADD_FRIEND));
+    map.map<DeleteFriendRespCmd>(std::string(ServerResponse::DELETE_FRIEND));
     // PostEvent::USER_AUTHORIZED: StartOkeyCmd
 }
 
 // The shared objects in order, each made at its first injection: ConnectionManager,
 // MessageController, ServiceManager, Lobby, User, GameManager, ChatManager, Facebook,
 // AppPurchases, RatingTracker, PushNotifications.
-void OContext::mapSingletons(platform::mvc::Injector& /*injector*/) {}
+void OContext::mapSingletons(platform::mvc::Injector& injector) {
+    // Lobby and social: the lobby, the chat, and the friend lists the account model keeps.
+    injector.mapSingleton<Lobby>();
+    injector.mapSingleton<UserFriends>();
+    injector.mapSingleton<ChatManager>();
+}
 
 }  // namespace okey
