@@ -110,6 +110,9 @@ TEST_F(ChatTest, NamesAndIdsAreFiledOnOneLine) {
     line("selam", 1, "Ali\r\nVeli(300): ", "200");
     line("selam", 1, "Can", "20\n0");
     EXPECT_EQ(chat().getAllHistory(), "Ali  Veli(300): (200): selam\nCan(20 0): selam\n");
+    chat().resetGameHistory();
+    chat().newMessage({"Ali\nVeli", "a\r\nb", "2\n0", 1});  // filed directly, not through the reply
+    EXPECT_EQ(chat().getAllHistory(), "Ali Veli(2 0): a  b\n");
     // A large numeric id is kept digit for digit.
     receive({{"k", "bac"}, {"result", 0}, {"text", "hey"}, {"senderPos", 1}, {"senderUid", 10000000000000001ULL}});
     EXPECT_EQ(last<ChatMessage>(PostEvent::CHAT_MESSAGE).senderUID, "10000000000000001");
