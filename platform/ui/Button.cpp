@@ -180,6 +180,9 @@ void Button::layout() {
     content_->x = w / 2;
     content_->y = h / 2;
     content_->setScale(s);
+    const bool ownDisabledLook = skins_.state[std::size_t(ButtonState::Disabled)].get().has_value() ||
+                                 (sel && skins_.selected[std::size_t(ButtonState::Disabled)].get().has_value());
+    content_->alpha = state_ == ButtonState::Disabled && !ownDisabledLook ? disabledAlpha_.get() : 1.f;
 }
 
 void Button::setState(ButtonState s) {
