@@ -93,11 +93,16 @@ public:
     // Emits this node's own triangles; the painter has the node's transform set.
     virtual void draw(Painter& painter) const;
 
+    // Non-null for containers: saves a dynamic_cast on every tree walk.
+    virtual Sprite* asSprite() { return nullptr; }
+    const Sprite* asSprite() const { return const_cast<Node*>(this)->asSprite(); }
+
     // One-word kind for tree dumps.
     virtual std::string_view kind() const { return "Node"; }
 
 protected:
     core::EventDispatcher* bubbleParent() const override;
+    std::shared_ptr<const void> retain() const override { return weak_from_this().lock(); }
 
 private:
     friend class Sprite;

@@ -1,5 +1,6 @@
 #include "platform/display/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/Sprite.h"
@@ -58,9 +59,10 @@ void Painter::quad(const TextureSource* texture, const Rect& r, const Rect& uv, 
     const int base = static_cast<int>(vertices_.size());
     const Point corners[4] = {{r.x, r.y}, {r.right(), r.y}, {r.x, r.bottom()}, {r.right(), r.bottom()}};
     const Point uvs[4] = {{uv.x, uv.y}, {uv.right(), uv.y}, {uv.x, uv.bottom()}, {uv.right(), uv.bottom()}};
+    const float a = std::clamp(alpha_, 0.f, 1.f);
     for (int i = 0; i < 4; ++i) {
         Color c = colors[i];
-        c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(alpha_, 0.f, 1.f)));
+        c.a = static_cast<std::uint8_t>(c.a * a + 0.5f);
         vertices_.push_back({matrix_.apply(corners[i]), uvs[i], c});
     }
     for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Log.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
 
@@ -11,7 +12,7 @@ namespace platform::display {
 void broadcast(Node& node, std::string_view type) {
     NodePtr keep = node.shared_from_this();
     if (node.hasListener(type)) node.dispatch(type, false);
-    if (auto* s = dynamic_cast<Sprite*>(&node)) {
+    if (auto* s = node.asSprite()) {
         const auto kids = s->children();  // listeners may change the tree
         for (const auto& c : kids) broadcast(*c, type);
     }
@@ -25,6 +26,10 @@ Node& Sprite::addChild(NodePtr child) { return addChildAt(std::move(child), numC
 
 Node& Sprite::addChildAt(NodePtr child, int index) {
     Node& node = *child;
+    if (const Sprite* s = node.asSprite(); s && s->contains(this)) {
+        core::logError("addChild: a container cannot hold itself or an ancestor");
+        return node;
+    }
     if (node.parent_ == this) {
         // Already here: only move it.
         setChildIndex(node, std::min(index, numChildren() - 1));
@@ -135,7 +140,15 @@ Node* Sprite::hitTest(Point local) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Node& c = **it;
         if (!c.visible || !c.touchable) continue;
-        if (Node* hit = c.hitTest(c.transform().inverted().apply(local))) return hit;
+        Point p;
+        if (c.rotation == 0) {
+            // The common case without the general inverse.
+            if (c.scaleX == 0 || c.scaleY == 0) continue;
+            p = {(local.x - c.x) / c.scaleX + c.pivotX, (local.y - c.y) / c.scaleY + c.pivotY};
+        } else {
+            p = c.transform().inverted().apply(local);
+        }
+        if (Node* hit = c.hitTest(p)) return hit;
     }
     return nullptr;
 }

@@ -41,6 +41,7 @@ public:
     Node* hitTest(Point local) override;
     void draw(Painter& painter) const override;
     void dispose() override;
+    Sprite* asSprite() override { return this; }
     std::string_view kind() const override { return "Sprite"; }
 
 private:

@@ -63,8 +63,16 @@ void Stage::touch(TouchPhase phase, Point p) {
         break;
     }
     lastTouch_ = p;
-    if (!target) return;
     t.target = target.get();
+    if (phase == TouchPhase::Hover || phase == TouchPhase::Began) {
+        auto left = hoverTarget_.lock();
+        hoverTarget_ = phase == TouchPhase::Hover ? target : nullptr;
+        if (left && left != target) {
+            TouchEvent out{t};
+            left->dispatch(out);
+        }
+    }
+    if (!target) return;
     TouchEvent e{t};
     target->dispatch(e);
 }
@@ -75,7 +83,7 @@ void sendFrame(Node& node, FrameEvent& e) {
         FrameEvent own{e.passedTime};
         node.dispatch(own);
     }
-    if (auto* s = dynamic_cast<Sprite*>(&node)) {
+    if (auto* s = node.asSprite()) {
         // Index walk: listeners may add or remove children.
         for (int i = 0; i < s->numChildren(); ++i)
             if (NodePtr c = s->childPtrAt(i)) sendFrame(*c, e);

@@ -30,6 +30,13 @@ void Harness::advanceFrames(int n) {
     for (int i = 0; i < n; ++i) runtime_->step(frameTime);
 }
 
+display::Bitmap Harness::capture() {
+    auto* r = runtime_->renderer();
+    if (!r) return {};
+    runtime_->step(0);
+    return r->readPixels();
+}
+
 void Harness::background(double seconds) {
     runtime_->deactivate();
     advance(seconds);
@@ -94,7 +101,7 @@ void collect(Node& n, std::string_view name, std::vector<Node*>& out, bool first
         out.push_back(&n);
         if (first) return;
     }
-    if (auto* s = dynamic_cast<display::Sprite*>(&n))
+    if (auto* s = n.asSprite())
         for (const auto& c : s->children()) {
             collect(*c, name, out, first);
             if (first && !out.empty()) return;
@@ -149,7 +156,7 @@ void dump(const Node& n, int depth, std::string& out) {
     if (auto t = Harness::text(&n); !t.empty()) out += " text=\"" + t + "\"";
     if (auto t = Harness::textureName(&n); !t.empty()) out += " texture=" + t;
     out += '\n';
-    if (auto* s = dynamic_cast<const display::Sprite*>(&n))
+    if (auto* s = n.asSprite())
         for (const auto& c : s->children()) dump(*c, depth + 1, out);
 }
 }  // namespace

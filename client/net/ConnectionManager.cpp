@@ -1,0 +1,181 @@
+#include "net/ConnectionManager.h"
+
+#include <chrono>
+
+#include "constants/AppConstants.h"
+#include "events/AppEvent.h"
+#include "events/ConnectionEvent.h"
+#include "models/UserInfo.h"
+#include "net/CommandTypes.h"
+#include "net/JsonRead.h"
+#include "net/SocketConnection.h"
+#include "platform/mvc/EventBus.h"
+#include "platform/services/Json.h"
+#include "platform/services/LinuxTcpSocket.h"
+#include "platform/services/Md5.h"
+#include "platform/services/ServiceLoop.h"
+
+namespace okey {
+
+namespace {
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+ConnectionManager::Json message(std::string_view code) {
+    ConnectionManager::Json m = ConnectionManager::Json::object();
+    m["k"] = code;
+    return m;
+}
+
+}  // namespace
+
+ConnectionManager::ConnectionManager(platform::mvc::Injector& injector) : injector_(injector) {}
+
+ConnectionManager::~ConnectionManager() = default;
+
+platform::mvc::EventBus& ConnectionManager::bus() { return injector_.get<platform::mvc::EventBus>(); }
+
+void ConnectionManager::init() {
+    if (!repeater_) {
+        RLogger::trace("error no frame scheduler for the network watch");
+        return;
+    }
+    scheduler_ = true;
+    watchCall_ = repeater_(AUTO_CHECK_NETWORK_INTERVAL, [this] { checkNetwork(); });
+}
+
+bool ConnectionManager::checkNetwork() {
+    const std::optional<bool> now = reachability_ ? reachability_() : std::nullopt;
+    if (!now) return true;
+    const bool was = reachable_;
+    // Stored before raising, so a listener that checks again sees no second change.
+    reachable_ = *now;
+    if (!*now && was) {
+        networkLost_ = true;
+        AppEvent ev(AppEvent::NETWORK_LOST);
+        bus().dispatch(ev);
+    } else if (*now && !was) {
+        networkLost_ = false;
+        AppEvent ev(AppEvent::NETWORK_RESTORED);
+        bus().dispatch(ev);
+    }
+    return *now;
+}
+
+void ConnectionManager::connect() {
+    if (!socket_) {
+        auto raw = makeSocket_ ? makeSocket_()
+                               : std::make_unique<platform::services::LinuxTcpSocket>(
+                                     injector_.get<platform::services::ServiceLoop>());
+        socket_ = std::make_unique<SocketConnection>(std::move(raw));
+        socketConnections_ += socket_->onConnect.connect([this] { onConnectSuccess(); });
+        socketConnections_ += socket_->onClose.connect([this] { onDrop(); });
+        socketConnections_ += socket_->incomingData.connect([this](SocketDataEvent& ev) { onIncomingData(ev.data); });
+    }
+    socket_->connect(AppConstants::SERVER_URL, AppConstants::SERVER_PORT);
+}
+
+void ConnectionManager::onConnectSuccess() {
+    if (!connectedOnce_) {
+        connectedOnce_ = true;
+        connectedToServer_ = true;
+        if (AppConstants::BY_PASS_CHECK_ENABLED) authWithFacebook();
+        else checkUser();
+        return;
+    }
+    connectedToServer_ = true;
+    if (reconnecting_ && !waitingReconnectResponse_) {
+        sendMessage(authorizeMessage(CommandTypes::RETRY_CONNECTING, false));
+        waitingReconnectResponse_ = true;
+    }
+}
+
+void ConnectionManager::onDrop() {
+    connectedToServer_ = false;
+    waitingReconnectResponse_ = false;
+}
+
+void ConnectionManager::sendMessage(Json message) {
+    if (!json::has(message, "k")) return;
+    if (!socket_ || !socket_->isConnected()) return;
+    message["ts"] = nowMs();
+    const std::optional<std::string> text = platform::services::json::encode(message);
+    if (!text) {
+        RLogger::trace("Cannot encode message: " + json::text(message, "k", ""));
+        return;
+    }
+    socket_->write(*text);
+}
+
+void ConnectionManager::onIncomingData(std::string_view text) {
+    std::string error;
+    std::optional<Json> decoded = platform::services::json::decode(text, &error);
+    if (!decoded) {
+        std::string line = "Cannot read message: ";
+        line += text;
+        line += " error: " + error;
+        RLogger::trace(line);
+        return;
+    }
+    ConnectionEvent ev(std::string(ConnectionEvent::INCOMING_MESSAGE), std::move(*decoded));
+    bus().dispatch(ev);
+}
+
+void ConnectionManager::checkUser() {
+    Json m = message(CommandTypes::CHECK_USER);
+    m["uid"] = UserInfo::fbId;
+    sendMessage(std::move(m));
+}
+
+void ConnectionManager::registerWithFacebook() {
+    Json m = message(CommandTypes::REGISTER_USER);
+    m["uid"] = UserInfo::fbId;
+    m["name"] = UserInfo::fullName;
+    m["email"] = UserInfo::email;
+    m["gender"] = UserInfo::gender;
+    m["birthDate"] = "";
+    m["insPlat"] = UserInfo::platform;
+    m["ref"] = "";
+    sendMessage(std::move(m));
+}
+
+void ConnectionManager::authWithFacebook() { sendMessage(authorizeMessage(CommandTypes::AUTHORIZE, true)); }
+
+ConnectionManager::Json ConnectionManager::authorizeMessage(std::string_view code, bool withVersion) {
+    Json m = message(code);
+    m["uniqueId"] = platform::services::md5Hex(UserInfo::fbId);
+    m["uid"] = UserInfo::fbId;
+    m["name"] = UserInfo::userName;
+    m["secret"] = UserInfo::secret;
+    m["plat"] = UserInfo::platform;
+    if (withVersion) m["avs"] = AppConstants::APP_VERSION;
+    Json roster = Json::array();
+    for (const auto& [id, name] : UserInfo::friendMap) roster.push_back(id);
+    m["roster"] = std::move(roster);
+    return m;
+}
+
+void ConnectionManager::startPinging() {
+    if (scheduler_ && !pingCall_.connected()) pingCall_ = repeater_(PING_INTERVAL, [this] { pingTick(); });
+    timeKeptAlive_ = 0;
+}
+
+void ConnectionManager::stopPinging() {
+    pingCall_.disconnect();
+    timeKeptAlive_ = 0;
+}
+
+void ConnectionManager::pingTick() {
+    if (!socket_ || !socket_->isConnected()) return;
+    if (timeKeptAlive_ < MAX_TIME_KEPT_ALIVE) {
+        timeKeptAlive_ += PING_INTERVAL;
+        sendMessage(message(CommandTypes::JUST_PING));
+    } else {
+        logger.error("User exceeded MAX_TIME_KEPT_ALIVE. Stayed for: " + std::to_string(timeKeptAlive_));
+    }
+}
+
+}  // namespace okey

@@ -1,0 +1,74 @@
+#include "net/JsonRead.h"
+
+#include <cmath>
+
+namespace okey::json {
+
+const Json* field(const Json& msg, std::string_view key) {
+    if (!msg.is_object()) return nullptr;
+    auto it = msg.find(key);
+    if (it == msg.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+bool has(const Json& msg, std::string_view key) { return field(msg, key) != nullptr; }
+
+std::optional<double> asNumber(const Json& v) {
+    if (!v.is_number()) return std::nullopt;
+    return v.get<double>();
+}
+
+std::optional<std::int64_t> asInteger(const Json& v) {
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
+    if (!v.is_number_float()) return std::nullopt;
+    const double d = std::trunc(v.get<double>());
+    // 2^63 is exactly representable; anything at or past it does not fit.
+    if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+
+std::optional<double> number(const Json& msg, std::string_view key) {
+    const Json* v = field(msg, key);
+    return v ? asNumber(*v) : std::nullopt;
+}
+
+double number(const Json& msg, std::string_view key, double fallback) {
+    return number(msg, key).value_or(fallback);
+}
+
+std::optional<std::int64_t> integer(const Json& msg, std::string_view key) {
+    const Json* v = field(msg, key);
+    return v ? asInteger(*v) : std::nullopt;
+}
+
+std::int64_t integer(const Json& msg, std::string_view key, std::int64_t fallback) {
+    return integer(msg, key).value_or(fallback);
+}
+
+std::optional<std::string> text(const Json& msg, std::string_view key) {
+    const Json* v = field(msg, key);
+    if (!v || !v->is_string()) return std::nullopt;
+    return v->get<std::string>();
+}
+
+std::string text(const Json& msg, std::string_view key, std::string_view fallback) {
+    auto t = text(msg, key);
+    return t ? std::move(*t) : std::string(fallback);
+}
+
+const Json* array(const Json& msg, std::string_view key) {
+    const Json* v = field(msg, key);
+    return v && v->is_array() ? v : nullptr;
+}
+
+const Json* object(const Json& msg, std::string_view key) {
+    const Json* v = field(msg, key);
+    return v && v->is_object() ? v : nullptr;
+}
+
+}  // namespace okey::json

@@ -1,0 +1,23 @@
+#include "platform/mvc/CommandMap.h"
+
+#include "platform/core/Log.h"
+
+namespace platform::mvc {
+
+void CommandMap::add(const std::string& type, Maker make) {
+    mappings_.push_back(bus_.listen(
+        type, [this, make = std::move(make)](Event& e) { run(e, make); }, EventBus::kCommandPriority));
+}
+
+void CommandMap::run(Event& event, const Maker& make) {
+    auto command = make();
+    command->injector_ = &injector_;
+    command->bus_ = &bus_;
+    if (!command->bindEvent(event)) {
+        core::logError("CommandMap: event \"" + event.type() + "\" is not of the class its command takes");
+        return;
+    }
+    command->execute();
+}
+
+}  // namespace platform::mvc

@@ -1,0 +1,46 @@
+#include "platform/mvc/EventBus.h"
+
+#include <algorithm>
+
+namespace platform::mvc {
+
+core::Connection EventBus::listen(std::string type, Handler handler, int priority) {
+    auto entry = std::make_shared<Entry>(Entry{std::move(handler), priority});
+    auto& list = state_->byType[type];
+    // After every listener of the same or a higher priority: equal priorities keep insertion order.
+    auto pos = std::find_if(list.begin(), list.end(),
+                            [priority](const auto& e) { return e->priority < priority; });
+    list.insert(pos, entry);
+
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<Entry> weakEntry = entry;
+    return core::Connection([weakState, weakEntry, type = std::move(type)] {
+        auto st = weakState.lock();
+        auto en = weakEntry.lock();
+        if (!en) return;
+        en->alive = false;
+        if (!st) return;
+        auto it = st->byType.find(type);
+        if (it == st->byType.end()) return;
+        std::erase(it->second, en);
+        if (it->second.empty()) st->byType.erase(it);
+    });
+}
+
+void EventBus::dispatch(Event& event) {
+    auto keep = state_;  // the bus's owner may go away during a delivery
+    auto it = keep->byType.find(event.type());
+    if (it == keep->byType.end()) return;
+    const List snapshot = it->second;
+    for (const auto& e : snapshot) {
+        if (event.stopped()) break;
+        if (e->alive) e->fn(event);
+    }
+}
+
+std::size_t EventBus::listenerCount(std::string_view type) const {
+    auto it = state_->byType.find(std::string(type));
+    return it == state_->byType.end() ? 0 : it->second.size();
+}
+
+}  // namespace platform::mvc

@@ -1,0 +1,75 @@
+#pragma once
+// The app's one event bus. Delivery is synchronous and re-entrant: a listener that raises another
+// event runs that event's listeners to the end before it continues. Listeners of a type hear an
+// event by priority (higher first), then in the order they were added. Delivery runs over a
+// snapshot: a listener added meanwhile does not hear the event, one removed meanwhile is skipped.
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Signal.h"
+#include "platform/mvc/Event.h"
+
+namespace platform::mvc {
+
+class EventBus {
+public:
+    using Handler = std::function<void(Event&)>;
+
+    // Reserved for the command map, so mapped commands run before every other listener.
+    static constexpr int kCommandPriority = std::numeric_limits<int>::max();
+
+    EventBus() = default;
+    EventBus(const EventBus&) = delete;
+    EventBus& operator=(const EventBus&) = delete;
+
+    [[nodiscard]] core::Connection listen(std::string type, Handler handler, int priority = 0);
+
+    // A listener for events of one class: an event of another class under the same type is
+    // logged and skipped rather than handed over as the wrong class.
+    template <typename E>
+    [[nodiscard]] core::Connection listenAs(std::string type, std::function<void(E&)> handler,
+                                            int priority = 0) {
+        return listen(
+            type,
+            [type, handler = std::move(handler)](Event& ev) {
+                if (auto* typed = dynamic_cast<E*>(&ev)) {
+                    handler(*typed);
+                } else {
+                    core::logError("EventBus: event \"" + type + "\" is not of the class its listener expects");
+                }
+            },
+            priority);
+    }
+
+    void dispatch(Event& event);
+
+    template <typename E, typename... A>
+    void raise(A&&... args) {
+        E event(std::forward<A>(args)...);
+        dispatch(event);
+    }
+
+    std::size_t listenerCount(std::string_view type) const;
+
+private:
+    struct Entry {
+        Handler fn;
+        int priority;
+        bool alive = true;
+    };
+    using List = std::vector<std::shared_ptr<Entry>>;
+    struct State {
+        std::unordered_map<std::string, List> byType;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace platform::mvc

@@ -1,0 +1,16 @@
+#include "platform/services/LinuxRatingDialog.h"
+
+#include "platform/core/Log.h"
+
+namespace platform::services {
+
+void LinuxRatingDialog::create(const std::string& storeId, const RatingTexts&, int, int, int) {
+    core::logInfo("Rating kit set up for store id " + storeId);
+}
+
+void LinuxRatingDialog::showPrompt(const RatingTexts& texts) {
+    core::logInfo("Store rating prompt: " + texts.title + " / " + texts.message + " [" + texts.rate + " | " +
+                  texts.later + " | " + texts.never + "]");
+}
+
+}  // namespace platform::services

@@ -1,0 +1,24 @@
+#pragma once
+// The store's own rating dialog through a rating kit. create(), setAutoPrompt() and showPrompt()
+// may throw ServiceError on a device. The player's choice in the dialog is the kit's business.
+#include <string>
+
+namespace platform::services {
+
+struct RatingTexts {
+    std::string title, message, rate, later, never;
+};
+
+class RatingDialog {
+public:
+    virtual ~RatingDialog() = default;
+
+    virtual bool isSupported() = 0;
+    virtual void create(const std::string& storeId, const RatingTexts& texts, int a, int b, int c) = 0;
+    virtual void setAutoPrompt(bool on) = 0;
+    virtual bool ratedThisVersion() = 0;
+    virtual bool conditionsMet() = 0;
+    virtual void showPrompt(const RatingTexts& texts) = 0;
+};
+
+}  // namespace platform::services

@@ -1,0 +1,42 @@
+#pragma once
+// A scripted App Store. Notices come on the loop.
+#include <memory>
+
+#include "platform/services/AppStore.h"
+#include "platform/services/PurchaseOutcome.h"
+#include "platform/services/ServiceLoop.h"
+#include "platform/testing/FakeService.h"
+
+namespace platform::testing {
+
+class FakeAppStore final : public services::AppStore, public FakeService {
+public:
+    explicit FakeAppStore(services::ServiceLoop& loop) : loop_(loop) {}
+
+    bool isSupported() override { enter("isSupported"); return supported; }
+    void create() override { enter("create"); }
+    bool storeAvailable() override { enter("storeAvailable"); return available; }
+    void setManualTransactionMode(bool manual) override;
+    void loadProducts(const std::vector<std::string>& productIds) override;
+    void purchase(const std::string& productId) override;
+    void finishTransaction(const std::string& transactionId) override;
+
+    // Script.
+    bool supported = true;
+    bool available = true;
+    std::vector<services::AppStoreProduct> catalogue;
+    int productsFailCode = 0;  // not 0: product loads fail with it
+    services::PurchaseScript purchases;
+
+    // Record.
+    bool manualMode = false;
+    std::vector<std::vector<std::string>> productRequests;
+    std::vector<std::string> bought, finished;
+
+private:
+    services::ServiceLoop& loop_;
+    int transactions_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,25 @@
+#pragma once
+// Records what is scheduled and cancelled.
+#include <map>
+
+#include "platform/services/LinuxLocalNotifications.h"
+#include "platform/testing/FakeService.h"
+
+namespace platform::testing {
+
+class FakeLocalNotifications final : public services::LocalNotifications, public FakeService {
+public:
+    void schedule(int id, double afterSeconds, const std::string& title, const std::string& text,
+                  const std::string& action) override {
+        enter("schedule");
+        pending[id] = {afterSeconds, title, text, action};
+    }
+    void cancel(int id) override {
+        enter("cancel");
+        pending.erase(id);
+    }
+
+    std::map<int, services::ScheduledNotification> pending;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,253 @@
+// The generated asset set: every name the screens look up is present at both scales, frame
+// sequences sort in frame order, slice textures fit their grids, fonts cover Turkish text and
+// every sound is a playable WAV. The generator draws the same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <pugixml.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kAssets = KESTROVA_ASSET_DIR;
+
+struct Size {
+    int w = 0, h = 0;
+};
+
+// Every texture of a scale folder: atlas sub-textures and loose PNGs, by name.
+std::map<std::string, Size> texturesOf(const fs::path& dir) {
+    std::map<std::string, Size> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() == ".xml") {
+            pugi::xml_document doc;
+            if (!doc.load_file(e.path().c_str())) continue;
+            auto atlas = doc.child("TextureAtlas");
+            EXPECT_TRUE(fs::exists(dir / atlas.attribute("imagePath").value())) << e.path();
+            for (auto sub : atlas.children("SubTexture"))
+                out[sub.attribute("name").value()] = {sub.attribute("width").as_int(), sub.attribute("height").as_int()};
+        }
+    }
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() != ".png" || fs::exists(fs::path(e.path()).replace_extension(".xml"))) continue;
+        SDL_Surface* s = IMG_Load(e.path().c_str());
+        EXPECT_NE(s, nullptr) << e.path();
+        if (!s) continue;
+        out[e.path().stem().string()] = {s->w, s->h};
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+const std::vector<std::string> kTextures = {
+    // start-up
+    "tile_bg", "tile_bg_with_bevel", "tile_bevel", "fake_okey", "kestrova_bg_hd",
+    // kit and theme
+    "panel_blue", "black_nine_scale", "loader_9scale", "loader_white_9scale", "list_heading_shade",
+    "divider_cool", "divider_gray", "btn_back", "btn_close_dark", "check_gray", "check_selected",
+    "textinput_scale3", "radio_report_selected", "slider_thumb", "rate_picker_button", "toggle_track",
+    "toggle_thumb", "footer_button_90", "footer_button_hover_90",
+    // dialog, sign-in, recovery
+    "dialog_bg", "dialog_btn_green", "dialog_btn_red", "mask_circle_90", "flat_loading",
+    "login_btn_facebook", "login_btn_guest", "network_restored",
+    // table
+    "game_table", "tile_pile_0", "tile_pile_1", "tile_pile_2", "tile_pile_3", "istaka",
+    "game_info_cost_bg", "game_mid_tiles_bg", "game_button_back", "game_button_chat", "chat_notif_bg",
+    "game_button_double", "game_button_show_tiles", "frame_bg", "btn_sit", "frame_double_icon",
+    "frame_btn_gift", "chat_balloon_down", "chat_balloon_up", "tile_rotater", "notifier_inform_bg",
+    "notifier_start_bg", "ingame_notif", "game_menu_bg", "game_menu_item_bg", "ending_anim_bg",
+    "ending_anim_bg_risky", "ending_anim_circle", "game_thrown_tiles_bg", "gift_renderer_bg",
+    "gift_renderer_bg_selected", "gift_btn_send_single", "gift_btn_send_table",
+    "gift_tea", "gift_coffee", "gift_rose", "gift_cake", "gift_trophy", "gift_crown",
+    // lobby
+    "room_list_title", "footer_button_profile", "room_list_renderer_bg", "room_list_playnow",
+    "footer_button_buy", "footer_button_friends", "footer_button_leaderboard", "footer_button_settings",
+    "footer_rate_us_button", "gamelist_button_createtable", "divider_vertical", "gamelist_shadow_left",
+    "gamelist_renderer_bg", "gamelist_renderer_bg_active", "gamelist_renderer_seat0",
+    "gamelist_renderer_seat1", "gamelist_renderer_seat2", "gamelist_renderer_seat3",
+    "create_game_btn_ok", "divider_vertical_down", "slider_track", "daily_bonus_title",
+    "daily_bonus_chips", "daily_bonus_underliner", "daily_bonus_friend_bg",
+    // social, store, settings
+    "chat_button_close", "chat_predefined_renderer_bg", "profile_image_container", "profile_ranking_bg",
+    "profile_btn_add", "profile_btn_remove", "profile_btn_mute", "profile_btn_unmute",
+    "profile_btn_report", "profile_report_type_bg", "profile_btn_send_report", "friendlist_bg",
+    "friend_list_button_join", "friend_notif_btn_close", "buy_chips_renderer_horizontal",
+    "create_game_btn_close", "setting_option_bg", "settings_btn_logout", "settings_btn_report",
+    "rate_star", "rate_star_deselected", "rate_button_later",
+};
+
+class AssetSetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        two = texturesOf(kAssets / "textures/2x");
+        one = texturesOf(kAssets / "textures/1x");
+    }
+    static inline std::map<std::string, Size> two, one;
+};
+
+TEST_F(AssetSetTest, EveryNamedTextureIsInBothScalesAtHalfSize) {
+    for (const auto& name : kTextures) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(two.count(name)) << "missing at 2x";
+        ASSERT_TRUE(one.count(name)) << "missing at 1x";
+        EXPECT_NEAR(one[name].w, two[name].w / 2.0, 1.0);
+        EXPECT_NEAR(one[name].h, two[name].h / 2.0, 1.0);
+    }
+    EXPECT_EQ(two.size(), one.size());
+}
+
+TEST_F(AssetSetTest, TileTexturesHaveTheRackSizeAndRoomForTheMark) {
+    for (const char* name : {"tile_bg", "tile_bg_with_bevel", "tile_bevel"}) {
+        EXPECT_EQ(two[name].w, 72) << name;
+        EXPECT_EQ(two[name].h, 90) << name;
+    }
+    // The fake-okey mark sits at (16, 8) and must stay inside the tile.
+    EXPECT_LE(16 + two["fake_okey"].w, 72);
+    EXPECT_LE(8 + two["fake_okey"].h, 90);
+    EXPECT_EQ(two["toggle_thumb"].w, 82);
+    EXPECT_EQ(two["toggle_thumb"].h, 62);
+    EXPECT_EQ(two["profile_report_type_bg"].w, 600);
+    // The rack's slots lie inside 26, 2, 864 x 184.
+    EXPECT_GE(two["istaka"].w, 890);
+    EXPECT_GE(two["istaka"].h, 186);
+}
+
+TEST_F(AssetSetTest, FrameSequencesSortInFrameOrderAndNothingElseSharesTheirPrefix) {
+    struct Sequence {
+        std::string prefix;
+        int frames;  // 0: any number
+    };
+    for (const auto& seq : {Sequence{"timer", 90}, Sequence{"appleloader", 0}, Sequence{"network_anim", 0}}) {
+        SCOPED_TRACE(seq.prefix);
+        for (const auto* set : {&two, &one}) {
+            std::vector<std::string> names;
+            for (const auto& [name, size] : *set)
+                if (name.starts_with(seq.prefix)) names.push_back(name);
+            ASSERT_FALSE(names.empty());
+            if (seq.frames) {
+                EXPECT_EQ(static_cast<int>(names.size()), seq.frames);
+            }
+            // The map is in name order; the numbers must follow it one by one from 0.
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const std::string digits = names[i].substr(names[i].find_last_not_of("0123456789") + 1);
+                ASSERT_FALSE(digits.empty()) << names[i];
+                EXPECT_EQ(std::stoul(digits), i) << names[i];
+                EXPECT_EQ(set->at(names[i]).w, set->at(names[0]).w);
+            }
+        }
+    }
+    EXPECT_EQ(two["timer_00"].w, 118);
+}
+
+TEST_F(AssetSetTest, SliceTexturesAreLargeEnoughForTheirGrids) {
+    // name, first region, stretched region along the long side (3-slice) or both sides (9-slice)
+    struct Grid {
+        const char* name;
+        int first, region;
+        bool vertical;
+    };
+    const Grid grids[] = {
+        {"panel_blue", 60, 20, false}, {"panel_blue", 60, 20, true},
+        {"loader_9scale", 32, 10, false}, {"loader_9scale", 32, 10, true},
+        {"loader_white_9scale", 30, 4, false}, {"loader_white_9scale", 30, 4, true},
+        {"textinput_scale3", 20, 20, false}, {"textinput_scale3", 20, 20, true},
+        {"black_nine_scale", 20, 20, false}, {"list_heading_shade", 10, 10, false},
+        {"toggle_track", 16, 48, false}, {"footer_button_90", 30, 30, false},
+        {"footer_button_hover_90", 30, 30, false},
+    };
+    for (const auto& g : grids) {
+        const Size s = two[g.name];
+        EXPECT_GE(g.vertical ? s.h : s.w, 2 * g.first + g.region) << g.name;
+    }
+    EXPECT_EQ(two["footer_button_90"].h, 80);
+}
+
+struct FontCase {
+    const char* name;
+    std::u32string needs;
+};
+
+TEST(AssetFonts, BitmapFontsCoverTheTextsAtBothScales) {
+    std::u32string text;
+    for (char32_t c = 32; c < 127; ++c) text += c;
+    text += U"ÇçĞğİıÖöŞşÜü";
+    const FontCase cases[] = {{"lato", text}, {"latolight", text}, {"latotile", U"0123456789"}};
+    for (const char* scale : {"1x", "2x"})
+        for (const auto& fc : cases) {
+            SCOPED_TRACE(std::string(scale) + "/" + fc.name);
+            const fs::path dir = kAssets / "fonts" / scale;
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_file((dir / (std::string(fc.name) + ".fnt")).c_str()));
+            auto font = doc.child("font");
+            EXPECT_GT(font.child("info").attribute("size").as_int(), 0);
+            EXPECT_GT(font.child("common").attribute("lineHeight").as_int(), 0);
+            const int pageW = font.child("common").attribute("scaleW").as_int();
+            const int pageH = font.child("common").attribute("scaleH").as_int();
+            const auto page = font.child("pages").child("page");
+            EXPECT_EQ(page.attribute("id").as_int(), 0);
+            SDL_Surface* png = IMG_Load((dir / page.attribute("file").value()).c_str());
+            ASSERT_NE(png, nullptr);
+            EXPECT_EQ(png->w, pageW);
+            EXPECT_EQ(png->h, pageH);
+            SDL_FreeSurface(png);
+            std::set<char32_t> ids;
+            for (auto ch : font.child("chars").children("char")) {
+                ids.insert(ch.attribute("id").as_uint());
+                EXPECT_LE(ch.attribute("x").as_int() + ch.attribute("width").as_int(), pageW);
+                EXPECT_LE(ch.attribute("y").as_int() + ch.attribute("height").as_int(), pageH);
+            }
+            for (char32_t c : fc.needs) EXPECT_TRUE(ids.count(c)) << "missing U+" << std::hex << static_cast<unsigned>(c);
+        }
+}
+
+TEST(AssetSounds, EverySoundOfTheListIsAShortPcmWave) {
+    const char* names[] = {"add_chips", "balloon", "chest", "click", "friend_notif", "game_started", "player_sit",
+                           "select", "send_gift", "take_tile", "throw_tile", "turn_came", "win_game"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        std::ifstream f(kAssets / "audio" / (std::string(name) + ".wav"), std::ios::binary);
+        ASSERT_TRUE(f);
+        const std::string bytes((std::istreambuf_iterator<char>(f)), {});
+        ASSERT_GT(bytes.size(), 44u);
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+        EXPECT_EQ(bytes.substr(8, 4), "WAVE");
+        EXPECT_EQ(bytes.substr(36, 4), "data");
+        const double seconds = (bytes.size() - 44) / (44100.0 * 2);
+        EXPECT_GT(seconds, 0.02);
+        EXPECT_LT(seconds, 2.0);
+    }
+}
+
+// Two runs of the generator give the same files, byte for byte.
+TEST(AssetGenerator, IsDeterministic) {
+    const fs::path tool = fs::path(KESTROVA_BINARY_DIR) / "tools/assetgen/assetgen";
+    ASSERT_TRUE(fs::exists(tool));
+    const fs::path again = fs::path(KESTROVA_BINARY_DIR) / "assets-again";
+    fs::remove_all(again);
+    ASSERT_EQ(std::system((tool.string() + " --out " + again.string()).c_str()), 0);
+    int compared = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kAssets)) {
+        if (!e.is_regular_file() || e.path().filename().string().starts_with(".")) continue;
+        const fs::path other = again / fs::relative(e.path(), kAssets);
+        ASSERT_TRUE(fs::exists(other)) << other;
+        std::ifstream a(e.path(), std::ios::binary), b(other, std::ios::binary);
+        const std::string da((std::istreambuf_iterator<char>(a)), {}), db((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_TRUE(da == db) << e.path();
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+    fs::remove_all(again);
+}
+
+}  // namespace

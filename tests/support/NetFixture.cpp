@@ -1,0 +1,60 @@
+#include "support/NetFixture.h"
+
+#include <algorithm>
+
+#include "commands/ConnectionMessageCmd.h"
+#include "events/ConnectionEvent.h"
+#include "events/ServerResponse.h"
+#include "models/UserInfo.h"
+#include "game/GameVars.h"
+
+namespace okey::testsupport {
+
+LogCapture::LogCapture()
+    : previous_(platform::core::setLogSink(
+          [this](platform::core::LogLevel, std::string_view m) { lines.emplace_back(m); })) {}
+
+LogCapture::~LogCapture() { platform::core::setLogSink(previous_); }
+
+bool LogCapture::contains(const std::string& part) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+}
+
+NetFixture::NetFixture() {
+    UserInfo::reset();
+    GameVars::reset();
+    injector.mapValue(bus);
+    injector.mapSingleton<ConnectionManager>();
+    injector.mapSingleton<MessageController>();
+    injector.mapSingleton<ServiceManager>();
+    commands.map<ConnectionMessageCmd>(std::string(ConnectionEvent::INCOMING_MESSAGE));
+    pending_ = std::make_unique<RecordingSocket>();
+    socket = pending_.get();
+    cm().setSocketFactory([this]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(pending_); });
+}
+
+NetFixture::~NetFixture() {
+    UserInfo::reset();
+    GameVars::reset();
+}
+
+ConnectionManager& NetFixture::cm() { return injector.get<ConnectionManager>(); }
+MessageController& NetFixture::router() { return injector.get<MessageController>(); }
+ServiceManager& NetFixture::service() { return injector.get<ServiceManager>(); }
+
+void NetFixture::connect() {
+    cm().connect();
+    socket->acceptConnection();
+    socket->clearWritten();
+    socket->flushes = 0;
+}
+
+void NetFixture::recordResponses(const std::vector<std::string>& types) {
+    for (const auto& t : types)
+        listeners_ += bus.listenAs<ServerResponse>(t, [this](ServerResponse& r) {
+            responses.push_back(r.type());
+            responseMessages.push_back(r.message);
+        });
+}
+
+}  // namespace okey::testsupport

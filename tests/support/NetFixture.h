@@ -1,0 +1,58 @@
+#pragma once
+// The connection's singletons on a real bus and injector, over a RecordingSocket, with the
+// router mapped to "incomingMessage" as the context maps it. Traces are captured.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "models/MessageController.h"
+#include "models/ServiceManager.h"
+#include "net/ConnectionManager.h"
+#include "platform/core/Log.h"
+#include "platform/mvc/CommandMap.h"
+#include "platform/mvc/EventBus.h"
+#include "platform/mvc/Injector.h"
+#include "support/RecordingSocket.h"
+
+namespace okey::testsupport {
+
+// Keeps every platform log line while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    std::vector<std::string> lines;
+    bool contains(const std::string& part) const;
+
+private:
+    platform::core::LogSink previous_;
+};
+
+class NetFixture {
+public:
+    NetFixture();
+    ~NetFixture();
+
+    // Connects and lets the attempt succeed; the sign-in message that follows is cleared.
+    void connect();
+    // Records the ServerResponse types raised, in order, for the given types.
+    void recordResponses(const std::vector<std::string>& types);
+
+    platform::mvc::EventBus bus;
+    platform::mvc::Injector injector;
+    platform::mvc::CommandMap commands{bus, injector};
+    RecordingSocket* socket = nullptr;  // owned by the connection manager once connected
+    ConnectionManager& cm();
+    MessageController& router();
+    ServiceManager& service();
+
+    std::vector<std::string> responses;  // "type" per raised response
+    std::vector<nlohmann::ordered_json> responseMessages;
+    LogCapture log;
+
+private:
+    std::unique_ptr<RecordingSocket> pending_;
+    platform::core::ConnectionBag listeners_;
+};
+
+}  // namespace okey::testsupport
