@@ -116,7 +116,6 @@ private:
     display::Node* currentIcon_ = nullptr;
     ButtonState state_ = ButtonState::Up;
     bool pressed_ = false;  // a touch began here and has not ended
-    core::Connection hoverWatch_;
 };
 
 }  // namespace platform::ui
