@@ -102,9 +102,14 @@ bool ConnectionManager::applyReachability(bool now) {
 
 void ConnectionManager::connect() {
     if (!socket_) {
-        auto raw = makeSocket_ ? makeSocket_()
-                               : std::make_unique<platform::services::LinuxTcpSocket>(
-                                     injector_.get<platform::services::ServiceLoop>());
+        std::unique_ptr<platform::services::TcpSocket> raw;
+        if (makeSocket_) raw = makeSocket_();
+        else if (injector_.has<platform::services::ServiceLoop>())
+            raw = std::make_unique<platform::services::LinuxTcpSocket>(injector_.get<platform::services::ServiceLoop>());
+        if (!raw) {
+            RLogger::trace("error no socket to connect with");
+            return;
+        }
         socket_ = std::make_unique<SocketConnection>(std::move(raw));
         socketConnections_ += socket_->onConnect.connect([this] { onConnectSuccess(); });
         socketConnections_ += socket_->onClose.connect([this] { onDrop(); });
