@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "constants/AppConstants.h"
+
 namespace okey {
 namespace {
 
-platform::display::TexturePtr blank(std::string_view name, float scale) {
+platform::display::TexturePtr blank(std::string_view name, int scale) {
     int w = 72, h = 90;
     if (name == GameTextures::ISTAKA) w = 916, h = 190;
     else if (name == GameTextures::TILE_FAKE_OKEY) w = 40, h = 56;
@@ -18,7 +20,7 @@ platform::display::TexturePtr blank(std::string_view name, float scale) {
 platform::display::TexturePtr GameTextures::get(std::string_view name) {
     if (lookup)
         if (auto t = lookup(name)) return t;
-    return blank(name, scaleFactor);
+    return blank(name, AppConstants::SCALE_FACTOR);
 }
 
 }  // namespace okey

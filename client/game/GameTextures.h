@@ -1,7 +1,7 @@
 #pragma once
 // Where the game's display nodes take their pictures. The app points `lookup` at its stored
-// textures at start-up; without it (or for a missing name) a blank picture of the design size
-// stands in, so geometry and tests work before any asset is loaded.
+// textures at start-up; without it (or for a missing name) a blank picture of the tile or rack
+// size stands in, so geometry and tests work before any asset is loaded.
 #include <functional>
 #include <string_view>
 
@@ -17,7 +17,6 @@ public:
     static constexpr std::string_view ISTAKA = "istaka";
 
     static inline std::function<platform::display::TexturePtr(std::string_view)> lookup;
-    static inline float scaleFactor = 1;
 
     static platform::display::TexturePtr get(std::string_view name);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "constants/AppConstants.h"
 #include "game/GameTextures.h"
 #include "game/GameVars.h"
 #include "platform/core/Runtime.h"
@@ -40,7 +41,7 @@ int Tile::abs(double v) {
 
 void Tile::ensureLayers() {
     if (body_) return;
-    const float scale = GameTextures::scaleFactor > 0 ? GameTextures::scaleFactor : 1;
+    const float scale = AppConstants::SCALE_FACTOR > 0 ? static_cast<float>(AppConstants::SCALE_FACTOR) : 1.f;
     body_ = std::make_shared<display::Image>(GameTextures::get(GameTextures::TILE_BG_WITH_BEVEL));
     plain_ = std::make_shared<display::Image>(GameTextures::get(GameTextures::TILE_BG));
     numberText_ = std::make_shared<display::TextField>(plain_->width(), 80 / scale, "", "latotile", 50 / scale,
