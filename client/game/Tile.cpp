@@ -21,7 +21,10 @@ Tile::Tile(int id) : value_(TileValue::of(id)) {
     on(display::events::RemovedFromStage, [this](platform::core::DispatchEvent&) { touchId = -1; });
 }
 
-Tile::~Tile() = default;
+Tile::~Tile() {
+    // A tile dropped mid-move must not leave its tween running on the frame clock.
+    if (auto* runtime = platform::core::Runtime::current(); runtime && moveTween_) runtime->juggler().remove(*moveTween_);
+}
 
 bool Tile::isOkey() const { return GameVars::isOkey(value_.id); }
 
@@ -100,8 +103,10 @@ void Tile::moveWithAnim(display::Point p, std::function<void()> done) {
     if (!moveTween_) moveTween_ = std::make_shared<display::Tween>(self, MOVE_ANIM);
     else moveTween_->reset(self, MOVE_ANIM);
     moveTween_->moveTo(p.x, p.y);
-    moveTween_->onComplete = [this, done = std::move(done)] {
-        touchable = true;
+    moveTween_->onComplete = [tile = std::weak_ptr<Tile>(self), done = std::move(done)] {
+        auto t = tile.lock();
+        if (!t) return;
+        t->touchable = true;
         if (done) done();
     };
     juggler.add(moveTween_);

@@ -79,6 +79,16 @@ TEST_F(TileTest, MoveWithAnimIsUntouchableUntilItLands) {
     EXPECT_EQ(t->x, 0);
 }
 
+TEST_F(TileTest, ATileDroppedWhileMovingLeavesNothingRunning) {
+    int done = 0;
+    {
+        auto t = std::make_shared<Tile>(R(2));
+        t->moveWithAnim({10, 10}, [&] { ++done; });
+    }
+    harness.advance(0.2);
+    EXPECT_EQ(done, 0);
+}
+
 TEST_F(TileTest, TextAndAbs) {
     auto t = std::make_shared<Tile>(K(9));
     t->rowId = 1;
