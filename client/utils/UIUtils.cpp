@@ -1,16 +1,76 @@
 #include "utils/UIUtils.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "app/Root.h"
+#include "constants/AppConstants.h"
+#include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
 #include "objects/DialogParams.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Scale3Image.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ToggleSwitch.h"
 #include "utils/CurrencyFormatter.h"
+#include "utils/StoredTextures.h"
 #include "utils/ViewManager.h"
+#include "utils/log/RLogger.h"
 
 namespace okey {
 namespace {
+
+using platform::display::Color;
+using platform::display::Image;
+using platform::display::Node;
+using platform::display::Quad;
+using platform::display::Rect;
+using platform::display::Scale3Image;
+using platform::display::Scale9Image;
+using platform::display::TextField;
+using platform::display::TexturePtr;
+
+const RLogger logger("UIUtils");
+
+float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
+
+// The visible screen in stage units (the stage itself without a runtime).
+Rect screen() {
+    if (auto* rt = platform::core::Runtime::current()) return rt->stage().visibleRect();
+    return {0, 0, 480, 320};
+}
+
+// The four panel textures, taken once; their names then leave the asset manager.
+std::map<std::string, TexturePtr>& panelCache() {
+    static std::map<std::string, TexturePtr> cache;
+    return cache;
+}
+
+TexturePtr cachedPanel(const std::string& name) {
+    auto& cache = panelCache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    TexturePtr t = UIUtils::texture(name);
+    cache[name] = t;
+    if (Root::assets) Root::assets->removeTexture(name);
+    return t;
+}
+
+std::shared_ptr<TextField> textField(const char* font, double width, double height, double x, double y,
+                                     int fontSize, std::uint32_t color) {
+    auto tf = std::make_shared<TextField>(du(width), du(height), std::string(), font, du(fontSize),
+                                          Color::rgb(color));
+    tf->setPosition(du(x), du(y));
+    tf->touchable = false;
+    return tf;
+}
 
 std::unique_ptr<CurrencyFormatter>& formatter() {
     static std::unique_ptr<CurrencyFormatter> f;
@@ -80,6 +140,164 @@ std::string UIUtils::removeSurname(std::string_view word) {
     if (pieces.size() < 2) return std::string(word);
     const std::string_view last = pieces.back();
     return std::string(pieces.front()) + " " + std::string(last.substr(0, codePointPrefix(last, 1))) + ".";
+}
+
+TexturePtr UIUtils::texture(const std::string& name) {
+    if (Root::assets) {
+        if (TexturePtr t = Root::assets->getTexture(name)) return t;
+    }
+    logger.error("Missing texture: " + name);
+    platform::display::Bitmap pixel(1, 1);
+    return platform::display::Texture::fromBitmap(std::move(pixel), 1, name);
+}
+
+void UIUtils::resetCache() { panelCache().clear(); }
+
+void UIUtils::positionTopLeft(Node& e, double top, double left) {
+    const Rect s = screen();
+    e.setPosition(s.left() + du(left), s.top() + du(top));
+}
+
+void UIUtils::positionTopRight(Node& e, double top, double right) {
+    const Rect s = screen();
+    e.setPosition(s.right() - du(right) - e.width(), s.top() + du(top));
+}
+
+void UIUtils::positionTop(Node& e, double top) { e.y = screen().top() + du(top); }
+
+void UIUtils::positionBottomLeft(Node& e, double bottom, double left) {
+    const Rect s = screen();
+    e.setPosition(s.left() + du(left), s.bottom() - du(bottom) - e.height());
+}
+
+void UIUtils::positionBottomRight(Node& e, double bottom, double right) {
+    const Rect s = screen();
+    e.setPosition(s.right() - du(right) - e.width(), s.bottom() - du(bottom) - e.height());
+}
+
+void UIUtils::positionRight(Node& e, double right) { e.x = screen().right() - du(right) - e.width(); }
+
+std::shared_ptr<TextField> UIUtils::createTextField(double width, double height, double x, double y, int fontSize,
+                                                    std::uint32_t color) {
+    return textField(MyFonts::LATO_BLACK, width, height, x, y, fontSize, color);
+}
+
+std::shared_ptr<TextField> UIUtils::createTextFieldThin(double width, double height, double x, double y,
+                                                        int fontSize, std::uint32_t color) {
+    return textField(MyFonts::LATO_LIGHT, width, height, x, y, fontSize, color);
+}
+
+std::shared_ptr<Scale9Image> UIUtils::createGoldPanel() {
+    auto t = cachedPanel("panel_blue");
+    auto panel = std::make_shared<Scale9Image>(t, Rect{du(60), du(60), du(20), du(20)});
+    panel->setSize(t->width(), t->height());
+    panel->touchable = false;
+    return panel;
+}
+
+std::shared_ptr<Scale3Image> UIUtils::createBlackThinPanel() {
+    auto t = cachedPanel("black_nine_scale");
+    auto panel = std::make_shared<Scale3Image>(t, du(20), du(20));
+    panel->setSize(t->width(), t->height());
+    panel->touchable = false;
+    return panel;
+}
+
+std::shared_ptr<Scale9Image> UIUtils::createDarkPanel(double width, double height) {
+    auto panel = std::make_shared<Scale9Image>(cachedPanel("loader_9scale"), Rect{du(32), du(32), du(10), du(10)});
+    panel->setSize(du(width), du(height));
+    panel->touchable = false;
+    return panel;
+}
+
+std::shared_ptr<Scale9Image> UIUtils::createWhitePanel(double width, double height) {
+    auto panel =
+        std::make_shared<Scale9Image>(cachedPanel("loader_white_9scale"), Rect{du(30), du(30), du(4), du(4)});
+    panel->setSize(du(width), du(height));
+    panel->touchable = false;
+    return panel;
+}
+
+std::shared_ptr<Scale3Image> UIUtils::createScale3Image(const std::string& name, double firstRegion,
+                                                        double regionWidth, double width, double height, double x,
+                                                        double y) {
+    auto image = std::make_shared<Scale3Image>(texture(name), du(firstRegion), du(regionWidth));
+    image->setSize(du(width), du(height));
+    image->setPosition(du(x), du(y));
+    image->touchable = false;
+    return image;
+}
+
+std::shared_ptr<Scale3Image> UIUtils::createHeadingImage() {
+    auto t = texture("list_heading_shade");
+    auto image = std::make_shared<Scale3Image>(t, du(10), du(10));
+    image->setSize(t->width(), t->height());
+    return image;
+}
+
+std::shared_ptr<Image> UIUtils::createImage(const std::string& name, double x, double y) {
+    auto image = std::make_shared<Image>(texture(name));
+    image->setPosition(du(x), du(y));
+    image->touchable = false;
+    return image;
+}
+
+std::shared_ptr<Image> UIUtils::createDividerThin() {
+    auto image = createImage("divider_cool", 0, 0);
+    image->setHeight(du(2));
+    return image;
+}
+
+std::shared_ptr<Image> UIUtils::createDividerGray() {
+    auto image = createImage("divider_gray", 0, 0);
+    image->setHeight(du(1));
+    return image;
+}
+
+std::shared_ptr<Quad> UIUtils::createDarkener() {
+    const Rect s = screen();
+    auto quad = std::make_shared<Quad>(s.width, s.height, Color::rgb(0x000000));
+    quad->setPosition(s.left(), s.top());
+    quad->alpha = 0.8f;
+    return quad;
+}
+
+std::shared_ptr<Image> UIUtils::createPopupBg() {
+    TexturePtr t = StoredTextures::POPUP_BG ? StoredTextures::POPUP_BG : texture("popup_bg");
+    auto image = std::make_shared<Image>(t);
+    const Rect s = screen();
+    image->setPosition(s.left(), s.top());
+    image->blendMode = platform::display::BlendMode::None;
+    return image;
+}
+
+std::shared_ptr<platform::ui::Button> UIUtils::createButton(const std::string& name, double x, double y) {
+    auto button = std::make_shared<platform::ui::Button>();
+    button->setDefaultSkin(std::make_shared<Image>(texture(name)));
+    button->setPosition(du(x), du(y));
+    return button;
+}
+
+std::shared_ptr<platform::ui::Button> UIUtils::createBackButton(double x, double y) {
+    return createButton("btn_back", x, y);
+}
+
+std::shared_ptr<platform::ui::Button> UIUtils::createCloseDarkButton(double x, double y) {
+    return createButton("btn_close_dark", x, y);
+}
+
+std::shared_ptr<platform::ui::ToggleSwitch> UIUtils::createToggle(double x, double y,
+                                                                  platform::display::Sprite& parent) {
+    auto toggle = std::make_shared<platform::ui::ToggleSwitch>();
+    toggle->setOnText("AÇIK");
+    toggle->setOffText("KAPALI");
+    // The theme styles these two parts by name; the label formats come with it.
+    toggle->track().styleNames.emplace_back("TOGGLE_OFF_TRACK");
+    toggle->thumb().styleNames.emplace_back("TOGGLE_THUMB_GREEN_RECT");
+    toggle->setSize(du(240), du(60));
+    toggle->setPosition(du(x), du(y));
+    parent.addChild(toggle);
+    return toggle;
 }
 
 void UIUtils::showDialog(std::string title, std::string message, std::string acceptLabel,

@@ -12,7 +12,10 @@
 #include "utils/ViewContainer.h"
 #include "utils/log/RLogger.h"
 #include "views/View.h"
+#include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/sample/SampleUI.h"
+#include "views/welcome/VWelcome.h"
 
 namespace okey {
 namespace {
@@ -84,7 +87,21 @@ void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {
         if (auto* v = dynamic_cast<View*>(e.target())) v->setOpen(false);
     });
     root->addChild(container_);
+    mapViewClasses();
     initialized_ = true;
+}
+
+// Each key gets its screen's class here once the screen exists.
+void ViewManager::mapViewClasses() {
+    mapViewClass<SampleUI>(ViewKeys::SAMPLE);
+    // ROOM_LIST, GAME_LIST, GAME
+    mapViewClass<VFooter>(ViewKeys::FOOTER);
+    // LOGIN, STARTUP
+    mapViewClass<VDialog>(ViewKeys::DIALOG);
+    // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST, RECONNECT,
+    // NETWORK_LOST, FRIEND_NOTIF
+    mapViewClass<VWelcome>(ViewKeys::WELCOME);
+    // LEADERBOARD, LOADER, BUG_REPORT, RATE_US, FRIEND_LIST
 }
 
 void ViewManager::mapViewClass(const std::string& key, ViewFactory make) {

@@ -67,6 +67,7 @@ public:
 private:
     ViewManager();
     platform::display::Juggler* juggler() const;
+    void mapViewClasses();
     void startSlide(View& view, float toY, std::function<void()> done);
 
     std::map<std::string, int> layers_;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace platform::assets {
 namespace {
@@ -39,15 +40,53 @@ std::optional<display::Bitmap> fromSurface(SDL_Surface* loaded, std::string* err
     return out;
 }
 
+// libpng skips a chunk whose length runs past the end byte by byte (about a second for a bogus
+// length near 2 GB), so a PNG's chunk layout is checked against its size before decoding.
+bool pngChunksFit(std::span<const std::uint8_t> b) {
+    static constexpr std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 8 || std::memcmp(b.data(), sig, 8) != 0) return true;  // not a PNG: not ours to judge
+    std::size_t at = 8;
+    while (at + 12 <= b.size()) {
+        const std::size_t len = (std::size_t(b[at]) << 24) | (std::size_t(b[at + 1]) << 16) |
+                                (std::size_t(b[at + 2]) << 8) | b[at + 3];
+        if (len > b.size() - at - 12) return false;
+        if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + len;
+    }
+    return false;
+}
+
+std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::vector<std::uint8_t> out;
+    const Sint64 size = SDL_RWsize(rw);
+    if (size > 0) {
+        out.resize(static_cast<std::size_t>(size));
+        out.resize(SDL_RWread(rw, out.data(), 1, out.size()));
+    }
+    SDL_RWclose(rw);
+    return out;
+}
+
 }  // namespace
 
 std::optional<display::Bitmap> decodeImageFile(const std::string& path, std::string* error) {
-    return fromSurface(IMG_Load(path.c_str()), error);
+    const auto bytes = readAll(path);
+    if (!bytes) {
+        setError(error, SDL_GetError());
+        return std::nullopt;
+    }
+    return decodeImage(*bytes, error);
 }
 
 std::optional<display::Bitmap> decodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
     if (bytes.empty()) {
         setError(error, "no data");
+        return std::nullopt;
+    }
+    if (!pngChunksFit(bytes)) {
+        setError(error, "truncated or corrupt PNG");
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -64,12 +64,15 @@ void EventDispatcher::deliver(DispatchEvent& event) {
 
 void EventDispatcher::dispatch(DispatchEvent& event) {
     event.target_ = this;
-    deliver(event);
-    if (!event.bubbles()) return;
+    if (!event.bubbles()) {
+        auto keep = retain();
+        deliver(event);
+        return;
+    }
     // The chain is taken first so a listener that re-parents nodes does not redirect the bubble.
-    std::vector<EventDispatcher*> chain;
-    for (auto* p = bubbleParent(); p; p = p->bubbleParent()) chain.push_back(p);
-    for (auto* p : chain) {
+    std::vector<std::pair<EventDispatcher*, std::shared_ptr<const void>>> chain;
+    for (auto* p = this; p; p = p->bubbleParent()) chain.emplace_back(p, p->retain());
+    for (auto& [p, keep] : chain) {
         if (event.stopped_) break;
         p->deliver(event);
     }

@@ -74,6 +74,8 @@ public:
 
 protected:
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // Keeps a dispatcher alive while an event bubbles through it (listeners may drop nodes).
+    virtual std::shared_ptr<const void> retain() const { return nullptr; }
     // Calls this dispatcher's own listeners only.
     void deliver(DispatchEvent& event);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+
 namespace platform::core {
 
 Timer::Timer(double delayMs, int repeatCount, RuntimeClock* clock)
@@ -18,7 +20,11 @@ Timer::~Timer() { stop(); }
 
 void Timer::start() {
     auto c = clock_.lock();
-    if (running_ || !c) return;
+    if (!c) {
+        logWarn("timer started without a runtime clock: it will not tick");
+        return;
+    }
+    if (running_) return;
     if (repeatCount_ > 0 && count_ >= repeatCount_) return;
     running_ = true;
     dueMs_ = c->now + delayMs_;

@@ -102,6 +102,7 @@ public:
 
 protected:
     core::EventDispatcher* bubbleParent() const override;
+    std::shared_ptr<const void> retain() const override { return weak_from_this().lock(); }
 
 private:
     friend class Sprite;

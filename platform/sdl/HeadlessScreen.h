@@ -27,7 +27,8 @@ public:
     void resize(int width, int height);
 
     SdlRenderer& renderer() { return *renderer_; }
-    SdlTextRasterizer& text() { return text_; }
+    // TrueType text for text fields (TextField::setTextRasterizer).
+    const std::shared_ptr<SdlTextRasterizer>& text() { return text_; }
     display::Bitmap pixels() { return renderer_->readPixels(); }
     // Writes the screen as drawn so far; false (logged) when it cannot.
     bool savePng(const std::string& path);
@@ -39,7 +40,7 @@ private:
     SdlVideo video_;
     std::unique_ptr<SDL_Window, WindowFree> window_;
     std::unique_ptr<SdlRenderer> renderer_;
-    SdlTextRasterizer text_;
+    std::shared_ptr<SdlTextRasterizer> text_ = std::make_shared<SdlTextRasterizer>();
     int width_, height_;
 };
 

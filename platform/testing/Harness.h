@@ -40,11 +40,11 @@ public:
     void release(display::Point p);
     // Press and release at the centre of the node's global bounds. False if the point reaches
     // another node than `node` or one beneath it.
-    bool tap(const display::Node& node);
+    [[nodiscard]] bool tap(const display::Node& node);
     void drag(display::Point from, display::Point to, int steps = 5);
-    bool drag(const display::Node& node, display::Point to, int steps = 5);
+    [[nodiscard]] bool drag(const display::Node& node, display::Point to, int steps = 5);
     // Presses, holds for `seconds` (frames advancing), releases.
-    bool longPress(const display::Node& node, double seconds = 0.5);
+    [[nodiscard]] bool longPress(const display::Node& node, double seconds = 0.5);
     static display::Point centreOf(const display::Node& node);
 
     // --- the tree ---

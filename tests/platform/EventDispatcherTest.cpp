@@ -72,3 +72,19 @@ TEST(TextureAtlas, RegionsByNameAndPrefixInNameOrder) {
     EXPECT_EQ(atlas->texture("bad"), nullptr) << "outside the picture";
     EXPECT_EQ(TextureAtlas::fromXml(pic, "<TextureAtlas", "broken.xml"), nullptr);
 }
+
+TEST(EventDispatcher, ListenerDroppingItsAncestorsMidBubbleIsSafe) {
+    auto holder = std::make_shared<Sprite>();
+    auto parent = std::make_shared<Sprite>();
+    auto child = std::make_shared<Sprite>();
+    holder->addChild(parent);
+    parent->addChild(child);
+    int heard = 0;
+    std::weak_ptr<Sprite> weakParent = parent;
+    child->on("bye", [&](DispatchEvent&) { holder->removeChildren(); });
+    parent->on("bye", [&](DispatchEvent&) { ++heard; });
+    parent.reset();
+    child->dispatch("bye", true);
+    EXPECT_EQ(heard, 1) << "the chain was taken before the listener ran";
+    EXPECT_TRUE(weakParent.expired()) << "and released after";
+}

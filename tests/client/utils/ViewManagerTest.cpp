@@ -31,14 +31,14 @@ public:
 class ViewManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        root = std::make_shared<Sprite>();
+        h.stage().addChild(root);
+        vm.init(root);
         for (const char* key : {ViewKeys::ROOM_LIST, ViewKeys::GAME_LIST, ViewKeys::FOOTER, ViewKeys::CREATE_GAME,
                                 ViewKeys::PROFILE, ViewKeys::DAILY, ViewKeys::SETTINGS, ViewKeys::DIALOG,
                                 ViewKeys::RECONNECT, ViewKeys::LOGIN, ViewKeys::CHAT})
             vm.mapViewClass<CountingView>(key);
         vm.mapViewClass<VFooter>(ViewKeys::FOOTER);
-        root = std::make_shared<Sprite>();
-        h.stage().addChild(root);
-        vm.init(root);
     }
     void TearDown() override { vm.reset(); }
 

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <sys/wait.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
@@ -269,6 +272,20 @@ TEST(ImageCodec, PngRoundTripKeepsStraightAlphaAndRejectsGarbage) {
     const std::uint8_t garbage[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
     EXPECT_FALSE(assets::decodeImage(garbage, &why));
     EXPECT_FALSE(why.empty());
+    // A signature then a chunk length near 2 GB: refused at once, not after libpng skips it.
+    const std::uint8_t bogus[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 'n', 'o', 't', ' ', 'r', 'e', 'a', 'l', 'l', 'y',
+                                  0, 0, 0, 0};
+    EXPECT_FALSE(assets::decodeImage(bogus));
+    // Cut anywhere, a good PNG is refused rather than read past its end.
+    std::vector<std::uint8_t> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 40u);
+    EXPECT_TRUE(assets::decodeImage(bytes));
+    for (std::size_t cut : {bytes.size() - 1, bytes.size() / 2, std::size_t{20}})
+        EXPECT_FALSE(assets::decodeImage(std::span(bytes).first(cut))) << "cut at " << cut;
     EXPECT_FALSE(assets::decodeImageFile("/nonexistent/x.png"));
     EXPECT_FALSE(assets::savePng(Bitmap{}, path));
     std::filesystem::remove(path);

@@ -1,0 +1,9 @@
+#pragma once
+#include "views/View.h"
+
+namespace okey {
+
+// The full-screen chip store; no key opens it.
+class VBuyChips : public View {};
+
+}  // namespace okey

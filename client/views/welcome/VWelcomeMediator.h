@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/mvc/Mediator.h"
+#include "views/welcome/VWelcome.h"
+
+namespace okey {
+
+class VWelcomeMediator : public platform::mvc::MediatorFor<VWelcome> {};
+
+}  // namespace okey

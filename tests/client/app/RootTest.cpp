@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "app/ProgressBar.h"
+#include "app/RootMediator.h"
+#include "events/PostEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+namespace okey {
+namespace {
+
+using testing::AppFixture;
+
+TEST(ProgressBarTest, PercentIsTheWholePart) {
+    struct Case { float ratio; int percent; };
+    for (const Case c : {Case{0, 0}, {0.5f, 50}, {0.99f, 99}, {0.29f, 29}, {0.57f, 57}, {0.999f, 99}, {1, 100}})
+        EXPECT_EQ(ProgressBar::percent(c.ratio), c.percent) << c.ratio;
+}
+
+class RootTest : public AppFixture {};
+
+TEST_F(RootTest, LoadsBehindTheSplashThenAnnouncesItselfReady) {
+    root->start(splash(), assets);
+    auto* bar = h.find<ProgressBar>("progressBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(h.text(h.find("progressText")), "0");
+    EXPECT_TRUE(h.shown(Root::LOADER_BG.get()));
+    EXPECT_NE(LogTracker::instance().lines().back().find("WARN [Root] Root started."), std::string::npos);
+
+    std::vector<std::string> seen;
+    int frames = 0;
+    while (h.find("progressBar") && frames++ < 2000) {
+        h.advanceFrames(1);
+        if (auto* t = h.find("progressText")) seen.push_back(h.text(t));
+    }
+    ASSERT_EQ(h.find("progressBar"), nullptr) << "still loading";
+    EXPECT_GT(seen.size(), 2u);
+    EXPECT_TRUE(root->missingTextures().empty());
+
+    // The boot textures now live only in the holder.
+    ASSERT_TRUE(StoredTextures::TILE_BG && StoredTextures::BACKGROUND && StoredTextures::POPUP_BG);
+    EXPECT_EQ(assets->getTexture("tile_bg"), nullptr);
+    EXPECT_EQ(assets->getTexture("kestrova_bg_hd"), nullptr);
+    EXPECT_FALSE(StoredTextures::TIMER.empty());
+    EXPECT_NE(assets->getTexture(StoredTextures::TIMER.front()->name()), nullptr);  // frames stay
+    for (std::size_t i = 1; i < StoredTextures::LOADER.size(); ++i)
+        EXPECT_LT(StoredTextures::LOADER[i - 1]->name(), StoredTextures::LOADER[i]->name());
+
+    EXPECT_EQ(rootReady, 0);  // the 0.3 s pause
+    h.advance(0.2);
+    EXPECT_EQ(rootReady, 0);
+    h.advance(0.15);
+    EXPECT_EQ(rootReady, 1);
+    h.advance(1);
+    EXPECT_EQ(rootReady, 1);
+
+    // No login screen yet: the background goes beneath everything at once.
+    EXPECT_TRUE(root->initialized());
+    EXPECT_EQ(h.stage().top().childAt(0), Root::DEFAULT_BACKGROUND.get());
+    EXPECT_EQ(Root::LOADER_BG, nullptr);
+    EXPECT_FLOAT_EQ(Root::DEFAULT_BACKGROUND->width(), h.stage().visibleRect().width);
+}
+
+TEST_F(RootTest, BackgroundDuringThePauseDelaysReadiness) {
+    root->start(splash(), assets);
+    for (int i = 0; i < 2000 && h.find("progressBar"); ++i) h.advanceFrames(1);
+    h.advance(0.1);
+    h.background(5);
+    EXPECT_EQ(rootReady, 0);
+    h.advance(0.25);
+    EXPECT_EQ(rootReady, 1);
+}
+
+TEST_F(RootTest, LifecycleAndBackKeyReachTheBus) {
+    startAndLoad();
+    std::vector<double> activations;
+    int deactivations = 0, backs = 0;
+    auto a = bus().listenAs<AppEvent>(AppEvent::APP_ACTIVATED, [&](AppEvent& e) {
+        activations.push_back(std::any_cast<double>(e.args));
+    });
+    auto d = bus().listen(AppEvent::APP_DEACTIVATED, [&](platform::mvc::Event&) { ++deactivations; });
+    auto b = bus().listen(AppEvent::PRESSED_BACK, [&](platform::mvc::Event&) { ++backs; });
+
+    const double launch = h.runtime().getTimer() / 1000.0;
+    h.runtime().activate();  // before any deactivation: the time since launch
+    ASSERT_EQ(activations.size(), 1u);
+    EXPECT_NEAR(activations[0], launch, 0.001);
+
+    h.runtime().deactivate();
+    EXPECT_EQ(deactivations, 1);
+    h.background(42);
+    ASSERT_EQ(activations.size(), 2u);
+    EXPECT_NEAR(activations[1], 42, 0.05);
+
+    EXPECT_TRUE(h.runtime().key(platform::core::keys::Back));
+    EXPECT_FALSE(h.runtime().key(platform::core::keys::Enter));
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(RootTest, SecondLoginShownChangesNothing) {
+    startAndLoad();
+    auto& top = h.stage().top();
+    const int children = top.numChildren();
+    PostEvent shown(PostEvent::LOGIN_SHOWN);
+    bus().dispatch(shown);
+    bus().dispatch(shown);
+    EXPECT_EQ(top.numChildren(), children);
+    EXPECT_EQ(top.childAt(0), Root::DEFAULT_BACKGROUND.get());
+}
+
+}  // namespace
+}  // namespace okey
