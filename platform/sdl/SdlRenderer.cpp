@@ -59,7 +59,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool prefer
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
     : renderer_(renderer), software_(software), shared_(std::make_shared<Shared>()) {
     shared_->renderer = renderer;
-    // The wanted factors first; where the renderer refuses them, the nearest built-in mode.
+    // The wanted factors first; where the renderer refuses them, the nearest built-in mode. SDL's
+    // software renderer has no custom factors: there the mask modes become MOD, which leaves the
+    // destination as it was under a white mask (masking is then simply not applied).
     const SDL_BlendMode wanted[6] = {
         SDL_BLENDMODE_BLEND,
         SDL_BLENDMODE_NONE,
