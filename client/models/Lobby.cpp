@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "events/PostEvent.h"
 #include "net/JsonRead.h"
-#include "platform/mvc/EventBus.h"
 #include "utils/TextUtils.h"
 #include "utils/log/RLogger.h"
 
@@ -58,11 +56,6 @@ const Json* Lobby::getRoom(std::int64_t id) const {
     for (const Json& room : rooms_)
         if (json::integer(room, "id") == id) return &room;
     return nullptr;
-}
-
-void Lobby::notify(const char* type) {
-    PostEvent e(type);
-    injector_.get<platform::mvc::EventBus>().dispatch(e);
 }
 
 }  // namespace okey

@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/mvc/Injector.h"
-
 namespace okey {
 
 class Lobby {
@@ -16,8 +14,6 @@ public:
 
     static constexpr double MULTIPLIER = 2.4;
     static constexpr std::size_t MULTIPLIED_ROOMS = 6;
-
-    explicit Lobby(platform::mvc::Injector& injector) : injector_(injector) {}
 
     // Null until the first room list; an array of room objects afterwards.
     const Json& rooms() const { return rooms_; }
@@ -46,11 +42,7 @@ public:
     const Json* getRoom(std::int64_t id) const;
     const Json* currentRoom() const { return getRoom(roomId_); }
 
-    // Raises a payload-free post event on the app's bus.
-    void notify(const char* type);
-
 private:
-    platform::mvc::Injector& injector_;
     Json rooms_;
     Json games_;
     std::int32_t numOnline_ = 0;

@@ -19,7 +19,8 @@ void GetGamesRespCmd::execute() {
     const auto waiting = json::number(msg, "waitingCount");
     const auto playing = json::number(msg, "playingCount");
     lobby.setPlayersInRoom(waiting && playing ? *waiting + *playing : 0);
-    lobby.notify(PostEvent::GAMES_FETCHED);
+    PostEvent done(PostEvent::GAMES_FETCHED);
+    dispatch(done);
 }
 
 }  // namespace okey

@@ -16,10 +16,12 @@ void JoinRoomRespCmd::execute() {
     const auto result = json::integer(msg, "result");
     Lobby& lobby = inject<Lobby>();
     switch (result.value_or(-1)) {
-    case 0:
+    case 0: {
         lobby.setRoomId(lobby.joiningRoomId());
-        lobby.notify(PostEvent::JOINED_ROOM);
+        PostEvent joined(PostEvent::JOINED_ROOM);
+        dispatch(joined);
         return;
+    }
     case Results::JOIN_ROOM_ROOM_NOT_FOUND:
         UIUtils::showDialog("Oda Açık Değil", "Girmek istediğiniz oda kapanmış.", "Tamam");
         return;
