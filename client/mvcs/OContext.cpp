@@ -2,8 +2,15 @@
 
 #include "app/Root.h"
 #include "app/RootMediator.h"
+#include "commands/response/CreateMobileOrderRespCmd.h"
+#include "commands/response/RateAppRespCmd.h"
+#include "commands/response/VerifyAndroidPurchaseRespCmd.h"
+#include "commands/response/VerifyIOSPurchaseRespCmd.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
+#include "events/ServerResponse.h"
+#include "models/AppPurchases.h"
+#include "models/RatingTracker.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
@@ -33,7 +40,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
 }
 
 // The commands in mapping order: those of one event type run in this order.
-void OContext::mapCommands(platform::mvc::CommandMap& /*map*/) {
+void OContext::mapCommands(platform::mvc::CommandMap& map) {
     // AppEvent::ROOT_READY: InitAirCmd, InitNativeExtensionsCmd, InitAnalyticsCmd,
     //   RegisterBitmapFontsCmd, InitHelpersCmd, RootReadyCmd
     // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd
@@ -41,11 +48,21 @@ void OContext::mapCommands(platform::mvc::CommandMap& /*map*/) {
     // "incomingMessage": ConnectionMessageCmd
     // the server-response types, "authorization" to "rateApp"
     // PostEvent::USER_AUTHORIZED: StartOkeyCmd
+
+    // Chip store and rating.
+    map.map<CreateMobileOrderRespCmd>(std::string(ServerResponse::CREATE_MOBILE_ORDER));
+    map.map<VerifyAndroidPurchaseRespCmd>(std::string(ServerResponse::VERIFY_ANDROID_PURCHASE));
+    map.map<VerifyIOSPurchaseRespCmd>(std::string(ServerResponse::VERIFY_IOS_PURCHASE));
+    map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
 }
 
 // The shared objects in order, each made at its first injection: ConnectionManager,
 // MessageController, ServiceManager, Lobby, User, GameManager, ChatManager, Facebook,
 // AppPurchases, RatingTracker, PushNotifications.
-void OContext::mapSingletons(platform::mvc::Injector& /*injector*/) {}
+void OContext::mapSingletons(platform::mvc::Injector& injector) {
+    // Chip store and rating.
+    injector.mapSingleton<AppPurchases>();
+    injector.mapSingleton<RatingTracker>();
+}
 
 }  // namespace okey
