@@ -170,11 +170,15 @@ void AssetManager::loadFont(const Item& item) {
     auto parsed = readBitmapFontFile(item.path);
     for (const auto& page : parsed.pages) consumedPictures_.push_back(normal(page));
     if (!parsed.font) return;  // logged, naming the file
-    const std::string stem = item.path.stem().string();
-    const std::string name = parsed.font->face().empty() ? stem : parsed.font->face();
+    // Known by its file name, as pictures are ("lato" for lato.fnt), and by its face as well.
+    const std::string name = item.path.stem().string();
+    const std::string& face = parsed.font->face();
     fonts_[name] = parsed.font;
-    if (stem != name) fonts_[stem] = parsed.font;
-    if (registerFonts) display::BitmapFont::registerFont(name, parsed.font);
+    if (!face.empty() && face != name) fonts_[face] = parsed.font;
+    if (registerFonts) {
+        display::BitmapFont::registerFont(name, parsed.font);
+        if (!face.empty() && face != name) display::BitmapFont::registerFont(face, parsed.font);
+    }
     if (onBitmapFont) onBitmapFont(name, parsed.font);
 }
 

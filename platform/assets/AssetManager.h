@@ -53,10 +53,10 @@ public:
     std::string getSound(const std::string& name) const;
     std::vector<std::string> getSoundNames() const;
 
-    // Bitmap fonts loaded from .fnt files, by their face name and by their file's base name.
+    // Bitmap fonts loaded from .fnt files, by their file's base name and by their face name.
     display::BitmapFontPtr getBitmapFont(const std::string& name) const;
-    // Called for each bitmap font loaded. By default fonts are also registered for text fields
-    // under their name (registerFonts).
+    // Called for each bitmap font loaded, with its file's base name. By default fonts are also
+    // registered for text fields under both names (registerFonts).
     std::function<void(const std::string& name, const display::BitmapFontPtr&)> onBitmapFont;
     bool registerFonts = true;
 

@@ -8,9 +8,10 @@
 
 namespace platform::core {
 namespace {
-Runtime*& currentRuntime() {
-    static Runtime* r = nullptr;
-    return r;
+// Live runtimes, newest last; destruction in any order leaves the newest still alive current.
+std::vector<Runtime*>& live() {
+    static std::vector<Runtime*> v;
+    return v;
 }
 }  // namespace
 
@@ -18,18 +19,18 @@ Runtime::Runtime() : Runtime(Config{}) {}
 
 Runtime::Runtime(Config config)
     : stage_(std::make_shared<display::Stage>(config.stageWidth, config.stageHeight)),
-      juggler_(std::make_unique<display::Juggler>()), previous_(currentRuntime()) {
+      juggler_(std::make_unique<display::Juggler>()) {
     stage_->setScreenSize(config.screenWidth, config.screenHeight);
-    currentRuntime() = this;
+    live().push_back(this);
 }
 
 Runtime::~Runtime() {
-    if (currentRuntime() == this) currentRuntime() = previous_;
+    std::erase(live(), this);
     if (renderer_ && display::RenderTexture::renderer() == renderer_) display::RenderTexture::setRenderer(nullptr);
     stage_->dispose();
 }
 
-Runtime* Runtime::current() { return currentRuntime(); }
+Runtime* Runtime::current() { return live().empty() ? nullptr : live().back(); }
 
 void Runtime::setScreenSize(int w, int h) { stage_->setScreenSize(w, h); }
 

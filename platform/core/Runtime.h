@@ -93,6 +93,10 @@ public:
     bool active() const { return active_; }
     Signal<> activated;
     Signal<> deactivated;
+    // Raised after a lost graphics context is rebuilt (never on the desktop).
+    Signal<> contextRestored;
+    // The frame-statistics overlay; a flag only on this platform.
+    bool showStats = false;
     // Asks the loop to end (the desktop window closes).
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -128,7 +132,6 @@ private:
     bool active_ = true;
     bool quitRequested_ = false;
     bool textInputWanted_ = false;
-    Runtime* previous_ = nullptr;
 };
 
 }  // namespace platform::core

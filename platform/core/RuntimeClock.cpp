@@ -8,20 +8,20 @@
 namespace platform::core {
 
 namespace {
-RuntimeClock*& currentClock() {
-    static RuntimeClock* c = nullptr;
-    return c;
+std::vector<RuntimeClock*>& live() {
+    static std::vector<RuntimeClock*> v;
+    return v;
 }
 }  // namespace
 
-RuntimeClock::RuntimeClock() : shared_(std::make_shared<Shared>()) { currentClock() = this; }
+RuntimeClock::RuntimeClock() : shared_(std::make_shared<Shared>()) { live().push_back(this); }
 
 RuntimeClock::~RuntimeClock() {
-    if (currentClock() == this) currentClock() = nullptr;
+    std::erase(live(), this);
     for (auto* t : shared_->running) t->running_ = false;
 }
 
-RuntimeClock* RuntimeClock::current() { return currentClock(); }
+RuntimeClock* RuntimeClock::current() { return live().empty() ? nullptr : live().back(); }
 
 double RuntimeClock::nowMs() const { return shared_->now; }
 

@@ -20,6 +20,7 @@ void DelayedCall::advanceTime(double seconds) {
     while (!isComplete() && elapsed_ >= delay_) {
         elapsed_ -= delay_;
         ++done_;
+        if (isComplete()) markEnded();
         const int doneBefore = done_;
         auto fn = fn_;  // the call may reset this object
         if (fn) fn();

@@ -8,7 +8,11 @@
 namespace platform::display {
 
 void Juggler::add(std::shared_ptr<Animatable> object) {
-    if (!object || contains(*object)) return;
+    if (!object) return;
+    if (contains(*object)) {
+        if (advancing_) readded_.push_back(object.get());
+        return;
+    }
     objects_.push_back(std::move(object));
 }
 
@@ -65,11 +69,17 @@ void Juggler::advanceTime(double seconds) {
         std::shared_ptr<Animatable> obj = objects_[i];
         if (!obj) continue;
         obj->advanceTime(seconds);
-        // Reset and re-added from its own completion: it stays.
-        if (i < objects_.size() && objects_[i] == obj && obj->isComplete()) objects_[i].reset();
+        const bool ended = obj->takeEnded() || obj->isComplete();
+        if (!ended || i >= objects_.size() || objects_[i] != obj) continue;
+        // Reset and added again from its own completion: it stays.
+        if (auto it = std::find(readded_.begin(), readded_.end(), obj.get()); it != readded_.end() && !obj->isComplete())
+            readded_.erase(it);
+        else
+            objects_[i].reset();
     }
     if (outer) {
         advancing_ = false;
+        readded_.clear();
         std::erase(objects_, nullptr);
     }
 }

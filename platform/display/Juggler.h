@@ -3,6 +3,7 @@
 // the app is active, so it halts in the background and never counts the time away.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform::display {
@@ -20,6 +21,16 @@ public:
     virtual bool isComplete() const { return false; }
     // The node it animates, for removeTweens.
     virtual const Node* animationTarget() const { return nullptr; }
+
+    // True once after the object ended during an advance, even if its completion restarted it:
+    // the juggler then lets it go unless it was added again meanwhile.
+    bool takeEnded() { return std::exchange(ended_, false); }
+
+protected:
+    void markEnded() { ended_ = true; }
+
+private:
+    bool ended_ = false;
 };
 
 class Juggler {
@@ -44,6 +55,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Animatable>> objects_;
+    std::vector<const Animatable*> readded_;  // added again while advancing
     double elapsed_ = 0;
     bool advancing_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Log.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
 
@@ -25,6 +26,10 @@ Node& Sprite::addChild(NodePtr child) { return addChildAt(std::move(child), numC
 
 Node& Sprite::addChildAt(NodePtr child, int index) {
     Node& node = *child;
+    if (const Sprite* s = node.asSprite(); s && s->contains(this)) {
+        core::logError("addChild: a container cannot hold itself or an ancestor");
+        return node;
+    }
     if (node.parent_ == this) {
         // Already here: only move it.
         setChildIndex(node, std::min(index, numChildren() - 1));

@@ -63,8 +63,16 @@ void Stage::touch(TouchPhase phase, Point p) {
         break;
     }
     lastTouch_ = p;
-    if (!target) return;
     t.target = target.get();
+    if (phase == TouchPhase::Hover || phase == TouchPhase::Began) {
+        auto left = hoverTarget_.lock();
+        hoverTarget_ = phase == TouchPhase::Hover ? target : nullptr;
+        if (left && left != target) {
+            TouchEvent out{t};
+            left->dispatch(out);
+        }
+    }
+    if (!target) return;
     TouchEvent e{t};
     target->dispatch(e);
 }

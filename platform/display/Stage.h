@@ -20,6 +20,8 @@ public:
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
     float pixelsPerUnit() const { return ppu_; }
+    // 1 when the fitted stage is narrower than 480 pixels, else 2 (which asset set to load).
+    int scaleFactor() const { return width_ * ppu_ < 480.f ? 1 : 2; }
     // Left, top, width and height of the visible screen in stage units (reaches into the bands).
     Rect visibleRect() const;
     float screenLeft() const { return -offsetX_ / ppu_; }
@@ -35,7 +37,8 @@ public:
 
     Color color = Color::rgb(0x000000);
 
-    // Touch input in stage units; one touch at a time.
+    // Touch input in stage units; one touch at a time. When the hover moves to another node, the
+    // node it left hears a hover whose target is elsewhere (so getTouch finds nothing there).
     void touch(TouchPhase phase, Point stagePoint);
     // Whether a touch is down, and its fixed target.
     bool touching() const { return touching_; }
@@ -56,6 +59,7 @@ private:
     std::shared_ptr<Sprite> top_;
     bool touching_ = false;
     std::weak_ptr<Node> touchTarget_;
+    std::weak_ptr<Node> hoverTarget_;
     Point lastTouch_;
 };
 

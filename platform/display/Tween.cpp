@@ -145,12 +145,11 @@ void Tween::advanceTime(double seconds) {
             if (onRepeat) { auto fn = onRepeat; fn(); }
             if (gen != generation_) return;
         } else {
+            markEnded();
             auto fn = onComplete;  // it may reset this tween and add it again
             if (fn) fn();
-            if (gen != generation_) {
-                if (carry > 0) advanceTime(carry);
-                return;
-            }
+            // Reset from inside: the new run starts on the next advance, once it is in a juggler.
+            if (gen != generation_) return;
         }
     }
     if (carry > 0 && !isComplete()) advanceTime(carry);

@@ -36,7 +36,7 @@ void LinuxDevice::showAlert(const std::string& title, const std::string& message
         for (std::size_t i = 0; i < buttons.size(); ++i)
             data.push_back({0, static_cast<int>(i), buttons[i].c_str()});
         if (!data.empty()) data.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), title.c_str(),
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, SDL_GetKeyboardFocus(), title.c_str(),
                                      message.c_str(), static_cast<int>(data.size()), data.data(), nullptr};
         int chosen = -1;
         if (SDL_ShowMessageBox(&box, &chosen) != 0) {

@@ -32,6 +32,9 @@ public:
     bool reachable() override;
     MemoryFigures memory() override;
 
+    // A setting changed at run time; the change notice follows at the next check.
+    void setReachableOverride(std::optional<bool> on) { config_.reachable = on; }
+
     // What the network interfaces say: a non-loopback interface that is up and has an address.
     static bool interfaceUp();
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/core/Runtime.h"
+
 namespace platform::services {
 
 ServiceLoop::ServiceLoop(Clock nowMs) : now_(std::move(nowMs)) {
@@ -29,6 +31,10 @@ void ServiceLoop::postAfter(double ms, std::weak_ptr<void> owner, std::function<
 
 core::Connection ServiceLoop::addPoller(std::function<void()> poll) {
     return pollers_.connect(std::move(poll));
+}
+
+core::Connection ServiceLoop::pollFrom(core::Runtime& runtime) {
+    return runtime.addPoller([this] { poll(); });
 }
 
 std::size_t ServiceLoop::poll() {

@@ -11,6 +11,10 @@
 
 #include "platform/core/Signal.h"
 
+namespace platform::core {
+class Runtime;
+}
+
 namespace platform::services {
 
 class ServiceLoop {
@@ -27,6 +31,8 @@ public:
     void postAfter(double ms, std::weak_ptr<void> owner, std::function<void()> fn);
 
     [[nodiscard]] core::Connection addPoller(std::function<void()> poll);
+    // Polls this loop from the runtime's network step; ends with the connection.
+    [[nodiscard]] core::Connection pollFrom(core::Runtime& runtime);
 
     // Runs the pollers, the timers that are due and the answers queued before this call; answers
     // queued meanwhile wait for the next poll. Returns how many answers and timers ran.

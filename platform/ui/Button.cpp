@@ -227,7 +227,7 @@ void Button::onTouch(core::DispatchEvent& e) {
             if (auto* st = stage())
                 hoverWatch_ = st->connect(display::events::Touch, [this](core::DispatchEvent& ev) {
                     auto* he = dynamic_cast<display::TouchEvent*>(&ev);
-                    if (!he || he->getTouch(this)) return;
+                    if (!he || he->touch().phase != display::TouchPhase::Hover || he->getTouch(this)) return;
                     hoverWatch_.disconnect();
                     if (state_ == ButtonState::Hover) setState(ButtonState::Up);
                 });

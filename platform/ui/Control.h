@@ -48,6 +48,8 @@ public:
 
     // Styles the control now if that has not happened yet, then lays it out.
     void validate();
+    // Lays out again without styling (an owner sizing a sub-control before its own set-up).
+    void refreshLayout() { invalidate(); }
     bool isInitialized() const { return initialized_; }
     // True while a theme's initialiser runs on this control.
     bool isStyling() const { return styling_; }

@@ -166,6 +166,12 @@ display::Point ListBase::cellSize() {
             bindData(*r, 0);
             r->assignState(this, 0, selected_ == 0, true);
         }
+        // Before its own set-up the list measures an unstyled row and measures again after.
+        if (!isInitialized()) {
+            r->refreshLayout();
+            return {layout_.itemWidth > 0 ? layout_.itemWidth : r->actualWidth(),
+                    layout_.itemHeight > 0 ? layout_.itemHeight : r->actualHeight()};
+        }
         r->validate();
         typical_ = display::Point{r->actualWidth(), r->actualHeight()};
     }

@@ -69,6 +69,7 @@ protected:
     void rendererFactoryChanged();
 
     void layout() override;
+    void initialized() override { typical_.reset(); }
 
 private:
     void onTouch(core::DispatchEvent& e);

@@ -118,7 +118,7 @@ void PickerList::layout() {
     button_->setLabel(selected_ >= 0 ? (*items_)[std::size_t(selected_)] : prompt_);
     if (hasValue(explicitWidth()) || hasValue(explicitHeight()))
         button_->setSize(explicitWidth(), explicitHeight());
-    button_->validate();
+    button_->refreshLayout();
     setActualSize(button_->actualWidth(), button_->actualHeight());
 }
 

@@ -109,7 +109,7 @@ void ScrollText::setVerticalScrollPosition(float y) {
 }
 
 void ScrollText::scrollToEnd() {
-    validate();
+    invalidate();
     setVerticalScrollPosition(maxVerticalScrollPosition());
 }
 
@@ -158,7 +158,8 @@ void ScrollText::layout() {
         relayoutAll();
     }
     const float pad = padding_.get();
-    viewport_->clipRect = display::Rect{0, 0, w, h};
+    // Text scrolls inside the padding, so it never runs into the frame.
+    viewport_->clipRect = display::Rect{0, pad, w, std::max(0.f, h - 2 * pad)};
     float y = 0;
     for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
         auto& p = paragraphs_[i];

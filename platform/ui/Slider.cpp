@@ -58,7 +58,7 @@ double Slider::valueAtThumbX(float x) const {
 }
 
 void Slider::layout() {
-    for (auto* b : {minTrack_.get(), maxTrack_.get(), thumb_.get()}) b->validate();
+    for (auto* b : {minTrack_.get(), maxTrack_.get(), thumb_.get()}) b->refreshLayout();
     const float tw = thumb_->actualWidth(), th = thumb_->actualHeight();
     const float trackH = minTrack_->actualHeight();
     const float w = hasValue(explicitWidth()) ? explicitWidth() : 200.f;

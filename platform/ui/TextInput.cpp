@@ -194,7 +194,7 @@ void TextInput::layout() {
         }
         caret_->setQuadSize(std::max(1.f, format_->size / 14), ch);
         caret_->setColor(display::Color::rgb(format_->color));
-        caret_->x = std::min(cx + 1, w - padRight_.get());
+        caret_->x = std::min(cx + std::max(1.5f, format_->size / 8), w - padRight_.get());
         caret_->y = cy;
     }
 }

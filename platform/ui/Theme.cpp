@@ -10,7 +10,9 @@ namespace {
 
 struct Installed {
     const display::Node* container;
+    std::weak_ptr<const display::Node> alive;  // a container that went away styles nothing
     std::shared_ptr<Theme> theme;
+    bool live() const { return !container || !alive.expired(); }
 };
 std::vector<Installed>& installed() {
     static std::vector<Installed> list;
@@ -47,8 +49,9 @@ bool Theme::apply(Control& control) const {
 
 void Theme::install(std::shared_ptr<Theme> theme, const display::Node* container) {
     auto& list = installed();
-    std::erase_if(list, [&](const Installed& i) { return i.container == container; });
-    if (theme) list.push_back({container, std::move(theme)});
+    std::erase_if(list, [&](const Installed& i) { return i.container == container || !i.live(); });
+    if (theme) list.push_back({container, container ? container->weak_from_this() : std::weak_ptr<const display::Node>{},
+                               std::move(theme)});
 }
 
 void Theme::uninstall(const display::Node* container) { install(nullptr, container); }
@@ -59,7 +62,7 @@ Theme* Theme::current(const display::Node* forNode) {
     const auto& list = installed();
     for (const display::Node* n = forNode; n; n = n->parent())
         for (const auto& i : list)
-            if (i.container == n) return i.theme.get();
+            if (i.container == n && i.live()) return i.theme.get();
     for (const auto& i : list)
         if (!i.container) return i.theme.get();
     return nullptr;

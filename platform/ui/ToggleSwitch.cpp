@@ -8,11 +8,21 @@
 namespace platform::ui {
 namespace {
 constexpr float kDragThreshold = 5;
-}
+
+// A part of the switch: styled as a button, showing its selected looks while the switch is on.
+class SwitchPart final : public Button {
+public:
+    explicit SwitchPart(const ToggleSwitch& owner) : owner_(owner) {}
+    bool isSelected() const override { return owner_.isSelected(); }
+
+private:
+    const ToggleSwitch& owner_;
+};
+}  // namespace
 
 ToggleSwitch::ToggleSwitch() {
-    track_ = std::make_shared<Button>();
-    thumb_ = std::make_shared<Button>();
+    track_ = std::make_shared<SwitchPart>(*this);
+    thumb_ = std::make_shared<SwitchPart>(*this);
     track_->styleNames.emplace_back(TrackStyle);
     thumb_->styleNames.emplace_back(ThumbStyle);
     track_->setDownScale(1);
@@ -60,8 +70,8 @@ void ToggleSwitch::applyFormat(display::TextField& tf, const TextFormat& f) {
 }
 
 void ToggleSwitch::layout() {
-    track_->validate();
-    thumb_->validate();
+    track_->refreshLayout();
+    thumb_->refreshLayout();
     const float w = hasValue(explicitWidth()) ? explicitWidth() : std::max(track_->actualWidth(), 100.f);
     const float h = hasValue(explicitHeight()) ? explicitHeight() : std::max(track_->actualHeight(), 30.f);
     setActualSize(w, h);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -76,6 +77,17 @@ TEST(DisplayTree, ChildOrderAndIndexOperations) {
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(s.childAt(5), nullptr);
     EXPECT_EQ(s.removeChildAt(7), nullptr);  // out of range is a no-op
+
+    // A cycle is refused rather than looping forever.
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    outer->addChild(inner);
+    auto old = platform::core::setLogSink([](auto, auto) {});
+    inner->addChild(outer);
+    outer->addChild(outer);
+    platform::core::setLogSink(old);
+    EXPECT_EQ(outer->parent(), nullptr);
+    EXPECT_EQ(outer->numChildren(), 1);
 }
 
 TEST(DisplayTree, AddedAndRemovedBubbleAndStageNoticesReachTheSubtree) {

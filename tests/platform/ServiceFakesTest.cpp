@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Runtime.h"
 #include "platform/services/ServiceLoop.h"
 #include "platform/testing/FakeAppHost.h"
 #include "platform/testing/FakeAppStore.h"
@@ -46,6 +47,20 @@ TEST_F(Fakes, ServiceLoopDropsAnswersOfAServiceThatIsGone) {
     EXPECT_EQ(heard, (Lines{"kept"}));
     loop.poll();
     EXPECT_EQ(heard, (Lines{"kept", "next poll"}));
+}
+
+TEST_F(Fakes, ServiceLoopRunsFromTheRuntimeAlsoInTheBackground) {
+    core::Runtime runtime;
+    auto polled = loop.pollFrom(runtime);
+    loop.post([&] { heard.push_back("foreground"); });
+    runtime.step(1.0 / 60);
+    runtime.deactivate();
+    loop.post([&] { heard.push_back("background"); });
+    runtime.step(1.0 / 60);
+    polled.disconnect();
+    loop.post([&] { heard.push_back("after"); });
+    runtime.step(1.0 / 60);
+    EXPECT_EQ(heard, (Lines{"foreground", "background"}));
 }
 
 TEST_F(Fakes, SocketConnectOutcomes) {

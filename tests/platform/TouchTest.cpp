@@ -121,3 +121,42 @@ TEST(Touch, HarnessGesturesGoThroughTheRealHitTest) {
     h.stage().top().addChild(cover);
     EXPECT_FALSE(h.tap(*button)) << "covered: the tap would reach another node";
 }
+
+TEST(Touch, HoverLeavingANodeTellsItAndTheScaleFactorRule) {
+    Harness h;
+    auto a = std::make_shared<Quad>(50, 50);
+    auto b = std::make_shared<Quad>(50, 50);
+    b->x = 100;
+    h.stage().top().addChild(a);
+    h.stage().top().addChild(b);
+    std::vector<bool> aHovered;
+    a->on("touch", [&](auto& e) {
+        aHovered.push_back(static_cast<TouchEvent&>(e).getTouch(a.get(), TouchPhase::Hover) != nullptr);
+    });
+    h.runtime().touch(TouchPhase::Hover, {20, 20});
+    h.runtime().touch(TouchPhase::Hover, {220, 20});  // now over b
+    EXPECT_EQ(aHovered, (std::vector<bool>{true, false}));
+
+    struct Case { int w, h, factor; } cases[] = {{960, 640, 2}, {480, 320, 2}, {479, 320, 1}, {320, 480, 1}};
+    for (const auto& c : cases) {
+        h.setScreenSize(c.w, c.h);
+        EXPECT_EQ(h.stage().scaleFactor(), c.factor) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Touch, LongPressHoldsOnTheRuntimeClockWithFramesRunning) {
+    Harness h;
+    auto tile = std::make_shared<Quad>(30, 40);
+    h.stage().top().addChild(tile);
+    std::int64_t beganAt = -1, endedAt = -1;
+    int frames = 0;
+    tile->on("enterFrame", [&](auto&) { ++frames; });
+    tile->on("touch", [&](auto& e) {
+        const auto& t = static_cast<TouchEvent&>(e).touch();
+        if (t.phase == TouchPhase::Began) beganAt = h.runtime().getTimer();
+        if (t.phase == TouchPhase::Ended) endedAt = h.runtime().getTimer();
+    });
+    ASSERT_TRUE(h.longPress(*tile, 0.45));
+    EXPECT_GE(endedAt - beganAt, 400);
+    EXPECT_EQ(frames, 27);
+}

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "platform/display/DelayedCall.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"
@@ -168,4 +169,24 @@ TEST(MovieClip, PlaysLoopsAndTakesASetFrame) {
     h.advance(2);
     EXPECT_EQ(clip->currentFrame(), 3);
     EXPECT_EQ(done, 1);
+}
+
+TEST(Tween, ResetInsideCompletionWithoutAddingItAgainWaitsToBeAdded) {
+    Harness h;
+    auto q = std::make_shared<Quad>(1, 1);
+    auto t = h.juggler().tween(q, 0.2);
+    t->moveTo(10, 0);
+    t->onComplete = [&] { t->reset(q, 0.2).moveTo(0, 0); };  // prepared for later
+    h.advance(0.5);
+    EXPECT_FLOAT_EQ(q->x, 10);
+    EXPECT_FALSE(h.juggler().contains(*t));
+    h.juggler().add(t);
+    h.advance(0.3);
+    EXPECT_FLOAT_EQ(q->x, 0);
+
+    int calls = 0;
+    std::shared_ptr<DelayedCall> call;
+    call = h.juggler().delayCall([&] { if (++calls == 1) call->reset(); }, 0.1);
+    h.advance(0.5);
+    EXPECT_EQ(calls, 1) << "a finished call reset from inside runs only when added again";
 }

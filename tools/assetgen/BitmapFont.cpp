@@ -1,8 +1,10 @@
+#include "SdlPtr.h"
 #include "BitmapFont.h"
 
 #include <memory>
 #include <stdexcept>
 
+#include <SDL_ttf.h>
 #include <pugixml.hpp>
 
 #include "Output.h"
@@ -20,10 +22,6 @@ std::vector<char32_t> glyphSet() {
 }
 
 namespace {
-struct SurfaceCloser {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceCloser>;
 
 struct Glyph {
     char32_t cp;

@@ -8,7 +8,6 @@
 namespace assetgen {
 
 namespace {
-constexpr float pi = std::numbers::pi_v<float>;
 constexpr float kTileW = 72, kTileH = 90, kBevel = 9, kRadius = 9;
 
 std::string numbered(const char* prefix, int i) {
@@ -56,7 +55,7 @@ Group bootArt() {
             const float p = i / 89.0f;
             if (p <= 0) return;
             const Color col = p < 0.5f ? mix(pal::green, pal::gold, p * 2) : mix(pal::gold, pal::red, (p - 0.5f) * 2);
-            const float sweep = p * 2 * pi;
+            const float sweep = p * 2 * kPi;
             c.fill({cx - r - t, cy - r - t, 2 * (r + t), 2 * (r + t)}, [=](float x, float y) {
                 return sdf::arc(x, y, cx, cy, r, t, 0, sweep);
             }, col);
@@ -71,7 +70,7 @@ Group bootArt() {
         g.items.push_back({numbered("appleloader_", f), 64, 64, [f](Canvas& c, Fonts&) {
             for (int i = 0; i < 12; ++i) {
                 const int age = (f - i + 12) % 12;
-                const float a = i * pi / 6;
+                const float a = i * kPi / 6;
                 const float alpha = 0.22f + 0.78f * std::max(0.0f, 1.0f - age / 6.0f);
                 const float rr = 4.2f + (age == 0 ? 1.2f : 0.0f);
                 c.circle(32 + std::sin(a) * 23, 32 - std::cos(a) * 23, rr, withAlpha(pal::white, alpha));

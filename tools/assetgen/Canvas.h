@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace assetgen {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Color {
     float r = 0, g = 0, b = 0, a = 0;  // straight alpha, 0..1

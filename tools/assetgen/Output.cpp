@@ -1,3 +1,4 @@
+#include "SdlPtr.h"
 #include "Output.h"
 
 #include <algorithm>
@@ -11,14 +12,11 @@
 namespace assetgen {
 
 namespace {
-struct SurfaceCloser {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
 
-std::unique_ptr<SDL_Surface, SurfaceCloser> wrap(int w, int h, std::vector<std::uint8_t>& rgba) {
+SurfacePtr wrap(int w, int h, std::vector<std::uint8_t>& rgba) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) throw std::runtime_error(std::string("surface: ") + SDL_GetError());
-    return std::unique_ptr<SDL_Surface, SurfaceCloser>(s);
+    return SurfacePtr(s);
 }
 }  // namespace
 

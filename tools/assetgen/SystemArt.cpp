@@ -45,14 +45,13 @@ Group systemArt() {
     // Searching: the wifi arcs appear one by one.
     for (int i = 0; i < 4; ++i) {
         add("network_anim_" + std::to_string(i), 100, 100, [i](Canvas& c, Fonts&) {
-            constexpr float pi = std::numbers::pi_v<float>;
             const float cx = 50, cy = 76;
             c.circle(50, 50, 48, withAlpha(pal::panel, 0.75f));
             c.circle(cx, cy, 6, i >= 0 ? pal::white : withAlpha(pal::white, 0.25f));
             for (int a = 1; a <= 3; ++a) {
                 const Color col = a <= i ? pal::white : withAlpha(pal::white, 0.18f);
                 const float r = 12.0f + a * 13;
-                c.fill({0, 0, 100, 100}, [=](float x, float y) { return sdf::arc(x, y, cx, cy, r, 7, -pi / 4, pi / 2); }, col);
+                c.fill({0, 0, 100, 100}, [=](float x, float y) { return sdf::arc(x, y, cx, cy, r, 7, -kPi / 4, kPi / 2); }, col);
             }
         });
     }

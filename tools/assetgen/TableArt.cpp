@@ -7,14 +7,13 @@
 namespace assetgen {
 
 namespace {
-constexpr float pi = std::numbers::pi_v<float>;
 
 // A translucent slot on the felt with an arrow for the direction of play (degrees, 0 = right).
 void pileSlot(Canvas& c, float angle) {
     c.roundRect({2, 2, 76, 96}, 12, withAlpha(pal::black, 0.28f));
     c.roundRectStroke({2, 2, 76, 96}, 12, 2, withAlpha(pal::white, 0.22f));
     c.roundRectStroke({8, 8, 64, 84}, 8, 1.5f, withAlpha(pal::white, 0.10f));
-    const float a = angle * pi / 180, cx = 40, cy = 50, len = 14;
+    const float a = angle * kPi / 180, cx = 40, cy = 50, len = 14;
     const float dx = std::cos(a), dy = std::sin(a);
     const Color col = withAlpha(pal::white, 0.35f);
     c.line(cx - dx * len, cy - dy * len, cx + dx * len, cy + dy * len, 4, col);
@@ -22,7 +21,7 @@ void pileSlot(Canvas& c, float angle) {
     c.polygon({hx + dx * 8, hy + dy * 8, hx - dy * 8 - dx * 2, hy + dx * 8 - dy * 2, hx + dy * 8 - dx * 2, hy - dx * 8 - dy * 2}, col);
 }
 
-void balloon(Canvas& c, bool tailDown) {
+void speechBalloon(Canvas& c, bool tailDown) {
     const float bodyY = tailDown ? 2 : 16;
     c.roundRect({2, bodyY + 2, 236, 50}, 22, withAlpha(pal::black, 0.25f));
     const float tipY = tailDown ? 68 : 2, baseY = tailDown ? bodyY + 48 : bodyY + 2;
@@ -115,14 +114,14 @@ Group tableArt() {
         roundButton(c, rgb(0x8A3B7A));
         giftIcon(c, 28, 30, 38, pal::gold, pal::red);
     });
-    add("chat_balloon_down", 240, 70, [](Canvas& c, Fonts&) { balloon(c, true); });
-    add("chat_balloon_up", 240, 70, [](Canvas& c, Fonts&) { balloon(c, false); });
+    add("chat_balloon_down", 240, 70, [](Canvas& c, Fonts&) { speechBalloon(c, true); });
+    add("chat_balloon_up", 240, 70, [](Canvas& c, Fonts&) { speechBalloon(c, false); });
     add("tile_rotater", 64, 64, [](Canvas& c, Fonts&) {
         const Color col = pal::gold;
         for (int i = 0; i < 2; ++i) {
-            const float a0 = i * pi + 0.35f;
-            c.fill({0, 0, 64, 64}, [=](float x, float y) { return sdf::arc(x, y, 32, 32, 22, 6, a0, pi - 0.9f); }, col);
-            const float ae = a0 + pi - 0.9f;
+            const float a0 = i * kPi + 0.35f;
+            c.fill({0, 0, 64, 64}, [=](float x, float y) { return sdf::arc(x, y, 32, 32, 22, 6, a0, kPi - 0.9f); }, col);
+            const float ae = a0 + kPi - 0.9f;
             const float hx = 32 + std::sin(ae) * 22, hy = 32 - std::cos(ae) * 22;
             const float tx = std::cos(ae), ty = std::sin(ae);  // tangent, clockwise
             c.polygon({hx + tx * 10, hy + ty * 10, hx - ty * 9, hy + tx * 9, hx + ty * 9, hy - tx * 9}, col);
@@ -156,7 +155,7 @@ Group tableArt() {
         c.roundRect({8, 6, 604, 284}, 28, vgrad(6, rgb(0xFFE08A), 290, pal::goldDeep));
         c.roundRect({14, 12, 592, 272}, 23, vgrad(12, rgb(0xC23A2C), 284, rgb(0x6E1A16)));
         for (int i = 0; i < 12; ++i) {
-            const float a = i * pi / 6;
+            const float a = i * kPi / 6;
             c.line(310, 148, 310 + std::cos(a) * 400, 148 + std::sin(a) * 400, 26, withAlpha(pal::gold, 0.07f));
         }
         c.mask([](float x, float y) { return sdf::roundRect(x, y, {8, 6, 604, 284}, 28) < 0.5f ? 1.0f : 0.0f; });
@@ -188,12 +187,12 @@ Group tableArt() {
         c.fill({30, 30, 40, 58}, [](float x, float y) {
             // Tulip glass: narrow waist.
             const float t = (y - 30) / 58;
-            const float half = 16 - 9 * std::sin(t * pi) * 0.9f + (t > 0.85f ? 4 : 0);
+            const float half = 16 - 9 * std::sin(t * kPi) * 0.9f + (t > 0.85f ? 4 : 0);
             return std::abs(x - 50) - half;
         }, withAlpha(rgb(0xFFFFFF), 0.35f));
         c.fill({33, 42, 34, 44}, [](float x, float y) {
             const float t = (y - 30) / 58;
-            const float half = 13 - 9 * std::sin(t * pi) * 0.9f;
+            const float half = 13 - 9 * std::sin(t * kPi) * 0.9f;
             return std::abs(x - 50) - half;
         }, vgrad(42, rgb(0xD9541E), 86, rgb(0x8E2A0C)));
         c.roundRect({20, 86, 60, 6}, 3, pal::gold);

@@ -1,6 +1,9 @@
+#include "SdlPtr.h"
 #include "Text.h"
 
 #include <stdexcept>
+
+#include <SDL_ttf.h>
 
 namespace assetgen {
 
@@ -12,6 +15,11 @@ std::string Fonts::path(Face face) const {
         case Face::Light: return dir_ + "/Lato-Light.ttf";
     }
     return {};
+}
+
+void FontCloser::operator()(TTF_Font* f) const {
+    std::lock_guard lock(fontLibraryMutex());
+    TTF_CloseFont(f);
 }
 
 std::mutex& fontLibraryMutex() {
@@ -32,10 +40,6 @@ TTF_Font* Fonts::get(Face face, int px) {
 }
 
 namespace {
-struct SurfaceCloser {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceCloser>;
 
 SurfacePtr render(TTF_Font* font, const std::string& text) {
     SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));

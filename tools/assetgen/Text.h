@@ -6,9 +6,12 @@
 #include <string>
 #include <utility>
 
-#include <SDL_ttf.h>
 
 #include "Canvas.h"
+
+// Kept out of the header so the drawing files compile without the SDL headers.
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT: the library's own spelling
 
 namespace assetgen {
 
@@ -19,10 +22,7 @@ enum class Face { Black, Bold, Regular, Light };
 std::mutex& fontLibraryMutex();
 
 struct FontCloser {
-    void operator()(TTF_Font* f) const {
-        std::lock_guard lock(fontLibraryMutex());
-        TTF_CloseFont(f);
-    }
+    void operator()(TTF_Font* f) const;
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 

@@ -4,9 +4,6 @@
 
 namespace assetgen {
 
-namespace {
-constexpr float pi = std::numbers::pi_v<float>;
-}
 
 void button(Canvas& c, Color base, float radius) {
     const float w = c.w(), h = c.h();
@@ -61,7 +58,7 @@ void chip(Canvas& c, float cx, float cy, float r, Color body) {
     c.circle(cx, cy + r * 0.12f, r, darken(body, 0.45f));
     c.circle(cx, cy, r, radial(cx - r * 0.3f, cy - r * 0.3f, r * 1.6f, lighten(body, 0.2f), darken(body, 0.1f)));
     for (int i = 0; i < 6; ++i) {
-        const float a = i * pi / 3;
+        const float a = i * kPi / 3;
         const float x = cx + std::sin(a) * r * 0.8f, y = cy - std::cos(a) * r * 0.8f;
         c.circle(x, y, r * 0.14f, withAlpha(pal::cream, 0.95f));
     }
@@ -73,7 +70,7 @@ namespace {
 std::vector<float> starPoints(float cx, float cy, float r, float inner) {
     std::vector<float> pts;
     for (int i = 0; i < 10; ++i) {
-        const float a = i * pi / 5;
+        const float a = i * kPi / 5;
         const float rr = i % 2 ? r * inner : r;
         pts.push_back(cx + std::sin(a) * rr);
         pts.push_back(cy - std::cos(a) * rr);
@@ -108,7 +105,7 @@ void cloverMark(Canvas& c, float cx, float cy, float r, Color col) {
     const float lr = r * 0.36f, off = r * 0.36f;
     c.line(cx, cy, cx + r * 0.2f, cy + r * 0.95f, r * 0.12f, darken(col, 0.1f));
     for (int i = 0; i < 4; ++i) {
-        const float a = i * pi / 2 + pi / 4;
+        const float a = i * kPi / 2 + kPi / 4;
         c.circle(cx + std::sin(a) * off, cy - std::cos(a) * off, lr, radial(cx, cy, r, lighten(col, 0.15f), col));
     }
     c.circle(cx, cy, r * 0.16f, lighten(col, 0.35f));

@@ -21,10 +21,25 @@ struct Deal {
     int indicator;
 };
 
-Deal deal(std::mt19937& rng, int size) {
+// Hands from the whole deck, or shaped: a long run and a set first, then random tiles. Shaped
+// hands are the ones whose layout can run out of room.
+Deal deal(std::mt19937& rng, int size, bool shaped = false) {
     std::vector<int> deck(106);
     std::iota(deck.begin(), deck.end(), 0);
     std::shuffle(deck.begin(), deck.end(), rng);
+    if (shaped) {
+        std::vector<int> front;
+        const int colour = static_cast<int>(rng() % 4), length = 7 + static_cast<int>(rng() % 5);
+        const int first = static_cast<int>(rng() % (14 - length));
+        for (int n = first; n < first + length; ++n) front.push_back(colour * 13 + n);
+        const int number = static_cast<int>(rng() % 13);
+        for (int c = 0; c < 4; ++c)
+            if (c != colour && front.size() < 14) front.push_back(c * 13 + number);
+        std::stable_partition(deck.begin(), deck.end(), [&](int id) {
+            return std::find(front.begin(), front.end(), id) != front.end();
+        });
+        std::shuffle(deck.begin(), deck.begin() + size, rng);
+    }
     Deal d{{deck.begin(), deck.begin() + size}, -1};
     for (auto it = deck.begin() + size; d.indicator < 0; ++it)
         if (*it <= 103) d.indicator = *it;
@@ -37,9 +52,9 @@ protected:
 };
 
 TEST_F(RackPropertyTest, EveryLayoutKeepsExactlyTheHand) {
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 6000; ++round) {
         const int size = round % 2 ? 15 : 14;
-        const Deal d = deal(rng, size);
+        const Deal d = deal(rng, size, round % 4 >= 2);
         GameVars::setGostergeId(d.indicator);
         RackGrid seri, pairs;
         RackArranger().seri(d.hand, seri);

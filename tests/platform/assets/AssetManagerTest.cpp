@@ -52,7 +52,7 @@ const char* kAtlas = R"(<TextureAtlas imagePath="sheet.png">
 
 const char* kFont = R"(<?xml version="1.0"?>
 <font>
-  <info face="testfont" size="32"/>
+  <info face="Test Face" size="32"/>
   <common lineHeight="36" base="28" scaleW="64" scaleH="64" pages="1"/>
   <pages><page id="0" file="testfont.png"/></pages>
   <chars count="2">
@@ -115,11 +115,14 @@ TEST_F(AssetManagerTest, LoadsTheFoldersOfItsScaleFactor) {
 
     const auto font = am.getBitmapFont("testfont");
     ASSERT_TRUE(font);
+    EXPECT_EQ(am.getBitmapFont("Test Face"), font);
     EXPECT_EQ(display::BitmapFont::find("testfont"), font) << "registered for text fields";
+    EXPECT_EQ(display::BitmapFont::find("Test Face"), font);
     ASSERT_TRUE(font->glyph(350));  // Ş
     EXPECT_TRUE(font->glyph(350)->texture);
     EXPECT_FALSE(am.getTexture("testfont")) << "a font page is no texture";
     display::BitmapFont::unregisterFont("testfont");
+    display::BitmapFont::unregisterFont("Test Face");
 
     AssetManager small(1);
     small.enqueueAssetRoot(root);

@@ -60,6 +60,21 @@ TEST_F(ButtonTest, TriggersOnlyWhenReleasedOverItself) {
     EXPECT_EQ(triggered, 1);
 }
 
+TEST_F(ButtonTest, HoverLastsUntilThePointerRestsElsewhere) {
+    auto a = add<ui::Button>(10, 10);
+    auto b = add<ui::Button>(10, 100);
+    auto hover = [&](display::Point p) {
+        h.runtime().touch(display::TouchPhase::Hover, h.stage().stageToPixels().apply(p));
+    };
+    hover(kt::Harness::centreOf(*a));
+    EXPECT_EQ(a->state(), ui::ButtonState::Hover);
+    h.press(kt::Harness::centreOf(*b));  // pressing elsewhere is not hovering elsewhere
+    h.release(kt::Harness::centreOf(*b));
+    EXPECT_EQ(a->state(), ui::ButtonState::Hover);
+    hover({400, 300});
+    EXPECT_EQ(a->state(), ui::ButtonState::Up);
+}
+
 TEST_F(ButtonTest, ShrinksWhilePressedUnlessTurnedOff) {
     auto shrinking = add<ui::Button>(10, 10);
     auto still = add<ui::Button>(10, 100);

@@ -204,7 +204,39 @@ TEST(ListRecycling, ScrollingToTheEndReachesEveryItemWithoutStaleRows) {
     EXPECT_EQ(list->rendererAt(0), nullptr);
 }
 
-TEST(ListLayouts, TiledColumnsFillTopToBottomThenRight) {
+TEST(ListLayouts, PlaceItemsInRowsColumnsAndTiles) {
+    using Kind = ui::ListLayout::Kind;
+    struct Where {
+        Kind kind;
+        int index;
+        float x, y;
+    };
+    const Where cases[] = {
+        {Kind::Vertical, 0, 0, 0},       {Kind::Vertical, 3, 0, 102},      // 30 high, gap 4
+        {Kind::Horizontal, 1, 104, 0},   {Kind::Horizontal, 2, 208, 0},    // 100 wide, gap 4
+        {Kind::TiledColumns, 2, 0, 68},  {Kind::TiledColumns, 3, 104, 0},  // columns of three
+        {Kind::TiledColumns, 7, 208, 34},
+    };
+    for (const auto& c : cases) {
+        kt::Harness h;
+        auto list = std::make_shared<ui::List<int>>();
+        list->setRendererFactory([] { return std::make_shared<NumberRow>(); });
+        ui::ListLayout layout;
+        layout.kind = c.kind;
+        layout.rowsPerColumn = 3;
+        layout.gap = 4;
+        list->setLayout(layout);
+        list->setSize(250, 150);
+        h.stage().addChild(list);
+        list->setData(ui::ListCollection<int>(std::vector<int>(8, 7)));
+        auto* r = list->rendererAt(c.index);
+        ASSERT_NE(r, nullptr) << int(c.kind) << " " << c.index;
+        EXPECT_EQ(r->x, c.x) << int(c.kind) << " " << c.index;
+        EXPECT_EQ(r->y, c.y) << int(c.kind) << " " << c.index;
+    }
+}
+
+TEST(ListLayouts, TiledColumnsScrollSidewaysOnly) {
     kt::Harness h;
     auto list = std::make_shared<ui::List<int>>();
     list->setRendererFactory([] { return std::make_shared<NumberRow>(); });
@@ -217,20 +249,18 @@ TEST(ListLayouts, TiledColumnsFillTopToBottomThenRight) {
     list->setSize(250, 100);
     h.stage().addChild(list);
     list->setData(ui::ListCollection<int>(std::vector<int>(8, 7)));
-    struct Where { int index; float x, y; };
-    for (const auto& w : {Where{0, 0, 0}, Where{2, 0, 68}, Where{3, 104, 0}, Where{7, 208, 34}}) {
-        auto* r = list->rendererAt(w.index);
-        ASSERT_NE(r, nullptr) << w.index;
-        EXPECT_EQ(r->x, w.x) << w.index;
-        EXPECT_EQ(r->y, w.y) << w.index;
-    }
     EXPECT_FLOAT_EQ(list->maxHorizontalScrollPosition(), 3 * 100 + 2 * 4 - 250);
     EXPECT_EQ(list->maxVerticalScrollPosition(), 0);
     list->setHorizontalScrollPosition(1000);  // clamped
     EXPECT_FLOAT_EQ(list->horizontalScrollPosition(), list->maxHorizontalScrollPosition());
-    // A vertical drag does not move a list whose vertical scrolling is off.
-    kt::scrollList(h, *list, 0, 30);
+    list->setHorizontalScrollPosition(20);  // a position kept across new data
+    list->setData(ui::ListCollection<int>(std::vector<int>(9, 7)));
+    list->setHorizontalScrollPosition(20);
+    EXPECT_EQ(list->rendererAt(0)->x, -20);
+    kt::scrollList(h, *list, 0, 30);  // no vertical scrolling
     EXPECT_EQ(list->verticalScrollPosition(), 0);
+    kt::scrollList(h, *list, 15, 0);
+    EXPECT_FLOAT_EQ(list->horizontalScrollPosition(), 35);
 }
 
 }  // namespace

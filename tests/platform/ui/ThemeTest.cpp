@@ -3,6 +3,7 @@
 #include "platform/display/Quad.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/List.h"
+#include "platform/ui/PickerList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/StockTheme.h"
 
@@ -132,6 +133,33 @@ TEST_F(ThemeTest, AThemeForAContainerStylesOnlyWhatIsBeneathIt) {
     EXPECT_EQ(innerRuns, 1);
     EXPECT_EQ(beneath->background(), nullptr);
     EXPECT_NE(outside->background(), nullptr);
+}
+
+// A button class of its own, styled as its own kind.
+class FooterLikeButton : public ui::Button {
+public:
+    static constexpr std::string_view Kind = "FooterLikeButton";
+    std::string_view styleKind() const override { return Kind; }
+};
+
+TEST_F(ThemeTest, AControlsOwnInitialiserCanNameItsSubControls) {
+    theme->setStyle<ui::PickerList>("PICKER", [](ui::PickerList& p) { p.button().styleNames.push_back("PICKER_BUTTON"); });
+    theme->setStyle<ui::Button>("PICKER_BUTTON", [](ui::Button& b) { b.setPaddingLeft(17); b.setHeight(21); });
+    theme->setStyle<FooterLikeButton>("PICKER_BUTTON", [](FooterLikeButton& b) { b.setHeight(99); });
+    auto picker = std::make_shared<ui::PickerList>();
+    picker->styleNames = {"PICKER"};
+    h.stage().addChild(picker);
+    EXPECT_EQ(picker->button().actualHeight(), 21);
+    EXPECT_EQ(picker->actualHeight(), 21);  // the picker measured its button after it was styled
+
+    // The same name on another kind takes that kind's initialiser; no name, that kind's stock.
+    auto footer = std::make_shared<FooterLikeButton>();
+    footer->styleNames = {"PICKER_BUTTON"};
+    auto plainFooter = std::make_shared<FooterLikeButton>();
+    h.stage().addChild(footer);
+    h.stage().addChild(plainFooter);
+    EXPECT_EQ(footer->actualHeight(), 99);
+    EXPECT_EQ(plainFooter->currentSkin(), nullptr) << "a kind of its own gets no button stock";
 }
 
 TEST(StockThemeTest, ScalesItsDesignSizesToTheStage) {
