@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Timer.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/services/LinuxAppHost.h"
@@ -132,6 +133,7 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     context.injector().mapValue<platform::services::Device>(device);
     context.injector().mapValue<platform::services::Sound>(sound);
     context.injector().mapValue<platform::services::AppHost>(host);
+    context.injector().mapValue<platform::display::Juggler>(runtime.juggler());
     runtime.stage().top().addChild(root);
 
     // 8-9. The splash and the loading.

@@ -2,8 +2,11 @@
 
 #include "app/Root.h"
 #include "app/RootMediator.h"
+#include "commands/response/UpdateSettingsRespCmd.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
+#include "events/ServerResponse.h"
+#include "net/NetMappings.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
@@ -33,19 +36,31 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
 }
 
 // The commands in mapping order: those of one event type run in this order.
-void OContext::mapCommands(platform::mvc::CommandMap& /*map*/) {
+void OContext::mapCommands(platform::mvc::CommandMap& map) {
     // AppEvent::ROOT_READY: InitAirCmd, InitNativeExtensionsCmd, InitAnalyticsCmd,
     //   RegisterBitmapFontsCmd, InitHelpersCmd, RootReadyCmd
-    // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd
-    // AppEvent::APP_ACTIVATED: AppActivatedCmd; AppEvent::APP_DEACTIVATED: AppDeactivatedCmd
+    // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd;
     // "incomingMessage": ConnectionMessageCmd
-    // the server-response types, "authorization" to "rateApp"
+    NetMappings::mapCommands(map);
+    // AppEvent::APP_ACTIVATED: AppActivatedCmd; AppEvent::APP_DEACTIVATED: AppDeactivatedCmd
+    // the server-response types, in this order: "authorization", "checkUser", "registerUser",
+    // "getChips", "joinRoom", "getGames", "joinGame", "createGame", "leaveGame", "iSit",
+    // "playerSit", "playerCame", "playerLeave", "playerStand", "playerStartGame",
+    // "playerGameStarted", "throwTile", "takeTile", "gameComplete", "gosterge", "gameChat",
+    // "double",
+    map.map<UpdateSettingsRespCmd>(std::string(ServerResponse::UPDATE_SETTINGS));
+    // "reconnect", "recvGift", "sendGift", "friendFeed", "playerStatusChanged", "leaderBoard",
+    // "friendRequest", "addFriend", "deleteFriend", "createMobileOrder", "verifyAndroidPurchase",
+    // "verifyIOSPurchase", "rateApp"
     // PostEvent::USER_AUTHORIZED: StartOkeyCmd
 }
 
-// The shared objects in order, each made at its first injection: ConnectionManager,
-// MessageController, ServiceManager, Lobby, User, GameManager, ChatManager, Facebook,
-// AppPurchases, RatingTracker, PushNotifications.
-void OContext::mapSingletons(platform::mvc::Injector& /*injector*/) {}
+// The shared objects in order, each made at its first injection.
+void OContext::mapSingletons(platform::mvc::Injector& injector) {
+    // ConnectionManager, MessageController, ServiceManager
+    NetMappings::mapSingletons(injector);
+    // Lobby, User, GameManager, ChatManager, Facebook, AppPurchases, RatingTracker,
+    // PushNotifications
+}
 
 }  // namespace okey
