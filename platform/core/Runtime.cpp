@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/display/Juggler.h"
 #include "platform/display/RenderTexture.h"
@@ -74,9 +75,12 @@ void Runtime::step(double seconds) {
     runPosted();
     clock_.advance(seconds * 1000.0);
     if (!active_) return;
-    juggler_->advanceTime(seconds);
-    stage_->dispatchEnterFrame(seconds);
-    frame.emit(seconds);
+    // The step that brings the app back may span a suspension: the frame clock takes at most
+    // one short frame of it, never the time away.
+    const double frameSeconds = std::exchange(resumed_, false) ? std::min(seconds, 1.0 / 30) : seconds;
+    juggler_->advanceTime(frameSeconds);
+    stage_->dispatchEnterFrame(frameSeconds);
+    frame.emit(frameSeconds);
     afterFrame.emit();
     if (renderer_) {
         renderer_->beginTarget(nullptr, stage_->color);
@@ -88,6 +92,7 @@ void Runtime::step(double seconds) {
 }
 
 void Runtime::activate() {
+    if (!active_) resumed_ = true;
     active_ = true;
     activated.emit();
 }

@@ -130,6 +130,7 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     bool active_ = true;
+    bool resumed_ = false;
     bool quitRequested_ = false;
     bool textInputWanted_ = false;
 };

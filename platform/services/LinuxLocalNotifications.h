@@ -7,11 +7,6 @@
 
 namespace platform::services {
 
-struct ScheduledNotification {
-    double afterSeconds = 0;
-    std::string title, text, action;
-};
-
 class LinuxLocalNotifications final : public LocalNotifications {
 public:
     void schedule(int id, double afterSeconds, const std::string& title, const std::string& text,

@@ -4,6 +4,11 @@
 
 namespace platform::services {
 
+struct ScheduledNotification {
+    double afterSeconds = 0;
+    std::string title, text, action;
+};
+
 class LocalNotifications {
 public:
     virtual ~LocalNotifications() = default;

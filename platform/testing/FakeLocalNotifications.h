@@ -2,7 +2,7 @@
 // Records what is scheduled and cancelled.
 #include <map>
 
-#include "platform/services/LinuxLocalNotifications.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/testing/FakeService.h"
 
 namespace platform::testing {

@@ -36,8 +36,7 @@ Button::Button(std::string label) : label_(std::move(label)) {
     connections_ += connect(display::events::RemovedFromStage, [this](core::DispatchEvent& e) {
         if (e.target() != this) return;
         pressed_ = false;
-        hoverWatch_.disconnect();
-        refreshState();
+        if (state_ != ButtonState::Disabled) setState(ButtonState::Up);
     });
     invalidate();
 }
@@ -180,6 +179,9 @@ void Button::layout() {
     content_->x = w / 2;
     content_->y = h / 2;
     content_->setScale(s);
+    const bool ownDisabledLook = skins_.state[std::size_t(ButtonState::Disabled)].get().has_value() ||
+                                 (sel && skins_.selected[std::size_t(ButtonState::Disabled)].get().has_value());
+    content_->alpha = state_ == ButtonState::Disabled && !ownDisabledLook ? disabledAlpha_.get() : 1.f;
 }
 
 void Button::setState(ButtonState s) {
@@ -201,12 +203,16 @@ void Button::onTouch(core::DispatchEvent& e) {
     auto* te = dynamic_cast<display::TouchEvent*>(&e);
     if (!te) return;
     const display::Touch* t = te->getTouch(this);
-    if (!t || !isEnabled()) return;
+    if (!t) {
+        // The stage tells the node a hover left that the pointer is elsewhere now.
+        if (state_ == ButtonState::Hover) setState(ButtonState::Up);
+        return;
+    }
+    if (!isEnabled()) return;
     auto keep = weak_from_this().lock();  // a listener may drop the last owner
     switch (t->phase) {
         case display::TouchPhase::Began:
             pressed_ = true;
-            hoverWatch_.disconnect();
             setState(ButtonState::Down);
             break;
         case display::TouchPhase::Moved:
@@ -220,19 +226,9 @@ void Button::onTouch(core::DispatchEvent& e) {
             if (over) trigger();
             break;
         }
-        case display::TouchPhase::Hover: {
-            if (pressed_ || state_ == ButtonState::Hover) break;
-            setState(ButtonState::Hover);
-            // Leave the hover look when the pointer hovers anything else.
-            if (auto* st = stage())
-                hoverWatch_ = st->connect(display::events::Touch, [this](core::DispatchEvent& ev) {
-                    auto* he = dynamic_cast<display::TouchEvent*>(&ev);
-                    if (!he || he->touch().phase != display::TouchPhase::Hover || he->getTouch(this)) return;
-                    hoverWatch_.disconnect();
-                    if (state_ == ButtonState::Hover) setState(ButtonState::Up);
-                });
+        case display::TouchPhase::Hover:
+            if (!pressed_) setState(ButtonState::Hover);
             break;
-        }
     }
 }
 

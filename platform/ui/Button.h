@@ -57,6 +57,12 @@ public:
     void setDownScale(float s);
     float downScale() const { return downScale_.get(); }
 
+    // Whether any skin or icon is set, by the app or a theme.
+    bool hasSkin() const { return skins_.any(); }
+    bool hasIcon() const { return icons_.any(); }
+    // Alpha of the whole look while disabled, when no disabled skin is set.
+    void setDisabledAlpha(float a) { assign(disabledAlpha_, a); }
+
     // What is showing now (for tests and tools).
     display::Node* currentSkin() const { return currentSkin_; }
     display::Node* currentIcon() const { return currentIcon_; }
@@ -78,6 +84,12 @@ private:
     struct StateSet {
         Styled<std::optional<T>> def, defSelected;
         std::array<Styled<std::optional<T>>, 4> state, selected;
+        bool any() const {
+            if (def.get() || defSelected.get()) return true;
+            for (std::size_t i = 0; i < 4; ++i)
+                if (state[i].get() || selected[i].get()) return true;
+            return false;
+        }
         const T* pick(ButtonState s, bool isSel) const {
             const auto i = static_cast<std::size_t>(s);
             for (const auto* slot : {isSel ? &selected[i] : nullptr, isSel ? &defSelected : nullptr, &state[i], &def})
@@ -96,6 +108,7 @@ private:
     Styled<float> labelDx_{0}, labelDy_{0};
     Styled<float> labelW_{NAN}, labelH_{NAN};
     Styled<float> downScale_{0.92f};
+    Styled<float> disabledAlpha_{1};
 
     std::shared_ptr<display::Sprite> content_;
     std::shared_ptr<display::TextField> labelField_;
@@ -103,7 +116,6 @@ private:
     display::Node* currentIcon_ = nullptr;
     ButtonState state_ = ButtonState::Up;
     bool pressed_ = false;  // a touch began here and has not ended
-    core::Connection hoverWatch_;
 };
 
 }  // namespace platform::ui

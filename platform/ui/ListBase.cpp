@@ -238,7 +238,8 @@ void ListBase::layout() {
             fresh = true;
         }
         auto& r = *it->second;
-        if (fresh || rebind) bindData(r, idx);
+        // Pointers are fetched again on every pass: a shared vector may have grown meanwhile.
+        bindData(r, idx);
         r.assignState(this, idx, idx == selected_, fresh || rebind);
         const auto c = layout_.cell(i, cell, viewport_);
         if (layout_.itemWidth > 0 || layout_.itemHeight > 0 || layout_.justify) r.setSize(c.width, c.height);
@@ -274,7 +275,10 @@ void ListBase::layout() {
 }
 
 void ListBase::applySelection() {
-    for (auto& [i, r] : active_) r->assignState(this, i, i == selected_, false);
+    for (auto& [i, r] : active_) {
+        bindData(*r, i);
+        r->assignState(this, i, i == selected_, false);
+    }
 }
 
 ItemRendererBase* ListBase::rendererUnder(display::Node* target) const {

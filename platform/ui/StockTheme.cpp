@@ -25,7 +25,7 @@ struct StockTheme::Art {
     display::TexturePtr toggleOn, toggleOnDown;
     display::TexturePtr field, fieldFocus, panel;
     display::TexturePtr checkOff, checkOn, checkDisabled;
-    display::TexturePtr radioOff, radioOn;
+    display::TexturePtr radioOff, radioOn, radioDisabled;
     display::TexturePtr trackOn, trackOff, thumb, thumbDown, switchOn, switchOff, switchThumb;
 };
 
@@ -58,6 +58,8 @@ StockTheme::StockTheme(Options options)
     a.checkDisabled = art::box({box, box, unit(8), Color::rgb(0xE4E7EB), Color::rgb(Disabled), unit(3)}, ppu);
     a.radioOff = art::dottedDisc({box, box, 0, Color::rgb(Surface), Color::rgb(0x9AA5B1), unit(3)}, Color::rgb(Surface, 0), 0, ppu);
     a.radioOn = art::dottedDisc({box, box, 0, Color::rgb(Surface), Color::rgb(Accent), unit(3)}, Color::rgb(Accent), 0.5f, ppu);
+    a.radioDisabled = art::dottedDisc({box, box, 0, Color::rgb(0xE4E7EB), Color::rgb(Disabled), unit(3)},
+                                      Color::rgb(Surface, 0), 0, ppu);
     const float trackH = unit(12);
     a.trackOn = art::box({unit(24), trackH, trackH / 2, Color::rgb(Accent)}, ppu);
     a.trackOff = art::box({unit(24), trackH, trackH / 2, Color::rgb(0xD9DEE4)}, ppu);
@@ -91,34 +93,43 @@ void StockTheme::registerStock() {
     auto image = [](const display::TexturePtr& t) { return std::make_shared<display::Image>(t); };
 
     auto pushButton = [=, this](Button& b) {
+        b.setLabelFormat(format(28, Surface, true));
+        b.setLabelFormat(ButtonState::Disabled, format(28, 0xF5F7FA, true));
+        b.setDisabledAlpha(0.5f);
+        // A button made from a picture keeps it in every state: it shrinks when pressed and
+        // fades when disabled.
+        if (b.hasSkin()) return;
         b.setSkin(ButtonState::Up, nine(a.button));
         b.setSkin(ButtonState::Hover, nine(a.buttonHover));
         b.setSkin(ButtonState::Down, nine(a.buttonDown));
         b.setSkin(ButtonState::Disabled, nine(a.buttonDisabled));
-        b.setLabelFormat(format(28, Surface, true));
-        b.setLabelFormat(ButtonState::Disabled, format(28, 0xF5F7FA, true));
         b.setPadding(unit(14), unit(28), unit(14), unit(28));
         if (!hasValue(b.explicitHeight())) b.setHeight(unit(64));
     };
     setStock<Button>(pushButton);
     setStock<ToggleButton>([=](ToggleButton& b) {
+        const bool ownLook = b.hasSkin();
         pushButton(b);
+        if (ownLook) return;
         b.setDefaultSelectedSkin(nine(a.toggleOn));
         b.setSelectedSkin(ButtonState::Down, nine(a.toggleOnDown));
     });
 
-    auto labelled = [=, this](ToggleButton& b, const display::TexturePtr& off, const display::TexturePtr& on) {
-        b.setDefaultIcon(image(off));
-        b.setDefaultSelectedIcon(image(on));
-        b.setIcon(ButtonState::Disabled, image(a.checkDisabled));
+    auto labelled = [=, this](ToggleButton& b, const display::TexturePtr& off, const display::TexturePtr& on,
+                              const display::TexturePtr& disabled) {
+        if (!b.hasIcon()) {
+            b.setDefaultIcon(image(off));
+            b.setDefaultSelectedIcon(image(on));
+            b.setIcon(ButtonState::Disabled, image(disabled));
+        }
         b.setLabelFormat(format(28, Ink, false, TextAlign::Left));
         b.setLabelFormat(ButtonState::Disabled, format(28, Muted, false, TextAlign::Left));
         b.setGap(unit(14));
         b.setPadding(unit(4));
         b.setDownScale(1);
     };
-    setStock<Check>([=](Check& b) { labelled(b, a.checkOff, a.checkOn); });
-    setStock<Radio>([=](Radio& b) { labelled(b, a.radioOff, a.radioOn); });
+    setStock<Check>([=](Check& b) { labelled(b, a.checkOff, a.checkOn, a.checkDisabled); });
+    setStock<Radio>([=](Radio& b) { labelled(b, a.radioOff, a.radioOn, a.radioDisabled); });
 
     // Slider parts.
     setStyle<Button>(std::string(Slider::ThumbStyle), [=](Button& b) {

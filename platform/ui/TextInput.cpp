@@ -101,7 +101,8 @@ void TextInput::attachKeyboard(bool on) {
     if (!on) {
         textConn_.disconnect();
         keyConn_.disconnect();
-        if (runtime_) runtime_->setTextInputWanted(false);
+        // The runtime may have ended before the input (tests, shutdown).
+        if (runtime_ && core::Runtime::current() == runtime_) runtime_->setTextInputWanted(false);
         runtime_ = nullptr;
         return;
     }

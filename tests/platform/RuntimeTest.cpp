@@ -35,6 +35,19 @@ TEST(Runtime, FrameClockHaltsInTheBackgroundWhileTimersGoOn) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Runtime, TheStepThatResumesDoesNotHandTheTimeAwayToTheFrameClock) {
+    Harness h;
+    int calls = 0;
+    h.juggler().delayCall([&] { ++calls; }, 1.0);
+    auto& rt = h.runtime();
+    rt.deactivate();
+    rt.inputPoll = [&] { rt.activate(); };  // the window comes back during a long, suspended step
+    rt.step(30);
+    EXPECT_EQ(calls, 0);
+    EXPECT_LT(h.juggler().elapsed(), 0.05);
+    EXPECT_EQ(rt.getTimer(), 30000);
+}
+
 TEST(Runtime, StepRunsItsWorkInOrder) {
     Harness h;
     std::vector<std::string> order;

@@ -138,6 +138,15 @@ TEST_F(TcpSocketTest, PeerCloseRaisesClosedOnceAndANewConnectWorks) {
     ASSERT_TRUE(pumpUntil([&] { return inbox.size() == 2; }));
 }
 
+TEST_F(TcpSocketTest, PeerResetRaisesAnIoErrorThenClosed) {
+    connectNow();
+    server.peer().set_option(asio::socket_base::linger(true, 0));  // close with a reset
+    server.peer().close();
+    ASSERT_TRUE(pumpUntil([&] { return closes == 1; }));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(socket.connected());
+}
+
 TEST_F(TcpSocketTest, OwnCloseRaisesNothingAndASecondConnectAfterItWorks) {
     connectNow();
     socket.close();

@@ -68,11 +68,14 @@ TEST_F(ButtonTest, HoverLastsUntilThePointerRestsElsewhere) {
     };
     hover(kt::Harness::centreOf(*a));
     EXPECT_EQ(a->state(), ui::ButtonState::Hover);
-    h.press(kt::Harness::centreOf(*b));  // pressing elsewhere is not hovering elsewhere
-    h.release(kt::Harness::centreOf(*b));
+    hover({a->x + 2, a->y + 2});  // still over it
     EXPECT_EQ(a->state(), ui::ButtonState::Hover);
     hover({400, 300});
     EXPECT_EQ(a->state(), ui::ButtonState::Up);
+    hover(kt::Harness::centreOf(*a));
+    h.press(kt::Harness::centreOf(*b));  // pressing elsewhere ends it too
+    EXPECT_EQ(a->state(), ui::ButtonState::Up);
+    h.release(kt::Harness::centreOf(*b));
 }
 
 TEST_F(ButtonTest, ShrinksWhilePressedUnlessTurnedOff) {

@@ -1,8 +1,10 @@
 // Renders every control in its states on one page, for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/assets/ImageCodec.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
@@ -150,17 +152,26 @@ TEST_F(ControlsPage, EveryControlInItsStates) {
     picker->setItems({"Çok kolay", "Çok zor", "Reklamlar", "Diğer"});
     picker->setMaxVisibleRows(3);
 
-    // The pointer rests over one button while another is held down.
+    // One touch at a time: the hovered look is drawn first and laid into the picture in which
+    // another button is held down.
     h.runtime().touch(display::TouchPhase::Hover, h.stage().stageToPixels().apply(kt::Harness::centreOf(*hovered)));
-    h.press(kt::Harness::centreOf(*pressed));
     EXPECT_EQ(hovered->state(), ui::ButtonState::Hover);
+    h.advanceFrames(1);
+    const display::Bitmap hoverShot = screen.pixels();
+    h.press(kt::Harness::centreOf(*pressed));
     EXPECT_EQ(pressed->state(), ui::ButtonState::Down);
     picker->open();  // over everything, as the drop-down opens on the pop-up layer
     ASSERT_TRUE(picker->isOpen());
-
     h.advanceFrames(1);
+    display::Bitmap shot = screen.pixels();
+    ASSERT_EQ(shot.width, hoverShot.width);
+    const auto area = h.stage().stageToPixels().mapRect(hovered->bounds(nullptr));
+    for (int y = std::max(0, int(area.y)); y < std::min(shot.height, int(area.bottom()) + 1); ++y)
+        for (int x = std::max(0, int(area.x)); x < std::min(shot.width, int(area.right()) + 1); ++x)
+            std::copy_n(hoverShot.pixel(x, y), 4, shot.pixel(x, y));
+
     std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-    EXPECT_TRUE(screen.savePng(std::string(KESTROVA_SCREENSHOT_DIR) + "/ui_controls.png"));
+    EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/ui_controls.png"));
     h.release(kt::Harness::centreOf(*pressed));
     h.setRenderer(nullptr);
 }

@@ -204,6 +204,23 @@ TEST(ListRecycling, ScrollingToTheEndReachesEveryItemWithoutStaleRows) {
     EXPECT_EQ(list->rendererAt(0), nullptr);
 }
 
+TEST(ListRecycling, AGrowingSharedVectorIsReadAgain) {
+    kt::Harness h;
+    auto list = std::make_shared<ui::List<int>>();
+    list->setRendererFactory([] { return std::make_shared<NumberRow>(); });
+    list->setSize(100, 150);
+    h.stage().addChild(list);
+    std::vector<int> thrown{1, 2};
+    thrown.shrink_to_fit();
+    list->setData(ui::ListCollection<int>::over(thrown));
+    thrown.push_back(3);  // moves the items elsewhere
+    list->setSelectedIndex(1);  // redraws before any refresh
+    EXPECT_EQ(static_cast<NumberRow*>(list->rendererAt(1))->label->text(), "2");
+    list->refresh();
+    EXPECT_EQ(static_cast<NumberRow*>(list->rendererAt(2))->label->text(), "3");
+    EXPECT_EQ(list->selectedIndex(), 1);  // a refresh keeps a selection that still exists
+}
+
 TEST(ListLayouts, PlaceItemsInRowsColumnsAndTiles) {
     using Kind = ui::ListLayout::Kind;
     struct Where {

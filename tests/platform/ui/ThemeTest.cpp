@@ -162,6 +162,27 @@ TEST_F(ThemeTest, AControlsOwnInitialiserCanNameItsSubControls) {
     EXPECT_EQ(plainFooter->currentSkin(), nullptr) << "a kind of its own gets no button stock";
 }
 
+TEST_F(ThemeTest, AButtonMadeFromAPictureKeepsItInEveryState) {
+    auto picture = std::make_shared<display::Quad>(50.f, 20.f, display::Color::rgb(0x123456));
+    auto b = std::make_shared<ui::Button>();
+    b->setDefaultSkin(picture);
+    b->setPosition(100, 100);
+    h.stage().addChild(b);
+    auto plain = std::make_shared<ui::Button>("Tamam");
+    h.stage().addChild(plain);
+    EXPECT_EQ(b->actualWidth(), 50);
+    EXPECT_EQ(b->actualHeight(), 20);
+    h.press(kt::Harness::centreOf(*b));
+    EXPECT_EQ(b->currentSkin(), picture.get());
+    EXPECT_LT(picture->parent()->scaleX, 1);  // the pressed look
+    h.release(kt::Harness::centreOf(*b));
+    b->setEnabled(false);
+    EXPECT_EQ(b->currentSkin(), picture.get());
+    EXPECT_EQ(picture->parent()->alpha, 0.5f);  // the disabled look
+    // A button without a picture gets the stock skins.
+    EXPECT_EQ(plain->currentSkin()->kind(), "Scale9Image");
+}
+
 TEST(StockThemeTest, ScalesItsDesignSizesToTheStage) {
     ui::StockTheme dense;  // a 960 x 640 design on the 480 x 320 stage
     ui::StockTheme::Options flat;
