@@ -87,6 +87,12 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
         std::fprintf(stderr, "kestrova: %s\n", err.c_str());
         return 1;
     }
+    // The start-up needs every boot texture: without the asset folder there is no app to show.
+    if (std::error_code ec; !fs::is_directory(AppConstants::ASSET_DIR / "textures", ec)) {
+        std::fprintf(stderr, "kestrova: no asset folder at %s (asset_dir in the settings)\n",
+                     AppConstants::ASSET_DIR.string().c_str());
+        return 1;
+    }
     routePlatformLog();
 
     // 1. Platform.

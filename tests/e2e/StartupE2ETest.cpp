@@ -31,7 +31,7 @@ TEST(StartupE2ETest, HeadlessRunWritesTheLastFrame) {
     EXPECT_GT(centre[1] + centre[2], 40);
 }
 
-TEST(StartupE2ETest, MissingSecretIsAStartUpError) {
+TEST(StartupE2ETest, MissingSecretOrAssetsAreStartUpErrors) {
     const fs::path conf = fs::temp_directory_path() / "kestrova-nosecret.conf";
     {
         std::FILE* f = std::fopen(conf.c_str(), "w");
@@ -41,6 +41,14 @@ TEST(StartupE2ETest, MissingSecretIsAStartUpError) {
     }
     EXPECT_EQ(run("--config '" + conf.string() + "' --headless --exit-after 0"), 1);
     EXPECT_EQ(run("--no-such-flag"), 2);
+    {
+        std::FILE* f = std::fopen(conf.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("server = 127.0.0.1:12044\napp_secret = 0123456789abcdef0123456789abcdef\n"
+                   "asset_dir = /nonexistent/assets\n", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(run("--config '" + conf.string() + "' --headless --exit-after 0"), 1);
     fs::remove(conf);
 }
 
