@@ -4,6 +4,8 @@
 
 #include "app/Root.h"
 #include "app/RootMediator.h"
+#include "commands/response/UpdateSettingsRespCmd.h"
+#include "net/NetMappings.h"
 // Lobby and social models and their replies.
 #include "commands/response/AddFriendRespCmd.h"
 #include "commands/response/ChatRespCmd.h"
@@ -58,10 +60,19 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
 void OContext::mapCommands(platform::mvc::CommandMap& map) {
     // AppEvent::ROOT_READY: InitAirCmd, InitNativeExtensionsCmd, InitAnalyticsCmd,
     //   RegisterBitmapFontsCmd, InitHelpersCmd, RootReadyCmd
-    // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd
-    // AppEvent::APP_ACTIVATED: AppActivatedCmd; AppEvent::APP_DEACTIVATED: AppDeactivatedCmd
+    // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd;
     // "incomingMessage": ConnectionMessageCmd
-    // the server-response types, "authorization" to "rateApp"
+    NetMappings::mapCommands(map);
+    // AppEvent::APP_ACTIVATED: AppActivatedCmd; AppEvent::APP_DEACTIVATED: AppDeactivatedCmd
+    // the server-response types, in this order: "authorization", "checkUser", "registerUser",
+    // "getChips", "joinRoom", "getGames", "joinGame", "createGame", "leaveGame", "iSit",
+    // "playerSit", "playerCame", "playerLeave", "playerStand", "playerStartGame",
+    // "playerGameStarted", "throwTile", "takeTile", "gameComplete", "gosterge", "gameChat",
+    // "double",
+    map.map<UpdateSettingsRespCmd>(std::string(ServerResponse::UPDATE_SETTINGS));
+    // "reconnect", "recvGift", "sendGift", "friendFeed", "playerStatusChanged", "leaderBoard",
+    // "friendRequest", "addFriend", "deleteFriend", "createMobileOrder", "verifyAndroidPurchase",
+    // "verifyIOSPurchase", "rateApp"
     // Lobby, chat, gifts and friends.
     map.map<JoinRoomRespCmd>(std::string(ServerResponse::JOIN_ROOM));
     map.map<GetGamesRespCmd>(std::string(ServerResponse::GET_GAMES));
@@ -81,10 +92,12 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
 }
 
-// The shared objects in order, each made at its first injection: ConnectionManager,
-// MessageController, ServiceManager, Lobby, User, GameManager, ChatManager, Facebook,
-// AppPurchases, RatingTracker, PushNotifications.
+// The shared objects in order, each made at its first injection.
 void OContext::mapSingletons(platform::mvc::Injector& injector) {
+    // ConnectionManager, MessageController, ServiceManager
+    NetMappings::mapSingletons(injector);
+    // Lobby, User, GameManager, ChatManager, Facebook, AppPurchases, RatingTracker,
+    // PushNotifications
     // Lobby and social: the lobby, the chat, and the friend lists the account model keeps.
     injector.mapSingleton<Lobby>();
     injector.mapSingleton<UserFriends>();
