@@ -20,6 +20,12 @@
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
 #include "events/ServerResponse.h"
+#include "commands/response/CreateMobileOrderRespCmd.h"
+#include "commands/response/RateAppRespCmd.h"
+#include "commands/response/VerifyAndroidPurchaseRespCmd.h"
+#include "commands/response/VerifyIOSPurchaseRespCmd.h"
+#include "models/AppPurchases.h"
+#include "models/RatingTracker.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
@@ -67,6 +73,12 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<AddFriendRespCmd>(std::string(ServerResponse::ADD_FRIEND));
     map.map<DeleteFriendRespCmd>(std::string(ServerResponse::DELETE_FRIEND));
     // PostEvent::USER_AUTHORIZED: StartOkeyCmd
+
+    // Chip store and rating.
+    map.map<CreateMobileOrderRespCmd>(std::string(ServerResponse::CREATE_MOBILE_ORDER));
+    map.map<VerifyAndroidPurchaseRespCmd>(std::string(ServerResponse::VERIFY_ANDROID_PURCHASE));
+    map.map<VerifyIOSPurchaseRespCmd>(std::string(ServerResponse::VERIFY_IOS_PURCHASE));
+    map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
 }
 
 // The shared objects in order, each made at its first injection: ConnectionManager,
@@ -77,6 +89,9 @@ void OContext::mapSingletons(platform::mvc::Injector& injector) {
     injector.mapSingleton<Lobby>();
     injector.mapSingleton<UserFriends>();
     injector.mapSingleton<ChatManager>();
+    // Chip store and rating.
+    injector.mapSingleton<AppPurchases>();
+    injector.mapSingleton<RatingTracker>();
 }
 
 }  // namespace okey
