@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
 
 namespace platform::sdl {
@@ -330,6 +331,15 @@ display::Bitmap SdlRenderer::readPixels() {
     SDL_SetRenderTarget(renderer_, current);
     applyClip();
     return out;
+}
+
+bool SdlRenderer::savePng(const std::string& path) {
+    std::string why;
+    if (!assets::savePng(readPixels(), path, &why)) {
+        core::logError("screenshot: cannot write " + path + ": " + why);
+        return false;
+    }
+    return true;
 }
 
 void SdlRenderer::present() { SDL_RenderPresent(renderer_); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/display/Renderer.h"
@@ -32,6 +33,8 @@ public:
                        std::span<const int> indices, display::BlendMode mode, bool smoothing) override;
     display::Bitmap readPixels() override;
 
+    // Writes the screen as drawn so far as a PNG; false (logged) when it cannot.
+    bool savePng(const std::string& path);
     void present();
     bool isSoftware() const { return software_; }
     // Whether the renderer's own blending draws the mode; the mask modes are exact either way

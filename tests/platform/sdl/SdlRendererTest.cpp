@@ -73,6 +73,12 @@ TEST(SdlRenderer, HeadlessUsesTheSoftwareRendererAtTheAskedSize) {
     const Bitmap shot = screen.pixels();
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.height, 200);
+
+    int lines = 0;
+    auto old = core::setLogSink([&](core::LogLevel, std::string_view) { ++lines; });
+    EXPECT_FALSE(screen.savePng("/nonexistent/folder/shot.png")) << "a screenshot that cannot be written says so";
+    core::setLogSink(old);
+    EXPECT_EQ(lines, 1);
 }
 
 // Destination (200, 100, 50) under a source drawn with each built-in mode.
