@@ -272,13 +272,15 @@ void SdlRenderer::maskOnCpu(SDL_Texture* tex, std::span<const display::Vertex> v
         minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
     }
-    int x0 = std::max(0, static_cast<int>(std::floor(minX))), y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    int x1 = std::min(tw, static_cast<int>(std::ceil(maxX))), y1 = std::min(th, static_cast<int>(std::ceil(maxY)));
+    // Whole pixels inside the target (far-off or broken coordinates clamp before they become ints).
+    auto pixel = [](float v, int size) { return v > 0 ? static_cast<int>(std::min(v, static_cast<float>(size))) : 0; };
+    int x0 = pixel(std::floor(minX), tw), y0 = pixel(std::floor(minY), th);
+    int x1 = pixel(std::ceil(maxX), tw), y1 = pixel(std::ceil(maxY), th);
     if (clip_) {
-        x0 = std::max(x0, static_cast<int>(std::floor(clip_->x)));
-        y0 = std::max(y0, static_cast<int>(std::floor(clip_->y)));
-        x1 = std::min(x1, static_cast<int>(std::ceil(clip_->right())));
-        y1 = std::min(y1, static_cast<int>(std::ceil(clip_->bottom())));
+        x0 = std::max(x0, pixel(std::floor(clip_->x), tw));
+        y0 = std::max(y0, pixel(std::floor(clip_->y), th));
+        x1 = std::min(x1, pixel(std::ceil(clip_->right()), tw));
+        y1 = std::min(y1, pixel(std::ceil(clip_->bottom()), th));
     }
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect region{x0, y0, x1 - x0, y1 - y0};

@@ -317,6 +317,14 @@ TEST(SdlRenderer, MaskModesScaleTheDestinationOnTheSoftwareRenderer) {
     const Bitmap px = r.readPixels();
     expectNear(rgbAt(px, 8, 16), {0, 0, 0}, "masked inside the clip");
     expectNear(rgbAt(px, 24, 16), {200, 100, 40}, "kept outside the clip");
+
+    // A mask reaching far past the target is cut to it.
+    r.beginTarget(nullptr, Color{200, 100, 40, 255});
+    fill(r, {-5000, 8, 10000, 5000}, {0, 0, 0, 0}, BlendMode::Mask);
+    r.endTarget();
+    const Bitmap far = r.readPixels();
+    expectNear(rgbAt(far, 16, 4), {200, 100, 40}, "kept above it");
+    expectNear(rgbAt(far, 16, 20), {0, 0, 0}, "masked below its top");
 }
 
 // A profile picture cut round: the picture drawn into a render texture, then a circle drawn over
