@@ -333,6 +333,7 @@ TEST(SdlRenderer, ACircleMaskCutsAPictureRoundOrOutOfItsMiddle) {
     sdl::HeadlessScreen screen(160, 64);
     ASSERT_TRUE(screen.ok());
     auto& r = screen.renderer();
+    display::Renderer* const before = display::RenderTexture::renderer();
     display::RenderTexture::setRenderer(&r);
     auto picture = std::make_shared<display::Image>(display::Texture::fromBitmap(solid(8, 8, {200, 100, 40, 255})));
     picture->setScale(8);
@@ -356,7 +357,7 @@ TEST(SdlRenderer, ACircleMaskCutsAPictureRoundOrOutOfItsMiddle) {
         const float left = mode == BlendMode::Mask ? 8.f : 88.f;
         fill(r, {left, 0, 64, 64}, {255, 255, 255, 255}, BlendMode::Normal, rt.texture()->source().get());
     }
-    display::RenderTexture::setRenderer(nullptr);
+    display::RenderTexture::setRenderer(before);
     std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
     EXPECT_TRUE(screen.savePng(std::string(KESTROVA_SCREENSHOT_DIR) + "/circle_masks.png"));
 
