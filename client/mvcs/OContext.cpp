@@ -83,13 +83,12 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<FriendRequestRespCmd>(std::string(ServerResponse::FRIEND_REQUEST));
     map.map<AddFriendRespCmd>(std::string(ServerResponse::ADD_FRIEND));
     map.map<DeleteFriendRespCmd>(std::string(ServerResponse::DELETE_FRIEND));
-    // PostEvent::USER_AUTHORIZED: StartOkeyCmd
-
     // Chip store and rating.
     map.map<CreateMobileOrderRespCmd>(std::string(ServerResponse::CREATE_MOBILE_ORDER));
     map.map<VerifyAndroidPurchaseRespCmd>(std::string(ServerResponse::VERIFY_ANDROID_PURCHASE));
     map.map<VerifyIOSPurchaseRespCmd>(std::string(ServerResponse::VERIFY_IOS_PURCHASE));
     map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
+    // PostEvent::USER_AUTHORIZED: StartOkeyCmd
 }
 
 // The shared objects in order, each made at its first injection.
