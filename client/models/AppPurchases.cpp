@@ -6,6 +6,7 @@
 #include "constants/AppConstants.h"
 #include "constants/Platforms.h"
 #include "events/PostEvent.h"
+#include "events/ServerResponse.h"
 #include "models/ServiceManager.h"
 #include "models/UserInfo.h"
 #include "net/ConnectionManager.h"
@@ -44,6 +45,12 @@ std::string without(std::string text, std::string_view part) {
 
 void AppPurchases::init() {
     if (created_) return;
+    if (sessionListeners_.size() == 0) {
+        // A new connection starts with one of these answers: proofs sent on an old one get none.
+        auto& bus = injector_.get<platform::mvc::EventBus>();
+        for (auto type : {ServerResponse::CHECK_USER, ServerResponse::RECONNECT})
+            sessionListeners_ += bus.listen(std::string(type), [this](platform::mvc::Event&) { proofsAwaiting_.clear(); });
+    }
     ios_ = UserInfo::isIOS;
     if (ios_) {
         AppStore* store = service<AppStore>(injector_);
@@ -116,8 +123,7 @@ void AppPurchases::setProducts(const std::optional<std::vector<std::string>>& id
     } else {
         productIds_->assign(IOS_PRODUCT_IDS.begin(), IOS_PRODUCT_IDS.end());
     }
-    // A new sign-in is a new connection: proofs sent on the old one get no answer.
-    proofsAwaiting_.clear();
+    proofsAwaiting_.clear();  // a full sign-in, likewise
 }
 
 void AppPurchases::getProducts() {

@@ -97,7 +97,7 @@ private:
 
     platform::mvc::Injector& injector_;
     RLogger logger{"AppPurchases"};
-    platform::core::ConnectionBag listeners_;
+    platform::core::ConnectionBag listeners_, sessionListeners_;
 
     std::optional<std::vector<std::string>> productIds_;
     std::optional<std::vector<MobileProductPtr>> products_;

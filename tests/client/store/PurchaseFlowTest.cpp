@@ -65,6 +65,18 @@ TEST(PurchaseFlow, TheTapAsksForAnOrderNamedByPlayerTimeAndPack) {
     EXPECT_NE(second[0]["oId"], orderId);
 }
 
+TEST(PurchaseFlow, EachCreatedOrderGoesToTheStoreOnItsOwn) {
+    Shop s;
+    s.start(ANDROID);
+    s.orderReply("order-1", "com.tolvane.kestrova.chip.and.1");
+    s.orderReply("order-2", "com.tolvane.kestrova.chip.and.3");
+    EXPECT_EQ(s.fake.googlePlay.bought, (std::vector<std::pair<std::string, std::string>>{
+                                            {"com.tolvane.kestrova.chip.and.1", "order-1"},
+                                            {"com.tolvane.kestrova.chip.and.3", "order-2"}}));
+    EXPECT_EQ(UserInfo::latestOrderId, "order-2");
+    EXPECT_EQ(s.events(PostEvent::IN_APP_PURCHASE_INITIATED), 2);
+}
+
 TEST(PurchaseFlow, VerifiedPurchaseOnBothPlatforms) {
     for (const char* maker : {IOS, ANDROID}) {
         SCOPED_TRACE(maker);
@@ -247,6 +259,20 @@ TEST(PurchaseFlow, AProofThatNeverLeftIsNeverConsumedInTheRun) {
     s.fake.googlePlay.onInventoryLoaded.emit(s.fake.googlePlay.owned);
     s.pump();
     EXPECT_TRUE(s.fake.googlePlay.consumed.empty());
+}
+
+TEST(PurchaseFlow, AProofLostWithItsConnectionIsNotAnsweredByTheNextOne) {
+    Shop s;
+    s.tapFirst(ANDROID);
+    s.buy("com.tolvane.kestrova.chip.and.1");  // its answer never comes
+    s.arrive({{"k", "raa"}, {"result", 0}});     // a new connection
+    s.arrive({{"k", "oaa"}, {"result", 0}});
+    s.buy("com.tolvane.kestrova.chip.and.3");
+    s.arrive({{"k", "pud"}, {"result", 0}});
+    s.pump();
+    EXPECT_EQ(s.fake.googlePlay.consumed, std::vector<std::string>{"com.tolvane.kestrova.chip.and.3"});
+    ASSERT_EQ(s.fake.googlePlay.owned.size(), 1u);
+    EXPECT_EQ(s.fake.googlePlay.owned[0].itemId, "com.tolvane.kestrova.chip.and.1");
 }
 
 TEST(PurchaseFlow, ConsumeChainTakesTheNewItemThenTheLastListedLeftovers) {
