@@ -49,7 +49,8 @@ void AppPurchases::init() {
         // A new connection starts with one of these answers: proofs sent on an old one get none.
         auto& bus = injector_.get<platform::mvc::EventBus>();
         for (auto type : {ServerResponse::CHECK_USER, ServerResponse::RECONNECT})
-            sessionListeners_ += bus.listen(std::string(type), [this](platform::mvc::Event&) { proofsAwaiting_.clear(); });
+            sessionListeners_ +=
+                bus.listen(std::string(type), [this](platform::mvc::Event&) { proofsAwaiting_.clear(); });
     }
     ios_ = UserInfo::isIOS;
     if (ios_) {
@@ -212,7 +213,8 @@ void AppPurchases::continueWithOrder(const std::string& orderId, const std::stri
         }
     } else {
         try {
-            if (GooglePlay* play = created_ ? service<GooglePlay>(injector_) : nullptr) play->purchase(productId, orderId);
+            if (GooglePlay* play = created_ ? service<GooglePlay>(injector_) : nullptr)
+                play->purchase(productId, orderId);
             else logger.error("Error at android purchase: Billing is not set up.");
         } catch (const ServiceError& e) {
             logger.error(std::string("Error at android purchase: ") + e.what());
@@ -274,8 +276,9 @@ void AppPurchases::iosCancelled() { purchaseEnded(PurchaseLog::USER_CANCELLED, f
 
 void AppPurchases::androidFailed(int code) {
     const bool cancelled = code == GooglePlay::kUserCancelled;
-    purchaseEnded(cancelled ? std::string(PurchaseLog::USER_CANCELLED) : PurchaseLog::FAILED_REASON + std::to_string(code),
-                  UserInfo::waitingPurchase && !cancelled);
+    const std::string event =
+        cancelled ? std::string(PurchaseLog::USER_CANCELLED) : PurchaseLog::FAILED_REASON + std::to_string(code);
+    purchaseEnded(event, UserInfo::waitingPurchase && !cancelled);
 }
 
 void AppPurchases::androidPurchased(const std::string& itemId,

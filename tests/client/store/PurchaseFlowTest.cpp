@@ -187,8 +187,9 @@ TEST(PurchaseFlow, NoticesBeforeAnyTapInTheRunSendNullIds) {
         s.sent();
         if (UserInfo::isIOS) s.fake.appStore.onPurchaseCancelled.emit();
         else s.fake.googlePlay.onPurchaseFailed.emit(-1005);
-        EXPECT_EQ(s.sent(), (std::vector<Json>{{{"k", "pux"}, {"ev", "CANCELLED_ORDER"}, {"pId", nullptr}, {"uid", "1001"}},
-                                               {{"k", "pub"}, {"oId", nullptr}}}));
+        EXPECT_EQ(s.sent(),
+                  (std::vector<Json>{{{"k", "pux"}, {"ev", "CANCELLED_ORDER"}, {"pId", nullptr}, {"uid", "1001"}},
+                                     {{"k", "pub"}, {"oId", nullptr}}}));
     }
     // A transaction the App Store reports again from an earlier run has no order in this one.
     Shop s;
@@ -211,8 +212,8 @@ TEST(PurchaseFlow, AppStoreProofCarriesTheOrderOfItsOwnPack) {
     std::vector<std::pair<std::string, std::string>> proofs;  // pack, order
     for (const auto& m : s.sent())
         if (m["k"] == "pue") proofs.emplace_back(m["pId"], m["oId"]);
-    EXPECT_EQ(proofs, (std::vector<std::pair<std::string, std::string>>{
-                          {"com.tolvane.kestrova.chip.ios.1", "order-A"}, {"com.tolvane.kestrova.chip.ios.2", "order-B"}}));
+    EXPECT_EQ(proofs, (std::vector<std::pair<std::string, std::string>>{{"com.tolvane.kestrova.chip.ios.1", "order-A"},
+                                                                        {"com.tolvane.kestrova.chip.ios.2", "order-B"}}));
     EXPECT_EQ(UserInfo::latestOrderId, "order-B");
 }
 
@@ -315,8 +316,10 @@ TEST(PurchaseFlow, StoreCallsThatThrowAreLoggedAndThePurchaseStillStarts) {
         const char* maker;
         const char* line;
     };
-    for (const Case c : {Case{IOS, "ERROR [AppPurchases] Error at ios purchase. scripted failure of purchase"},
-                         Case{ANDROID, "ERROR [AppPurchases] Error at android purchase: scripted failure of purchase"}}) {
+    const std::vector<Case> cases{
+        {IOS, "ERROR [AppPurchases] Error at ios purchase. scripted failure of purchase"},
+        {ANDROID, "ERROR [AppPurchases] Error at android purchase: scripted failure of purchase"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.maker);
         Shop s;
         s.start(c.maker);
