@@ -2,8 +2,10 @@
 
 #include "app/Root.h"
 #include "app/RootMediator.h"
+#include "commands/response/TableMappings.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
+#include "models/GameManager.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
@@ -33,7 +35,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
 }
 
 // The commands in mapping order: those of one event type run in this order.
-void OContext::mapCommands(platform::mvc::CommandMap& /*map*/) {
+void OContext::mapCommands(platform::mvc::CommandMap& map) {
     // AppEvent::ROOT_READY: InitAirCmd, InitNativeExtensionsCmd, InitAnalyticsCmd,
     //   RegisterBitmapFontsCmd, InitHelpersCmd, RootReadyCmd
     // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd
@@ -41,11 +43,17 @@ void OContext::mapCommands(platform::mvc::CommandMap& /*map*/) {
     // "incomingMessage": ConnectionMessageCmd
     // the server-response types, "authorization" to "rateApp"
     // PostEvent::USER_AUTHORIZED: StartOkeyCmd
+
+    // The table and the hand: "joinGame" to "playerStand".
+    TableMappings::mapCommands(map);
 }
 
 // The shared objects in order, each made at its first injection: ConnectionManager,
 // MessageController, ServiceManager, Lobby, User, GameManager, ChatManager, Facebook,
 // AppPurchases, RatingTracker, PushNotifications.
-void OContext::mapSingletons(platform::mvc::Injector& /*injector*/) {}
+void OContext::mapSingletons(platform::mvc::Injector& injector) {
+    // The table and the hand.
+    injector.mapSingleton<GameManager>();
+}
 
 }  // namespace okey
