@@ -53,6 +53,13 @@ void VLogin::build() {
     backdrop_ = std::make_shared<platform::display::Quad>(1, 1, Color::rgb(0x000000));
     backdrop_->name = "loginBackdrop";
     addChild(backdrop_);
+    // Where the screen is wider than the splash, the app's background fills the sides.
+    if (StoredTextures::BACKGROUND) {
+        background_ = std::make_shared<platform::display::Image>(StoredTextures::BACKGROUND);
+        background_->name = "loginBackground";
+        background_->touchable = false;
+        addChild(background_);
+    }
     if (StoredTextures::SPLASH) {
         splash_ = std::make_shared<platform::display::Image>(StoredTextures::SPLASH);
         splash_->name = "loginSplash";
@@ -92,9 +99,15 @@ void VLogin::layout() {
     const Rect s = screen();
     backdrop_->setQuadSize(s.width, s.height);
     backdrop_->setPosition(s.x, s.y);
+    if (background_) {
+        background_->setPosition(s.x, s.y);
+        background_->setWidth(s.width);
+        background_->setHeight(s.height);
+    }
     if (splash_) splash_->setPosition(s.x + (s.width - splash_->width()) / 2, s.y + (s.height - splash_->height()) / 2);
     const float midX = s.x + s.width / 2;
-    const float buttonsY = s.y + s.height / 2 + du(150);
+    // Below the splash's title, in its lower third.
+    const float buttonsY = s.y + s.height / 2 + du(215);
     for (auto* b : {facebookButton_.get(), guestButton_.get()})
         b->setPosition(midX - b->width() / 2, buttonsY - b->height() / 2);
     message_->setPosition(midX - message_->width() / 2, buttonsY - message_->height() / 2);

@@ -50,6 +50,7 @@ private:
 
     bool built_ = false;
     std::shared_ptr<platform::display::Quad> backdrop_;
+    std::shared_ptr<platform::display::Image> background_;
     std::shared_ptr<platform::display::Image> splash_;
     std::shared_ptr<platform::ui::Button> facebookButton_;
     std::shared_ptr<platform::ui::Button> guestButton_;
