@@ -1,9 +1,12 @@
 #include "commands/response/CreateGameRespCmd.h"
 
 #include "commands/response/TableReplies.h"
-#include "commands/response/TableReplyLinks.h"
 #include "models/GameManager.h"
+#include "models/Lobby.h"
+#include "models/User.h"
+#include "models/UserInfo.h"
 #include "objects/TableRecords.h"
+#include "utils/RadioUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
 
@@ -20,18 +23,21 @@ void CreateGameRespCmd::execute() {
             RLogger("CreateGameRespCmd").error("Create reply without a game id: " + m.dump());
             return;
         }
+        const auto& user = inject<User>();
+        // The radio is asked only when it runs: making it would fetch its list.
+        const bool radio = RadioUtils::made();
         Json me = {{"uid", UserInfo::fbId},
                    {"name", UserInfo::userName},
-                   {"chips", TableReplyLinks::userChips()},
+                   {"chips", user.chips().value_or(UserInfo::myChips)},
                    {"pos", 0},
                    {"double", false},
-                   {"nowPlaying", TableReplyLinks::nowPlaying()},
-                   {"isChannelShared", TableReplyLinks::channelShared()},
-                   {"status", TableReplyLinks::userStatus()}};
+                   {"nowPlaying", radio ? RadioUtils::instance().currentChannelName() : std::string()},
+                   {"isChannelShared", radio && RadioUtils::instance().isChannelShared()},
+                   {"status", user.status()}};
         if (const Json* self = json::object(m, "self"))
             for (const char* key : {"played", "friendCount", "maxChips", "maxChipsWon", "cityId"})
                 if (const Json* v = json::field(*self, key)) me[key] = *v;
-        if (auto room = r::roomId(m)) TableReplyLinks::setRoomId(*room);
+        if (auto room = r::roomId(m)) inject<Lobby>().setRoomId(*room);
         inject<GameManager>().createGame(*gameId, json::number(m, "gameCost", 0), json::number(m, "riskAmount", 0),
                                          TableRecords::flag(m, "isQuick"), TableRecords::flag(m, "isPeered"),
                                          TableRecords::flag(m, "isSecure"), r::whole(m, "turnCount"),

@@ -1,9 +1,9 @@
 #include "commands/response/JoinGameRespCmd.h"
 
 #include "commands/response/TableReplies.h"
-#include "commands/response/TableReplyLinks.h"
 #include "constants/ViewKeys.h"
 #include "models/GameManager.h"
+#include "models/Lobby.h"
 #include "objects/TableRecords.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
@@ -24,8 +24,8 @@ void JoinGameRespCmd::execute() {
             RLogger("JoinGameRespCmd").error("Join reply dropped, bad table, owner or seat: " + m.dump());
             return;
         }
-        if (auto room = r::roomId(m); room && *room > -1 && *room != TableReplyLinks::roomId())
-            TableReplyLinks::setRoomId(*room);
+        auto& lobby = inject<Lobby>();
+        if (auto room = r::roomId(m); room && *room > -1 && *room != lobby.roomId()) lobby.setRoomId(*room);
         inject<GameManager>().joinGame(
             *gameId, json::number(m, "gameCost", 0), json::number(m, "riskAmount", 0), *owner, *pos,
             TableRecords::players(json::array(m, "players")), TableRecords::players(json::array(m, "spectators")),

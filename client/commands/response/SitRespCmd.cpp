@@ -1,8 +1,8 @@
 #include "commands/response/SitRespCmd.h"
 
 #include "commands/response/TableReplies.h"
-#include "commands/response/TableReplyLinks.h"
 #include "models/GameManager.h"
+#include "models/Lobby.h"
 #include "objects/TableRecords.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
@@ -20,7 +20,7 @@ void SitRespCmd::execute() {
             RLogger("SitRespCmd").error("Sit reply dropped, bad seat: " + m.dump());
             return;
         }
-        if (auto room = r::roomId(m)) TableReplyLinks::setRoomId(*room);
+        if (auto room = r::roomId(m)) inject<Lobby>().setRoomId(*room);
         inject<GameManager>().sit(*pos, TableRecords::flag(m, "owner"), json::object(m, "me"));
         return;
     }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "commands/response/TableMappings.h"
-#include "commands/response/TableReplyLinks.h"
 #include "constants/Settings.h"
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
@@ -20,6 +19,8 @@
 #include "game/Istaka.h"
 #include "models/GameManager.h"
 #include "models/GameTracker.h"
+#include "models/Lobby.h"
+#include "models/User.h"
 #include "models/UserInfo.h"
 #include "objects/DialogParams.h"
 #include "platform/services/ServiceLoop.h"
@@ -68,7 +69,8 @@ protected:
     void SetUp() override {
         GameLayers::reset();
         GameTracker::reset();
-        TableReplyLinks::reset();
+        net.injector.mapSingleton<Lobby>();
+        net.injector.mapSingleton<User>();
         net.injector.mapSingleton<GameManager>();
         TableMappings::mapCommands(net.commands);
         UserInfo::fbId = "100";
@@ -112,7 +114,6 @@ protected:
         vm.reset();
         GameLayers::reset();
         GameTracker::reset();
-        TableReplyLinks::reset();
         SoundManager::instance().setServices(nullptr, nullptr);
         SettingUtils::instance().reset();
         DeviceUtils::instance().reset();
@@ -168,6 +169,7 @@ protected:
     }
 
     GameManager& game() { return net.injector.get<GameManager>(); }
+    Lobby& lobby() { return net.injector.get<Lobby>(); }
     Istaka& rack() { return *GameLayers::istaka; }
 
     platform::testing::Harness h;

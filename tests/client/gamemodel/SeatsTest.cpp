@@ -9,19 +9,21 @@ namespace {
 class Seats : public GameModelFixture {};
 
 TEST_F(Seats, CreatingATableSeatsTheOwnRecordAloneAtSeatZeroAndOpensTheTable) {
-    TableReplyLinks::setRoomId(7);
+    lobby().setRoomId(7);
+    net.injector.get<User>().setChips(8000);
+    net.injector.get<User>().setStatus(1);
     vm.openView(ViewKeys::CREATE_GAME);
     server({{"k", "aae"}, {"result", 0}, {"gameId", 5001}, {"gameCost", 100}, {"riskAmount", 0}, {"isQuick", true},
             {"isPeered", false}, {"isSecure", false}, {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", false},
             {"self", {{"played", 12}, {"friendCount", 3}, {"maxChips", 9000}, {"maxChipsWon", 800}, {"cityId", 34}}}});
 
-    EXPECT_EQ(TableReplyLinks::roomId(), 7) << "no roomId in the reply leaves the room as it was";
+    EXPECT_EQ(lobby().roomId(), 7) << "no roomId in the reply leaves the room as it was";
     EXPECT_FALSE(vm.isOpen(ViewKeys::CREATE_GAME));
     EXPECT_TRUE(vm.isOpen(ViewKeys::GAME));
     ASSERT_EQ(game().players().size(), 1u);
     EXPECT_EQ(game().players()[0],
-              (Json{{"uid", "100"}, {"name", "Ayşe K."}, {"chips", 12500.0}, {"pos", 0}, {"double", false},
-                    {"nowPlaying", ""}, {"isChannelShared", false}, {"status", 0}, {"played", 12},
+              (Json{{"uid", "100"}, {"name", "Ayşe K."}, {"chips", 8000.0}, {"pos", 0}, {"double", false},
+                    {"nowPlaying", ""}, {"isChannelShared", false}, {"status", 1}, {"played", 12},
                     {"friendCount", 3}, {"maxChips", 9000}, {"maxChipsWon", 800}, {"cityId", 34}}));
     EXPECT_TRUE(game().spectators().empty());
     EXPECT_TRUE(game().isOwner());
@@ -116,7 +118,7 @@ TEST_F(Seats, SittingDownRaisesItsEventsInOrderAndOnlyTheOwnerMayStart) {
         EXPECT_EQ(game().myPosition(), 1);
         EXPECT_EQ(game().numPlayers(), 2);
         EXPECT_TRUE(game().spectators().empty());
-        EXPECT_EQ(TableReplyLinks::roomId(), 12);
+        EXPECT_EQ(lobby().roomId(), 12);
     }
 }
 

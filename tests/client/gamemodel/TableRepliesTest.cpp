@@ -159,11 +159,11 @@ TEST_F(TableReplies, ARefusedFinishPutsItsTileBackOnceAndNothingWhenNoFinishWent
 
 TEST_F(TableReplies, TheJoinReplysRoomIdIsTakenOnlyWhenItIsARoomAndANewOne) {
     for (auto [before, received, after] : {std::tuple{5, std::optional<int>{}, 5}, {5, 9, 9}, {5, -1, 5}, {5, 5, 5}, {0, 0, 0}}) {
-        TableReplyLinks::setRoomId(before);
+        lobby().setRoomId(before);
         Json m = joinReply(0, -1, Json::array());
         if (received) m["roomId"] = *received;
         server(m);
-        EXPECT_EQ(TableReplyLinks::roomId(), after);
+        EXPECT_EQ(lobby().roomId(), after);
     }
     EXPECT_TRUE(vm.isOpen(ViewKeys::GAME));
 }
