@@ -14,6 +14,7 @@
 #include "views/View.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
 #include "views/welcome/VWelcome.h"
 
@@ -96,7 +97,8 @@ void ViewManager::mapViewClasses() {
     mapViewClass<SampleUI>(ViewKeys::SAMPLE);
     // ROOM_LIST, GAME_LIST, GAME
     mapViewClass<VFooter>(ViewKeys::FOOTER);
-    // LOGIN, STARTUP
+    mapViewClass<VLogin>(ViewKeys::LOGIN);
+    // STARTUP
     mapViewClass<VDialog>(ViewKeys::DIALOG);
     // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST, RECONNECT,
     // NETWORK_LOST, FRIEND_NOTIF
