@@ -124,6 +124,15 @@ MessageController::Route MessageController::routeOf(std::string_view code) {
     return it == m.end() ? Route{} : it->second;
 }
 
+const std::vector<std::string_view>& MessageController::codes() {
+    static const auto list = [] {
+        std::vector<std::string_view> out;
+        for (const Row& r : kTable) out.push_back(r.code);
+        return out;
+    }();
+    return list;
+}
+
 platform::mvc::EventBus& MessageController::bus() { return injector_.get<platform::mvc::EventBus>(); }
 
 void MessageController::redirect(const Json& message) {

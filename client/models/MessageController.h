@@ -3,6 +3,7 @@
 // names the operation, by the code in its "k". A few codes are handled here.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,8 @@ public:
 
     // What an incoming code leads to; codes compare exactly.
     static Route routeOf(std::string_view code);
+    // Every code that has a route, in table order.
+    static const std::vector<std::string_view>& codes();
 
     explicit MessageController(platform::mvc::Injector& injector) : injector_(injector) {}
 
