@@ -56,6 +56,28 @@ public:
     void connect();
     void sendMessage(Json message);
 
+    // Loss and recovery.
+    void forceReconnect();
+    void reconnectSuccessful();
+    void restartApp();
+    void shutdown(int reason);
+    void closeFromLogout();
+    bool canRestartApp() const { return restartAttempt_ < MAX_RESTART_ATTEMPTS; }
+    void resetRestarting();
+    void appActivated() { appActive_ = true; }
+    void appDeactivated() { appActive_ = false; }
+    bool isShutDown() const { return shutDown_; }
+    bool connectedOnce() const { return connectedOnce_; }
+    bool reconnecting() const { return reconnecting_; }
+    // The shutdown dialog's text for a reason.
+    static std::string shutdownMessage(int reason);
+    static constexpr const char* SHUTDOWN_TITLE = "Üzgünüz, bağlantınızı kurtaramadık.";
+
+    // What the drop handling and the restart read of the account and the Facebook models: whether
+    // the player was banned, and whether the own profile has been fetched. Unset, both are false.
+    std::function<bool()> isBanned;
+    std::function<bool()> userInfoFetched;
+
     void checkUser();
     void registerWithFacebook();
     void authWithFacebook();
@@ -85,6 +107,7 @@ private:
     platform::mvc::EventBus& bus();
     void onConnectSuccess();
     void onDrop();
+    void closeSocket();
     bool applyReachability(bool now);
 
     platform::mvc::Injector& injector_;
