@@ -91,6 +91,7 @@ bool ConnectionManager::checkNetwork() {
 
 bool ConnectionManager::applyReachability(bool now) {
     const bool was = reachable_;
+    reachabilityKnown_ = true;
     // Stored before raising, so a listener that checks again sees no second change.
     reachable_ = now;
     if (!now && was) {

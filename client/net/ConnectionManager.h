@@ -85,7 +85,9 @@ public:
     void stopPinging();
 
     bool isConnectedToServer() const { return connectedToServer_; }
-    bool isReachable() const { return reachable_; }
+    // The last reachability result; without any (no reachability service) the network counts as
+    // present, so the recovery overlays go on to reconnect.
+    bool isReachable() const { return reachable_ || !reachabilityKnown_; }
     int reconnectAttempt() const { return reconnectAttempt_; }
     bool waitingReconnectResponse() const { return waitingReconnectResponse_; }
     bool networkLost() const { return networkLost_; }
@@ -133,6 +135,7 @@ private:
     bool appActive_ = false;
     bool authorized_ = false;
     bool reachable_ = false;
+    bool reachabilityKnown_ = false;
     bool networkLost_ = false;
     int timeKeptAlive_ = 0;
 };
