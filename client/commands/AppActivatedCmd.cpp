@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "constants/ViewKeys.h"
+#include "models/User.h"
 #include "models/UserInfo.h"
 #include "net/ConnectionManager.h"
 #include "utils/DeviceUtils.h"
@@ -27,7 +28,7 @@ void AppActivatedCmd::execute() {
     DeviceUtils::instance().appActivated();
     UserInfo::appActive = true;
     const int away = secondsAway(event().args);
-    if (deactiveFor) deactiveFor(away);
+    inject<User>().deactiveFor = away;
     if (away > MAX_DEACTIVE) {
         cm.restartApp();
         return;

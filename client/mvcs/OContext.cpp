@@ -19,6 +19,23 @@
 #include "models/ChatManager.h"
 #include "models/Lobby.h"
 #include "models/UserFriends.h"
+// Sign-in: start-up commands, the account, Facebook, push and the sign-in replies.
+#include "commands/InitAirCmd.h"
+#include "commands/InitAnalyticsCmd.h"
+#include "commands/InitHelpersCmd.h"
+#include "commands/InitNativeExtensionsCmd.h"
+#include "commands/RegisterBitmapFontsCmd.h"
+#include "commands/RootReadyCmd.h"
+#include "commands/StartOkeyCmd.h"
+#include "commands/response/AuthRespCmd.h"
+#include "commands/response/CheckUserRespCmd.h"
+#include "commands/response/GetChipsRespCmd.h"
+#include "commands/response/RegisterUserRespCmd.h"
+#include "models/Facebook.h"
+#include "models/PushNotifications.h"
+#include "models/User.h"
+#include "views/login/VLogin.h"
+#include "views/login/VLoginMediator.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
 #include "events/ServerResponse.h"
@@ -28,6 +45,9 @@
 #include "commands/response/VerifyIOSPurchaseRespCmd.h"
 #include "models/AppPurchases.h"
 #include "models/RatingTracker.h"
+// The table and the hand.
+#include "commands/response/TableMappings.h"
+#include "models/GameManager.h"
 // Connection recovery, the restart splash and the loading overlay.
 #include "commands/AppActivatedCmd.h"
 #include "commands/AppDeactivatedCmd.h"
@@ -56,7 +76,8 @@ OContext::OContext(const std::shared_ptr<Root>& root) : Context(root, true) {}
 // The screens in mapping order; each joins here once it is built.
 void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<Root, RootMediator>();  // first: the root's mediator is made at once
-    // VLogin, VRoomList
+    map.map<VLogin, VLoginMediator>();
+    // VRoomList
     map.map<SampleUI, SampleUIMediator>();
     // VGame, VGameList, VFooter
     map.map<VDialog, VDialogMediator>();
@@ -76,8 +97,18 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
 
 // The commands in mapping order: those of one event type run in this order.
 void OContext::mapCommands(platform::mvc::CommandMap& map) {
-    // AppEvent::ROOT_READY: InitAirCmd, InitNativeExtensionsCmd, InitAnalyticsCmd,
-    //   RegisterBitmapFontsCmd, InitHelpersCmd, RootReadyCmd
+    // Start-up and sign-in.
+    map.map<InitAirCmd>(AppEvent::ROOT_READY);
+    map.map<InitNativeExtensionsCmd>(AppEvent::ROOT_READY);
+    map.map<InitAnalyticsCmd>(AppEvent::ROOT_READY);
+    map.map<RegisterBitmapFontsCmd>(AppEvent::ROOT_READY);
+    map.map<InitHelpersCmd>(AppEvent::ROOT_READY);
+    map.map<RootReadyCmd>(AppEvent::ROOT_READY);
+    map.map<AuthRespCmd>(std::string(ServerResponse::AUTHORIZATION));
+    map.map<CheckUserRespCmd>(std::string(ServerResponse::CHECK_USER));
+    map.map<RegisterUserRespCmd>(std::string(ServerResponse::REGISTER_USER));
+    map.map<GetChipsRespCmd>(std::string(ServerResponse::GET_CHIPS));
+    map.map<StartOkeyCmd>(PostEvent::USER_AUTHORIZED);
     // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd;
     // "incomingMessage": ConnectionMessageCmd
     NetMappings::mapCommands(map);
@@ -103,13 +134,15 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<FriendRequestRespCmd>(std::string(ServerResponse::FRIEND_REQUEST));
     map.map<AddFriendRespCmd>(std::string(ServerResponse::ADD_FRIEND));
     map.map<DeleteFriendRespCmd>(std::string(ServerResponse::DELETE_FRIEND));
-    // PostEvent::USER_AUTHORIZED: StartOkeyCmd
 
     // Chip store and rating.
     map.map<CreateMobileOrderRespCmd>(std::string(ServerResponse::CREATE_MOBILE_ORDER));
     map.map<VerifyAndroidPurchaseRespCmd>(std::string(ServerResponse::VERIFY_ANDROID_PURCHASE));
     map.map<VerifyIOSPurchaseRespCmd>(std::string(ServerResponse::VERIFY_IOS_PURCHASE));
     map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
+    // PostEvent::USER_AUTHORIZED: StartOkeyCmd
+    // The table and the hand: "joinGame" to "playerStand".
+    TableMappings::mapCommands(map);
 
     // Connection recovery: the reconnect reply.
     map.map<ReconnectRespCmd>(std::string(ServerResponse::RECONNECT));
@@ -123,7 +156,13 @@ void OContext::mapSingletons(platform::mvc::Injector& injector) {
     // PushNotifications
     // Lobby and social: the lobby, the chat, and the friend lists the account model keeps.
     injector.mapSingleton<Lobby>();
+    // Sign-in: the account, Facebook and push.
+    injector.mapSingleton<User>();
+    injector.mapSingleton<Facebook>();
+    injector.mapSingleton<PushNotifications>();
     injector.mapSingleton<UserFriends>();
+    // The table and the hand.
+    injector.mapSingleton<GameManager>();
     injector.mapSingleton<ChatManager>();
     // Chip store and rating.
     injector.mapSingleton<AppPurchases>();

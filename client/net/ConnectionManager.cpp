@@ -7,6 +7,8 @@
 #include "constants/ViewKeys.h"
 #include "events/ConnectionEvent.h"
 #include "events/PostEvent.h"
+#include "models/Facebook.h"
+#include "models/User.h"
 #include "models/UserInfo.h"
 #include "net/CommandTypes.h"
 #include "net/JsonRead.h"
@@ -143,7 +145,7 @@ void ConnectionManager::onDrop() {
     connectedToServer_ = false;
     waitingReconnectResponse_ = false;
     if (shutDown_ || !appActive_) return;
-    if ((isBanned && isBanned()) || !connectedOnce_) return;
+    if (User::banned || !connectedOnce_) return;
     if (UserInfo::gameIsActive) ViewManager::instance().openView(ViewKeys::RECONNECT);
     else restartApp();
 }
@@ -184,7 +186,8 @@ void ConnectionManager::restartApp() {
     bus().dispatch(restarting);
     auto& views = ViewManager::instance();
     views.closeAllViews();
-    views.openView(userInfoFetched && userInfoFetched() ? ViewKeys::STARTUP : ViewKeys::LOGIN);
+    const bool profile = injector_.has<Facebook>() && injector_.get<Facebook>().userInfoFetched();
+    views.openView(profile ? ViewKeys::STARTUP : ViewKeys::LOGIN);
 }
 
 std::string ConnectionManager::shutdownMessage(int reason) {

@@ -73,11 +73,6 @@ public:
     static std::string shutdownMessage(int reason);
     static constexpr const char* SHUTDOWN_TITLE = "Üzgünüz, bağlantınızı kurtaramadık.";
 
-    // What the drop handling and the restart read of the account and the Facebook models: whether
-    // the player was banned, and whether the own profile has been fetched. Unset, both are false.
-    std::function<bool()> isBanned;
-    std::function<bool()> userInfoFetched;
-
     void checkUser();
     void registerWithFacebook();
     void authWithFacebook();

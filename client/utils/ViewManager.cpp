@@ -17,6 +17,7 @@
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
+#include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
 #include "views/startup/VStartup.h"
 #include "views/welcome/VWelcome.h"
@@ -100,7 +101,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<SampleUI>(ViewKeys::SAMPLE);
     // ROOM_LIST, GAME_LIST, GAME
     mapViewClass<VFooter>(ViewKeys::FOOTER);
-    // LOGIN
+    mapViewClass<VLogin>(ViewKeys::LOGIN);
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
     // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST

@@ -2,7 +2,10 @@
 
 #include "constants/Results.h"
 #include "events/PostEvent.h"
+#include "models/GameManager.h"
 #include "models/Lobby.h"
+#include "models/User.h"
+#include "objects/RestoredGame.h"
 #include "net/ConnectionManager.h"
 #include "net/JsonRead.h"
 #include "net/ShutdownReasons.h"
@@ -30,8 +33,8 @@ void ReconnectRespCmd::execute() {
     PostEvent restored(PostEvent::CONNECTION_RESTORED);
     dispatch(restored);
     if (const auto room = json::number(m, "roomId")) inject<Lobby>().setRoomId(*room);
-    if (const auto chips = json::number(m, "chips"); chips && targets.chips) targets.chips(*chips);
-    if (json::has(m, "inGame") && targets.restoreGame) targets.restoreGame(m);
+    if (const auto chips = json::number(m, "chips")) inject<User>().setChips(*chips);
+    if (const auto restored = RestoredGame::fromReconnect(m)) inject<GameManager>().restoreGame(*restored);
 }
 
 }  // namespace okey

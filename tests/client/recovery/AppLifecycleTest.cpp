@@ -16,12 +16,11 @@ public:
     void SetUp() override {
         RecoveryFixture::SetUp();
         listeners += bus().listen(PostEvent::RESTARTING_APP, [this](platform::mvc::Event&) { ++restarts; });
-        AppActivatedCmd::deactiveFor = [this](int s) { deactiveFor = s; };
         connect();
     }
     platform::core::ConnectionBag listeners;
     int restarts = 0;
-    int deactiveFor = -1;
+    std::optional<double> deactiveFor() { return model<User>().deactiveFor; }
 };
 
 TEST_F(AppLifecycle, WhatTheReturnDoesByTimeAwayNetworkHandAndConnection) {
@@ -53,7 +52,7 @@ TEST_F(AppLifecycle, WhatTheReturnDoesByTimeAwayNetworkHandAndConnection) {
         raise(AppEvent::APP_DEACTIVATED);
         EXPECT_FALSE(UserInfo::appActive);
         EXPECT_FALSE(cm().appActive());
-        EXPECT_EQ(deactiveFor, 0);
+        EXPECT_EQ(deactiveFor(), 0);
         if (c.dropped) socket->dropConnection();
         EXPECT_FALSE(open(ViewKeys::RECONNECT)) << "a drop while away is not acted on";
         network = c.network;
@@ -61,7 +60,7 @@ TEST_F(AppLifecycle, WhatTheReturnDoesByTimeAwayNetworkHandAndConnection) {
         raise(AppEvent::APP_ACTIVATED, c.away);
         EXPECT_TRUE(UserInfo::appActive);
         EXPECT_TRUE(cm().appActive());
-        EXPECT_EQ(deactiveFor, static_cast<int>(c.away));
+        EXPECT_EQ(deactiveFor(), static_cast<int>(c.away));
         EXPECT_EQ(restarts, c.effect == Effect::Restart ? 1 : 0);
         EXPECT_EQ(open(ViewKeys::NETWORK_LOST), c.effect == Effect::NetworkLost);
         EXPECT_EQ(cm().reconnectAttempt() > attempts, c.effect == Effect::Reconnect);

@@ -38,17 +38,17 @@ TEST_F(ConnectionLoss, ADropLeadsWhereTheStateSays) {
     const std::vector<Case> cases = {
         {"a hand is active", [](ConnectionLoss&) { UserInfo::gameIsActive = true; }, Effect::Reconnect},
         {"in the lobby", [](ConnectionLoss&) {}, Effect::Splash},
-        {"profile not fetched", [](ConnectionLoss& t) { t.profileFetched = false; }, Effect::Login},
+        {"profile not fetched", [](ConnectionLoss& t) { t.setProfileFetched(false); }, Effect::Login},
         {"app inactive", [](ConnectionLoss& t) { t.cm().appDeactivated(); }, Effect::Nothing},
-        {"banned", [](ConnectionLoss& t) { t.banned = true; }, Effect::Nothing},
+        {"banned", [](ConnectionLoss&) { User::banned = true; }, Effect::Nothing},
         {"after shutdown", [](ConnectionLoss& t) { t.cm().shutdown(ShutdownReasons::USER_TIMED_OUT); }, Effect::Nothing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         vm().closeAllViews();
         UserInfo::gameIsActive = false;
-        profileFetched = true;
-        banned = false;
+        setProfileFetched(true);
+        User::banned = false;
         restarting = 0;
         cm().appActivated();
         connect();
@@ -195,10 +195,6 @@ TEST_F(ConnectionLoss, TheReconnectReplyRestoresOrShutsDown) {
         {{{"k", "raa"}}, -1, false},
         {{{"k", "raa"}, {"result", 0}, {"roomId", 4}, {"chips", 2500.5}}, -1, true},
     };
-    double chips = -1;
-    int restores = 0;
-    ReconnectRespCmd::targets.chips = [&](double c) { chips = c; };
-    ReconnectRespCmd::targets.restoreGame = [&](const Json&) { ++restores; };
     int restoredEvents = 0;
     listeners += bus().listen(PostEvent::CONNECTION_RESTORED, [&](platform::mvc::Event&) { ++restoredEvents; });
     for (const auto& c : cases) {
@@ -220,15 +216,13 @@ TEST_F(ConnectionLoss, TheReconnectReplyRestoresOrShutsDown) {
         }
         EXPECT_EQ(restoredEvents - before, c.restored ? 1 : 0);
     }
-    EXPECT_EQ(root->context()->injector().get<Lobby>().roomId(), 4);
-    EXPECT_EQ(chips, 2500.5);
-    EXPECT_EQ(restores, 0) << "no hand without inGame";
+    EXPECT_EQ(model<Lobby>().roomId(), 4);
+    EXPECT_EQ(model<User>().chips(), 2500.5);
+    EXPECT_EQ(UserInfo::myChips, 2500.5);
+    EXPECT_EQ(model<GameManager>().gameId(), 0) << "no hand without inGame";
 
-    Json inGame = {{"k", "raa"}, {"result", 0}, {"inGame", true}, {"gameId", 77}};
-    Json given;
-    ReconnectRespCmd::targets.restoreGame = [&](const Json& m) { given = m; };
-    arrive(inGame);
-    EXPECT_EQ(given["gameId"], 77);
+    arrive({{"k", "raa"}, {"result", 0}, {"inGame", true}, {"gameId", 77}, {"myPos", 1}, {"active", true}});
+    EXPECT_EQ(model<GameManager>().gameId(), 77);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "../app/AppFixture.h"
-#include "commands/AppActivatedCmd.h"
-#include "commands/response/ReconnectRespCmd.h"
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
+#include "game/GameVars.h"
+#include "models/Facebook.h"
+#include "models/GameManager.h"
 #include "models/Lobby.h"
+#include "models/User.h"
 #include "net/ConnectionManager.h"
 #include "support/NetFixture.h"
 #include "support/RecordingSocket.h"
@@ -38,15 +40,16 @@ public:
         cm().appActivated();
         UserInfo::appActive = true;
         UserInfo::fbId = "1001";
-        profileFetched = true;
-        cm().userInfoFetched = [this] { return profileFetched; };
-        cm().isBanned = [this] { return banned; };
+        setProfileFetched(true);
     }
     void TearDown() override {
-        ReconnectRespCmd::targets = {};
-        AppActivatedCmd::deactiveFor = {};
+        User::resetStatics();
+        GameVars::reset();
         AppFixture::TearDown();
     }
+    void setProfileFetched(bool v) { root->context()->injector().get<Facebook>().setUserInfoFetched(v); }
+    template <typename T>
+    T& model() { return root->context()->injector().get<T>(); }
 
     ConnectionManager& cm() { return root->context()->injector().get<ConnectionManager>(); }
     ViewManager& vm() { return ViewManager::instance(); }
@@ -80,8 +83,6 @@ public:
 
     testsupport::RecordingSocket* socket = nullptr;
     bool network = true;
-    bool profileFetched = true;
-    bool banned = false;
 };
 
 }  // namespace okey::testing

@@ -1,0 +1,7 @@
+#include "commands/InitAnalyticsCmd.h"
+
+namespace okey {
+
+void InitAnalyticsCmd::execute() {}
+
+}  // namespace okey

@@ -1,0 +1,10 @@
+#include "commands/InitHelpersCmd.h"
+
+#include "constants/AppConstants.h"
+#include "game/TileHelper.h"
+
+namespace okey {
+
+void InitHelpersCmd::execute() { TileHelper::init(); }
+
+}  // namespace okey

@@ -1,0 +1,9 @@
+#include "commands/RegisterBitmapFontsCmd.h"
+
+#include "app/Root.h"
+
+namespace okey {
+
+void RegisterBitmapFontsCmd::execute() { Root::registerBitmapFonts(); }
+
+}  // namespace okey

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "SignInFixture.h"
+#include "platform/testing/FakeLocalNotifications.h"
+#include "utils/LocalNotifications.h"
+
+namespace okey {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::SignInFixture;
+
+class AccountModelTest : public SignInFixture {};
+
+TEST_F(AccountModelTest, ChipsMirrorAndRaiseEveryTime) {
+    int updates = 0;
+    record(PostEvent::CHIPS_UPDATED, [&] { ++updates; });
+    user().setChips(500);
+    user().setChips(500);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(UserInfo::myChips, 500);
+}
+
+TEST_F(AccountModelTest, StatusDecidesAdmin) {
+    for (const auto& [status, admin] : std::vector<std::pair<int, bool>>{{3, true}, {1, false}, {2, true}, {4, true},
+                                                                          {5, false}, {0, false}}) {
+        user().setStatus(status);
+        EXPECT_EQ(User::isAdmin, admin) << status;
+    }
+}
+
+TEST_F(AccountModelTest, PointsPickTheHighestLevelReached) {
+    user().setXp(500);
+    EXPECT_EQ(user().level(), 0) << "no level table: the level stays";
+    Experience::levels = Json::parse(R"([{"id": 1, "xpRequired": 0}, {"id": 2, "xpRequired": 100},
+                                         {"id": 3, "xpRequired": 300}])");
+    for (const auto& [xp, level] : std::vector<std::pair<double, int>>{{150, 1}, {300, 2}, {50, 0}, {99.5, 0}, {1e9, 2}}) {
+        user().setXp(xp);
+        EXPECT_EQ(user().level(), level) << xp;
+    }
+    user().setLevel(2);
+    Experience::levels = Json::parse(R"([{"id": 1, "xpRequired": 10}])");
+    user().setXp(5);
+    EXPECT_EQ(user().level(), 2) << "no level reached: the level stays";
+}
+
+TEST_F(AccountModelTest, LeaderboardRaisesItsEvent) {
+    int fetched = 0;
+    record(PostEvent::LEADERBOARD_FETCHED, [&] { ++fetched; });
+    user().setLeaderboard(Json::array({{{"uid", "1"}}}));
+    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(user().leaderboard().size(), 1u);
+}
+
+TEST(VersionTrackerTest, ComparesPartsAsNumbers) {
+    struct Case {
+        const char* running;
+        const char* latest;
+        bool older;
+    };
+    for (const Case& c : {Case{"2.10", "2.9", false}, {"1.2.3", "1.2.4", true}, {"2.0", "1.9", false},
+                          {"1.2", "1.2.1", false}, {"1.2.1", "1.2", false}, {"1.0", "1.0", false},
+                          {"1.x", "1.1", true}, {"", "1.0", true}, {"1.0.0", "", false}, {"9.9", "10.0", true}})
+        EXPECT_EQ(VersionTracker::isOlder(c.running, c.latest), c.older) << c.running << " vs " << c.latest;
+}
+
+class VersionCheckTest : public SignInFixture {
+protected:
+    VersionCheckTest() {
+        AppConstants::GOOGLE_PLAY_URL = "market://kestrova";
+        AppConstants::APP_STORE_URL = "https://apps.example/kestrova";
+    }
+};
+
+TEST_F(VersionCheckTest, OlderVersionAsksToUpdateAndOpensThePlatformsStore) {
+    struct Case {
+        int platform;
+        const char* answer;
+        std::vector<std::string> urls;
+    };
+    AppConstants::APP_VERSION = "1.2.3";
+    VersionTracker::instance().init(Json{{"1", "1.2.4"}, {"2", "1.3"}});
+    EXPECT_TRUE(logged("WARN [VersionTracker] Latest ios: 1.2.4"));
+    EXPECT_TRUE(logged("WARN [VersionTracker] Latest android: 1.3"));
+    for (const Case& c : {Case{2, "Güncelle", {"market://kestrova"}}, {1, "Güncelle", {"https://apps.example/kestrova"}},
+                          {2, "Daha Sonra", {}}}) {
+        SCOPED_TRACE(std::to_string(c.platform) + " " + c.answer);
+        UserInfo::platform = c.platform;
+        device.alerts.clear();
+        device.openedUrls.clear();
+        VersionTracker::instance().checkVersion();
+        pump();
+        ASSERT_EQ(device.alerts.size(), 1u);
+        EXPECT_EQ(device.alerts[0].title, "Güncel Sürüm");
+        EXPECT_EQ(device.alerts[0].message, "Kestrova yeni versiyonu çıktı, uygulamanızı güncellemeniz gerekmektedir.");
+        EXPECT_EQ(device.alerts[0].buttons, (std::vector<std::string>{"Güncelle", "Daha Sonra"}));
+        ASSERT_TRUE(device.answerAlert(c.answer));
+        pump();
+        EXPECT_EQ(device.openedUrls, c.urls);
+    }
+}
+
+TEST_F(VersionCheckTest, NoAlertWithoutVersionsOrWhenCurrent) {
+    AppConstants::APP_VERSION = "1.0";
+    UserInfo::platform = 2;
+    VersionTracker::instance().checkVersion();
+    VersionTracker::instance().init(Json{{"1", "9.0"}});
+    VersionTracker::instance().checkVersion();
+    VersionTracker::instance().init(Json{{"2", "1.0.5"}});
+    VersionTracker::instance().checkVersion();
+    VersionTracker::instance().init(Json::array());
+    VersionTracker::instance().checkVersion();
+    pump();
+    EXPECT_TRUE(device.alerts.empty());
+    EXPECT_TRUE(logged("ERROR [VersionTracker] Exception at init. "));
+}
+
+class DailyReminderTest : public SignInFixture {
+protected:
+    DailyReminderTest() { LocalNotifications::instance().setService(&service); }
+    ~DailyReminderTest() override { LocalNotifications::instance().reset(); }
+    platform::testing::FakeLocalNotifications service;
+};
+
+TEST_F(DailyReminderTest, FallsOnTheNextDayAtNoonToThree) {
+    struct Case {
+        int hour, minute, draw;
+    };
+    for (const Case& c : {Case{9, 0, 0}, {9, 30, 1}, {23, 59, 3}, {0, 0, 2}, {14, 10, 0}}) {
+        LocalNotifications::instance().setClock([c] { return LocalNotifications::Clock{c.hour, c.minute}; });
+        LocalNotifications::instance().setDraw([c] { return c.draw; });
+        LocalNotifications::instance().dailyBonus();
+        ASSERT_EQ(service.pending.size(), 1u) << "one reminder pending";
+        const auto& n = service.pending.at(LocalNotifications::DAILY_BONUS);
+        // After the wait the clock reads k:00 of the next day (plus the current second).
+        const double at = c.hour * 3600 + c.minute * 60 + n.afterSeconds;
+        EXPECT_EQ(at, (24 + 12 + c.draw) * 3600) << c.hour << ":" << c.minute;
+        EXPECT_EQ(n.title, "Günlük Bonus");
+        EXPECT_EQ(n.text, "Kestrova'de Günlük Bonus'un hazır. Hemen oyuna giriş yap, Çipini al!");
+        EXPECT_EQ(n.action, "Hediye Çipi Al");
+    }
+}
+
+TEST_F(DailyReminderTest, NothingWithoutDeviceServices) {
+    DeviceUtils::instance().reset();
+    LocalNotifications::instance().dailyBonus();
+    EXPECT_TRUE(service.pending.empty());
+}
+
+}  // namespace
+}  // namespace okey
