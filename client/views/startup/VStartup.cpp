@@ -46,12 +46,12 @@ void VStartup::build() {
     if (frames.empty()) frames.push_back(UIUtils::texture("appleloader"));
     loader_ = std::make_shared<platform::display::MovieClip>(frames, 23.f);
     loader_->name = "startupLoader";
-    loader_->setPosition((Constants::STAGE_WIDTH - loader_->width()) / 2, Constants::STAGE_HEIGHT - du(200));
+    loader_->setPosition((Constants::STAGE_WIDTH - loader_->width()) / 2, Constants::STAGE_HEIGHT - du(165));
     addChild(loader_);
 
     message_ = UIUtils::createTextFieldThin(s.width * AppConstants::SCALE_FACTOR, 50, 0, 0, 28, 0xFFFFFF);
     message_->name = "startupMessage";
-    message_->setPosition(s.left(), Constants::STAGE_HEIGHT - du(110));
+    message_->setPosition(s.left(), Constants::STAGE_HEIGHT - du(100));
     addChild(message_);
 
     timer_ = std::make_unique<platform::core::Timer>(TICK_MS, TICKS);
