@@ -22,7 +22,7 @@
 #include "platform/services/LinuxTcpSocket.h"
 #include "platform/services/Md5.h"
 #include "platform/services/ServiceLoop.h"
-#include "utils/UIUtils.h"
+#include "utils/RequiredDialog.h"
 #include "utils/ViewManager.h"
 
 namespace okey {
@@ -210,7 +210,8 @@ std::string ConnectionManager::shutdownMessage(int reason) {
 void ConnectionManager::shutdown(int reason) {
     shutDown_ = true;
     closeSocket();
-    UIUtils::showDialog(SHUTDOWN_TITLE, shutdownMessage(reason), "Yeniden Bağlan", [this] { restartApp(); });
+    RequiredDialog::show(SHUTDOWN_TITLE, shutdownMessage(reason), "Yeniden Bağlan", [this] { restartApp(); },
+                         [this] { return shutDown_; });
     auto& views = ViewManager::instance();
     if (views.isOpen(ViewKeys::RECONNECT)) views.closeView(ViewKeys::RECONNECT);
 }

@@ -3,7 +3,9 @@
 #include "events/AppEvent.h"
 #include "net/ConnectionManager.h"
 #include "utils/DeviceUtils.h"
-#include "utils/UIUtils.h"
+#include "constants/ViewKeys.h"
+#include "utils/RequiredDialog.h"
+#include "utils/ViewManager.h"
 
 namespace okey {
 
@@ -24,10 +26,13 @@ void VStartupMediator::proceed() {
         canConnect();
         return;
     }
-    UIUtils::showDialog(ASK_TITLE, ASK_MESSAGE, ASK_BUTTON, [&cm, canConnect] {
-        cm.resetRestarting();
-        canConnect();
-    });
+    RequiredDialog::show(
+        ASK_TITLE, ASK_MESSAGE, ASK_BUTTON,
+        [&cm, canConnect] {
+            cm.resetRestarting();
+            canConnect();
+        },
+        [&cm] { return !cm.canRestartApp() && ViewManager::instance().isOpen(ViewKeys::STARTUP); });
 }
 
 void VStartupMediator::onRemove() { view().onRemove(); }

@@ -227,3 +227,30 @@ TEST_F(ConnectionLoss, TheReconnectReplyRestoresOrShutsDown) {
 
 }  // namespace
 }  // namespace okey
+
+namespace okey {
+namespace {
+
+// Without its button the player would be left shut down with no way on: the dialog comes back.
+TEST_F(ConnectionLoss, TheShutdownDialogClosedWithoutItsButtonComesBack) {
+    connect();
+    cm().shutdown(ShutdownReasons::MAX_RETRY_COUNT_REACHED);
+    h.advance(VDialog::DROP_TIME + 0.05);
+    raise(AppEvent::PRESSED_BACK);
+    EXPECT_FALSE(open(ViewKeys::DIALOG));
+    h.advance(VDialog::DROP_TIME + 0.1);
+    ASSERT_TRUE(open(ViewKeys::DIALOG));
+    EXPECT_EQ(dialog().title(), ConnectionManager::SHUTDOWN_TITLE);
+    h.press({3, 3});  // on the darkened screen
+    h.release({3, 3});
+    h.advance(VDialog::DROP_TIME + 0.1);
+    ASSERT_TRUE(open(ViewKeys::DIALOG));
+    EXPECT_TRUE(h.tap(*dialog().acceptButton()));
+    EXPECT_FALSE(cm().isShutDown());
+    vm().closeView(ViewKeys::DIALOG);
+    h.advance(0.5);
+    EXPECT_FALSE(open(ViewKeys::DIALOG)) << "answered: it stays closed";
+}
+
+}  // namespace
+}  // namespace okey

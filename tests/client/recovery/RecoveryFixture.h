@@ -15,6 +15,7 @@
 #include "models/User.h"
 #include "net/ConnectionManager.h"
 #include "support/NetFixture.h"
+#include "utils/RequiredDialog.h"
 #include "support/RecordingSocket.h"
 #include "views/View.h"
 #include "views/dialog/VDialog.h"
@@ -45,6 +46,7 @@ public:
     void TearDown() override {
         User::resetStatics();
         GameVars::reset();
+        RequiredDialog::forget();
         AppFixture::TearDown();
     }
     void setProfileFetched(bool v) { root->context()->injector().get<Facebook>().setUserInfoFetched(v); }

@@ -62,6 +62,22 @@ TEST_F(RestartSplash, EveryThirdRestartAsksFirstAndTheAnswerStartsTheCountOver) 
     EXPECT_EQ(dialog().acceptButton()->label(), "Oturum Aç");
 }
 
+TEST_F(RestartSplash, TheQuestionDismissedWithoutItsButtonIsAskedAgain) {
+    cm().setRestartAttempt(2);
+    cm().restartApp();
+    h.advance(1.3 + VDialog::DROP_TIME);
+    ASSERT_TRUE(asking());
+    h.press({3, 3});
+    h.release({3, 3});
+    EXPECT_FALSE(open(ViewKeys::DIALOG));
+    h.advance(VDialog::DROP_TIME + 0.1);
+    ASSERT_TRUE(asking()) << "no dead end on the splash";
+    EXPECT_EQ(canConnect, 0);
+    EXPECT_TRUE(h.tap(*dialog().acceptButton()));
+    EXPECT_EQ(canConnect, 1);
+    EXPECT_EQ(cm().restartAttempt(), 0);
+}
+
 TEST_F(RestartSplash, ARestartWhileShownRunsTheWholeCycleAgainAndProceedsOnce) {
     cm().restartApp();
     h.advance(0.8);
