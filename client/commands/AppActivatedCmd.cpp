@@ -38,7 +38,9 @@ void AppActivatedCmd::execute() {
         return;
     }
     if (cm.isConnectedToServer()) return;
-    if (UserInfo::gameIsActive) cm.forceReconnect();
+    // The hand's connection dropped while away: the reconnect overlay makes the first try at once
+    // and goes on trying, where a single try that failed would leave the table silently dead.
+    if (UserInfo::gameIsActive) ViewManager::instance().openView(ViewKeys::RECONNECT);
     // A drop while away outside a hand only marked the connection down; without this the lobby
     // would stay dead until the next restart.
     else if (cm.connectedOnce() && !cm.isShutDown()) cm.restartApp();

@@ -46,8 +46,7 @@ void VReconnectMediator::onNetworkRestored() {
         view().retrying(cm_->reconnectAttempt());
         return;
     }
-    if (ViewManager::instance().isOpen(ViewKeys::NETWORK_LOST)) view().retrying(cm_->reconnectAttempt());
-    else cm_->forceReconnect();
+    if (!ViewManager::instance().isOpen(ViewKeys::NETWORK_LOST)) cm_->forceReconnect();
     view().retrying(cm_->reconnectAttempt());
     timer_.start();
 }

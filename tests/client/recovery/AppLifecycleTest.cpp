@@ -64,6 +64,7 @@ TEST_F(AppLifecycle, WhatTheReturnDoesByTimeAwayNetworkHandAndConnection) {
         EXPECT_EQ(restarts, c.effect == Effect::Restart ? 1 : 0);
         EXPECT_EQ(open(ViewKeys::NETWORK_LOST), c.effect == Effect::NetworkLost);
         EXPECT_EQ(cm().reconnectAttempt() > attempts, c.effect == Effect::Reconnect);
+        EXPECT_EQ(open(ViewKeys::RECONNECT), c.effect == Effect::Reconnect) << "and it goes on trying";
     }
 }
 
