@@ -75,7 +75,7 @@ void Root::start(platform::display::TexturePtr background, std::shared_ptr<platf
     // Loading goes on a little each frame, so the percentage is drawn meanwhile.
     if (auto* rt = runtime()) {
         loading_ = rt->frame.connect([this](double) {
-            if (assets && assets->isLoading()) assets->update();
+            if (assets && assets->isLoading()) assets->update(LOAD_BUDGET);
         });
     }
     assets->loadQueue([this](float ratio) { onProgress(ratio); });

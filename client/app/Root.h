@@ -21,6 +21,8 @@ class ProgressBar;
 class Root : public platform::display::Sprite {
 public:
     static constexpr double READY_DELAY = 0.3;
+    // Loading time spent per frame: about one 60 Hz frame, so the percentage still moves.
+    static constexpr double LOAD_BUDGET = 0.016;
 
     // The root with its context; the context starts up when the root reaches the display.
     static std::shared_ptr<Root> create();

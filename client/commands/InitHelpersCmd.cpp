@@ -1,10 +1,9 @@
 #include "commands/InitHelpersCmd.h"
 
-#include "constants/AppConstants.h"
 #include "game/TileHelper.h"
 
 namespace okey {
 
-void InitHelpersCmd::execute() { TileHelper::init(static_cast<float>(AppConstants::SCALE_FACTOR)); }
+void InitHelpersCmd::execute() { TileHelper::init(); }
 
 }  // namespace okey

@@ -1,8 +1,7 @@
 #pragma once
-// Where the game's display nodes take their pictures. The app points `lookup` at its stored
-// textures at start-up; without it (or for a missing name) a blank picture of the design size
-// stands in, so geometry and tests work before any asset is loaded.
-#include <functional>
+// Where the game's display nodes take their pictures: the tile faces from the stored textures,
+// the rack from the asset manager. Before the assets are loaded (and in tests) a blank picture
+// of the tile or rack size stands in, so geometry works all the same.
 #include <string_view>
 
 #include "platform/display/Texture.h"
@@ -15,9 +14,6 @@ public:
     static constexpr std::string_view TILE_BG = "tile_bg";
     static constexpr std::string_view TILE_FAKE_OKEY = "fake_okey";
     static constexpr std::string_view ISTAKA = "istaka";
-
-    static inline std::function<platform::display::TexturePtr(std::string_view)> lookup;
-    static inline float scaleFactor = 1;
 
     static platform::display::TexturePtr get(std::string_view name);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "constants/AppConstants.h"
 #include "constants/IstakaFindMissingResults.h"
 #include "game/GameLayers.h"
 #include "game/GameTextures.h"
@@ -13,6 +14,8 @@
 namespace okey {
 
 namespace display = platform::display;
+
+Istaka::Istaka() : Istaka(static_cast<float>(AppConstants::SCALE_FACTOR)) {}
 
 Istaka::Istaka(float scaleFactor) : geo_(IstakaConstants::forScale(scaleFactor)) {
     on(display::events::AddedToStage, [this](platform::core::DispatchEvent&) {

@@ -23,7 +23,8 @@ class Istaka : public platform::display::Sprite {
 public:
     using Done = std::function<void()>;
 
-    explicit Istaka(float scaleFactor = 1);
+    Istaka();  // at the app's scale factor
+    explicit Istaka(float scaleFactor);
 
     const IstakaConstants& geometry() const { return geo_; }
     const RackGrid& grid() const { return grid_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "constants/AppConstants.h"
 #include "game/GameTextures.h"
 #include "game/GameVars.h"
 #include "platform/core/Runtime.h"
@@ -20,7 +21,10 @@ Tile::Tile(int id) : value_(TileValue::of(id)) {
     on(display::events::RemovedFromStage, [this](platform::core::DispatchEvent&) { touchId = -1; });
 }
 
-Tile::~Tile() = default;
+Tile::~Tile() {
+    // A tile dropped mid-move must not leave its tween running on the frame clock.
+    if (auto* runtime = platform::core::Runtime::current(); runtime && moveTween_) runtime->juggler().remove(*moveTween_);
+}
 
 bool Tile::isOkey() const { return GameVars::isOkey(value_.id); }
 
@@ -40,7 +44,7 @@ int Tile::abs(double v) {
 
 void Tile::ensureLayers() {
     if (body_) return;
-    const float scale = GameTextures::scaleFactor > 0 ? GameTextures::scaleFactor : 1;
+    const float scale = AppConstants::SCALE_FACTOR > 0 ? static_cast<float>(AppConstants::SCALE_FACTOR) : 1.f;
     body_ = std::make_shared<display::Image>(GameTextures::get(GameTextures::TILE_BG_WITH_BEVEL));
     plain_ = std::make_shared<display::Image>(GameTextures::get(GameTextures::TILE_BG));
     numberText_ = std::make_shared<display::TextField>(plain_->width(), 80 / scale, "", "latotile", 50 / scale,
@@ -99,8 +103,10 @@ void Tile::moveWithAnim(display::Point p, std::function<void()> done) {
     if (!moveTween_) moveTween_ = std::make_shared<display::Tween>(self, MOVE_ANIM);
     else moveTween_->reset(self, MOVE_ANIM);
     moveTween_->moveTo(p.x, p.y);
-    moveTween_->onComplete = [this, done = std::move(done)] {
-        touchable = true;
+    moveTween_->onComplete = [tile = std::weak_ptr<Tile>(self), done = std::move(done)] {
+        auto t = tile.lock();
+        if (!t) return;
+        t->touchable = true;
         if (done) done();
     };
     juggler.add(moveTween_);

@@ -10,7 +10,7 @@ public:
     static inline float WIDTH_DIV_2 = 36;
     static inline float HEIGHT_DIV_2 = 45;
 
-    static void init(float scaleFactor);
+    static void init();  // at the app's scale factor
 };
 
 }  // namespace okey

@@ -23,6 +23,9 @@ Json msg(std::string_view code) {
     return m;
 }
 
+// An id the run has not got yet goes out as null, not as an empty text.
+Json idOrNull(const std::string& id) { return id.empty() ? Json() : Json(id); }
+
 // Length of the UTF-8 sequence led by b, and its UTF-16 units; a stray byte counts as one unit.
 std::pair<std::size_t, std::size_t> sequence(const std::string& s, std::size_t i) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -250,14 +253,14 @@ void ServiceManager::createMobileOrder(const std::string& orderString, const std
 
 void ServiceManager::cancelMobileOrder() {
     Json m = msg(C::CANCEL_MOBILE_ORDER);
-    m["oId"] = UserInfo::latestOrderId;
+    m["oId"] = idOrNull(UserInfo::latestOrderId);
     send(std::move(m));
 }
 
 void ServiceManager::verifyIOSPurchase(const std::string& itemId, const std::string& orderId,
                                        const std::string& receipt, const std::string& transId) {
     Json m = withUid(C::VERIFY_IOS_PURCHASE, UserInfo::fbId);
-    m["oId"] = orderId;
+    m["oId"] = idOrNull(orderId);
     m["pId"] = itemId;
     m["rec"] = receipt;
     m["transId"] = transId;
@@ -277,7 +280,7 @@ void ServiceManager::verifyAndroidPurchase(const std::string& itemId, const std:
 void ServiceManager::logPurchaseEvent(const std::string& productId, const std::string& event) {
     Json m = msg(C::LOG_PURCHASE_EVENT);
     m["ev"] = event;
-    m["pId"] = productId;
+    m["pId"] = idOrNull(productId);
     m["uid"] = UserInfo::fbId;
     send(std::move(m));
 }

@@ -21,17 +21,30 @@
 #include "models/User.h"
 #include "views/login/VLogin.h"
 #include "views/login/VLoginMediator.h"
-// The connection: its three singletons and the commands that connect and route.
-#include "commands/ConnectionMessageCmd.h"
-#include "commands/NetworkLostCmd.h"
-#include "commands/TryConnectingCmd.h"
-#include "events/ConnectionEvent.h"
-#include "events/ServerResponse.h"
-#include "models/MessageController.h"
-#include "models/ServiceManager.h"
-#include "net/ConnectionManager.h"
+#include "commands/response/UpdateSettingsRespCmd.h"
+#include "net/NetMappings.h"
+// Lobby and social models and their replies.
+#include "commands/response/AddFriendRespCmd.h"
+#include "commands/response/ChatRespCmd.h"
+#include "commands/response/DeleteFriendRespCmd.h"
+#include "commands/response/FriendRequestRespCmd.h"
+#include "commands/response/GetGamesRespCmd.h"
+#include "commands/response/JoinRoomRespCmd.h"
+#include "commands/response/PlayerStatusRespCmd.h"
+#include "commands/response/RecvGiftRespCmd.h"
+#include "commands/response/SendGiftRespCmd.h"
+#include "models/ChatManager.h"
+#include "models/Lobby.h"
+#include "models/UserFriends.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
+#include "events/ServerResponse.h"
+#include "commands/response/CreateMobileOrderRespCmd.h"
+#include "commands/response/RateAppRespCmd.h"
+#include "commands/response/VerifyAndroidPurchaseRespCmd.h"
+#include "commands/response/VerifyIOSPurchaseRespCmd.h"
+#include "models/AppPurchases.h"
+#include "models/RatingTracker.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
@@ -75,26 +88,54 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<RegisterUserRespCmd>(std::string(ServerResponse::REGISTER_USER));
     map.map<GetChipsRespCmd>(std::string(ServerResponse::GET_CHIPS));
     map.map<StartOkeyCmd>(PostEvent::USER_AUTHORIZED);
-    // The connection.
-    map.map<NetworkLostCmd>(AppEvent::NETWORK_LOST);
-    map.map<TryConnectingCmd>(AppEvent::CAN_CONNECT);
-    map.map<ConnectionMessageCmd>(std::string(ConnectionEvent::INCOMING_MESSAGE));
+    // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd;
+    // "incomingMessage": ConnectionMessageCmd
+    NetMappings::mapCommands(map);
     // AppEvent::APP_ACTIVATED: AppActivatedCmd; AppEvent::APP_DEACTIVATED: AppDeactivatedCmd
-    // the server-response types, "authorization" to "rateApp"
+    // the server-response types, in this order: "authorization", "checkUser", "registerUser",
+    // "getChips", "joinRoom", "getGames", "joinGame", "createGame", "leaveGame", "iSit",
+    // "playerSit", "playerCame", "playerLeave", "playerStand", "playerStartGame",
+    // "playerGameStarted", "throwTile", "takeTile", "gameComplete", "gosterge", "gameChat",
+    // "double",
+    map.map<UpdateSettingsRespCmd>(std::string(ServerResponse::UPDATE_SETTINGS));
+    // "reconnect", "recvGift", "sendGift", "friendFeed", "playerStatusChanged", "leaderBoard",
+    // "friendRequest", "addFriend", "deleteFriend", "createMobileOrder", "verifyAndroidPurchase",
+    // "verifyIOSPurchase", "rateApp"
+    // Lobby, chat, gifts and friends.
+    map.map<JoinRoomRespCmd>(std::string(ServerResponse::JOIN_ROOM));
+    map.map<GetGamesRespCmd>(std::string(ServerResponse::GET_GAMES));
+    map.map<ChatRespCmd>(std::string(ServerResponse::GAME_CHAT));
+    map.map<RecvGiftRespCmd>(std::string(ServerResponse::RECV_GIFT));
+    map.map<SendGiftRespCmd>(std::string(ServerResponse::SEND_GIFT));
+    map.map<PlayerStatusRespCmd>(std::string(ServerResponse::PLAYER_STATUS_CHANGED));
+    map.map<FriendRequestRespCmd>(std::string(ServerResponse::FRIEND_REQUEST));
+    map.map<AddFriendRespCmd>(std::string(ServerResponse::ADD_FRIEND));
+    map.map<DeleteFriendRespCmd>(std::string(ServerResponse::DELETE_FRIEND));
+
+    // Chip store and rating.
+    map.map<CreateMobileOrderRespCmd>(std::string(ServerResponse::CREATE_MOBILE_ORDER));
+    map.map<VerifyAndroidPurchaseRespCmd>(std::string(ServerResponse::VERIFY_ANDROID_PURCHASE));
+    map.map<VerifyIOSPurchaseRespCmd>(std::string(ServerResponse::VERIFY_IOS_PURCHASE));
+    map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
 }
 
-// The shared objects in order, each made at its first injection: ConnectionManager,
-// MessageController, ServiceManager, Lobby, User, GameManager, ChatManager, Facebook,
-// AppPurchases, RatingTracker, PushNotifications.
+// The shared objects in order, each made at its first injection.
 void OContext::mapSingletons(platform::mvc::Injector& injector) {
-    // The connection.
-    injector.mapSingleton<ConnectionManager>();
-    injector.mapSingleton<MessageController>();
-    injector.mapSingleton<ServiceManager>();
+    // ConnectionManager, MessageController, ServiceManager
+    NetMappings::mapSingletons(injector);
+    // Lobby, User, GameManager, ChatManager, Facebook, AppPurchases, RatingTracker,
+    // PushNotifications
+    // Lobby and social: the lobby, the chat, and the friend lists the account model keeps.
+    injector.mapSingleton<Lobby>();
+    injector.mapSingleton<UserFriends>();
+    injector.mapSingleton<ChatManager>();
     // Sign-in: the account, Facebook and push.
     injector.mapSingleton<User>();
     injector.mapSingleton<Facebook>();
     injector.mapSingleton<PushNotifications>();
+    // Chip store and rating.
+    injector.mapSingleton<AppPurchases>();
+    injector.mapSingleton<RatingTracker>();
 }
 
 }  // namespace okey

@@ -9,7 +9,10 @@
 #include "net/CommandTypes.h"
 #include "net/JsonRead.h"
 #include "net/SocketConnection.h"
+#include "platform/display/DelayedCall.h"
+#include "platform/display/Juggler.h"
 #include "platform/mvc/EventBus.h"
+#include "platform/services/Device.h"
 #include "platform/services/Json.h"
 #include "platform/services/LinuxTcpSocket.h"
 #include "platform/services/Md5.h"
@@ -39,8 +42,31 @@ ConnectionManager::~ConnectionManager() = default;
 platform::mvc::EventBus& ConnectionManager::bus() { return injector_.get<platform::mvc::EventBus>(); }
 
 void ConnectionManager::init() {
+    // The device's reachability notice and the per-frame scheduler, unless the wiring gave others.
+    if (!reachability_ && injector_.has<platform::services::Device>()) {
+        auto& device = injector_.get<platform::services::Device>();
+        reachability_ = [&device]() -> std::optional<bool> {
+            if (!device.reachabilitySupported()) return std::nullopt;
+            return device.reachable();
+        };
+        reachabilityNotice_ = device.onReachabilityChanged.connect([this] { checkNetwork(); });
+    }
+    if (!repeater_ && injector_.has<platform::display::Juggler>()) {
+        auto& juggler = injector_.get<platform::display::Juggler>();
+        repeater_ = [&juggler](double seconds, std::function<void()> tick) {
+            // Stopping never touches the juggler, which may end before this manager does: the
+            // call goes quiet and leaves the juggler after its next firing.
+            auto alive = std::make_shared<bool>(true);
+            std::weak_ptr<platform::display::DelayedCall> call =
+                juggler.repeatCall([alive, tick = std::move(tick)] { if (*alive) tick(); }, seconds, 0);
+            return platform::core::Connection([alive, call] {
+                *alive = false;
+                if (auto c = call.lock()) c->repeatCount = 1;
+            });
+        };
+    }
     if (!repeater_) {
-        RLogger::trace("error no frame scheduler for the network watch");
+        RLogger::trace("error no per-frame scheduler: no network watch and no ping");
         return;
     }
     scheduler_ = true;
@@ -48,28 +74,42 @@ void ConnectionManager::init() {
 }
 
 bool ConnectionManager::checkNetwork() {
+    if (!reachability_ && injector_.has<platform::services::Device>()) {
+        auto& device = injector_.get<platform::services::Device>();
+        if (!device.reachabilitySupported()) return true;
+        return applyReachability(device.reachable());
+    }
     const std::optional<bool> now = reachability_ ? reachability_() : std::nullopt;
     if (!now) return true;
+    return applyReachability(*now);
+}
+
+bool ConnectionManager::applyReachability(bool now) {
     const bool was = reachable_;
     // Stored before raising, so a listener that checks again sees no second change.
-    reachable_ = *now;
-    if (!*now && was) {
+    reachable_ = now;
+    if (!now && was) {
         networkLost_ = true;
         AppEvent ev(AppEvent::NETWORK_LOST);
         bus().dispatch(ev);
-    } else if (*now && !was) {
+    } else if (now && !was) {
         networkLost_ = false;
         AppEvent ev(AppEvent::NETWORK_RESTORED);
         bus().dispatch(ev);
     }
-    return *now;
+    return now;
 }
 
 void ConnectionManager::connect() {
     if (!socket_) {
-        auto raw = makeSocket_ ? makeSocket_()
-                               : std::make_unique<platform::services::LinuxTcpSocket>(
-                                     injector_.get<platform::services::ServiceLoop>());
+        std::unique_ptr<platform::services::TcpSocket> raw;
+        if (makeSocket_) raw = makeSocket_();
+        else if (injector_.has<platform::services::ServiceLoop>())
+            raw = std::make_unique<platform::services::LinuxTcpSocket>(injector_.get<platform::services::ServiceLoop>());
+        if (!raw) {
+            RLogger::trace("error no socket to connect with");
+            return;
+        }
         socket_ = std::make_unique<SocketConnection>(std::move(raw));
         socketConnections_ += socket_->onConnect.connect([this] { onConnectSuccess(); });
         socketConnections_ += socket_->onClose.connect([this] { onDrop(); });

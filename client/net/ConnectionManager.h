@@ -45,7 +45,8 @@ public:
     ConnectionManager(const ConnectionManager&) = delete;
     ConnectionManager& operator=(const ConnectionManager&) = delete;
 
-    // Wiring, set by the context before init().
+    // Wiring, set before init(); by default init() takes the Device and the Juggler of the
+    // injector when they are mapped there.
     void setSocketFactory(SocketFactory make) { makeSocket_ = std::move(make); }
     void setRepeater(Repeater repeater) { repeater_ = std::move(repeater); }
     void setReachability(Reachability reachability) { reachability_ = std::move(reachability); }
@@ -84,6 +85,7 @@ private:
     platform::mvc::EventBus& bus();
     void onConnectSuccess();
     void onDrop();
+    bool applyReachability(bool now);
 
     platform::mvc::Injector& injector_;
     static inline const RLogger logger{"ConnectionManager"};
@@ -95,6 +97,7 @@ private:
     platform::core::ConnectionBag socketConnections_;
     platform::core::Connection watchCall_;
     platform::core::Connection pingCall_;
+    platform::core::Connection reachabilityNotice_;
     bool scheduler_ = false;  // init found a scheduler for the watch and the ping
 
     bool connectedToServer_ = false;

@@ -19,12 +19,13 @@ std::optional<double> asNumber(const Json& v) {
 }
 
 std::optional<std::int64_t> asInteger(const Json& v) {
-    if (v.is_number_integer()) return v.get<std::int64_t>();
+    // Unsigned first: is_number_integer() holds for unsigned values too.
     if (v.is_number_unsigned()) {
         auto u = v.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
         return static_cast<std::int64_t>(u);
     }
+    if (v.is_number_integer()) return v.get<std::int64_t>();
     if (!v.is_number_float()) return std::nullopt;
     const double d = std::trunc(v.get<double>());
     // 2^63 is exactly representable; anything at or past it does not fit.

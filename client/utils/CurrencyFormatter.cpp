@@ -52,9 +52,14 @@ std::string CurrencyFormatter::formatPlain(double amount) const {
 }
 
 std::string CurrencyFormatter::format(double amount) const {
-    std::string plain = formatPlain(amount);
-    if (!plain.empty() && plain.front() == '-') return "-$" + plain.substr(1);
-    return "$" + plain;
+    const std::string plain = formatPlain(amount);
+    const bool negative = !plain.empty() && plain.front() == '-';
+    std::string out;
+    out.reserve(plain.size() + 2);
+    if (negative) out.push_back('-');
+    out.push_back('$');
+    out.append(plain, negative ? 1 : 0, std::string::npos);
+    return out;
 }
 
 double CurrencyFormatter::parse(std::string_view text) const {
@@ -92,7 +97,10 @@ double CurrencyFormatter::parse(std::string_view text) const {
         }
     }
     std::string number = digits;
-    if (!frac.empty()) number += "." + std::string(frac);
+    if (!frac.empty()) {
+        number.push_back('.');
+        number.append(frac);
+    }
     double value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || end != number.data() + number.size()) return nan;

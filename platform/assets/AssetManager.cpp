@@ -10,6 +10,7 @@
 #include "platform/assets/BitmapFontFile.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/TextureAtlas.h"
 
 namespace platform::assets {
@@ -74,6 +75,13 @@ void AssetManager::loadQueue(Progress onProgress) {
                      [](const Item& a, const Item& b) { return rank(a.path) < rank(b.path); });
     progress_ = std::move(onProgress);
     loading_ = true;
+}
+
+void AssetManager::loadQueue(Progress onProgress, core::Runtime& runtime) {
+    loadQueue(std::move(onProgress));
+    pump_ = runtime.addPoller([this] {
+        if (!update()) pump_.disconnect();
+    });
 }
 
 bool AssetManager::update(double budgetSeconds) {

@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Signal.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Texture.h"
+
+namespace platform::core {
+class Runtime;
+}
 
 namespace platform::assets {
 
@@ -37,6 +42,8 @@ public:
     void loadQueue(Progress onProgress);
     // Loads queued files for about `budgetSeconds` (at least one); false once nothing is left.
     bool update(double budgetSeconds = 0.004);
+    // The same, with the runtime's loop calling update() once per step until the end.
+    void loadQueue(Progress onProgress, core::Runtime& runtime);
     bool isLoading() const { return loading_; }
     // The whole queue at once, still reporting every step.
     void loadQueueNow(Progress onProgress = {});
@@ -79,6 +86,7 @@ private:
     std::size_t next_ = 0;
     bool loading_ = false;
     Progress progress_;
+    core::Connection pump_;
     std::vector<std::filesystem::path> consumedPictures_;  // pages of atlases and fonts
     std::map<std::string, display::TexturePtr> textures_;
     std::map<std::string, std::string> sounds_;

@@ -59,7 +59,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool prefer
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
     : renderer_(renderer), software_(software), shared_(std::make_shared<Shared>()) {
     shared_->renderer = renderer;
-    // The wanted factors first; where the renderer refuses them, the nearest built-in mode.
+    // The wanted factors first; where the renderer refuses them, the nearest built-in mode. SDL's
+    // software renderer has no custom factors: there the mask modes become MOD, which leaves the
+    // destination as it was under a white mask (masking is then simply not applied).
     const SDL_BlendMode wanted[6] = {
         SDL_BLENDMODE_BLEND,
         SDL_BLENDMODE_NONE,
@@ -191,19 +193,43 @@ void SdlRenderer::drawTriangles(const display::TextureSource* texture, std::span
         const display::Vertex& first = v.front();
         SDL_RenderGeometryRaw(renderer_, tex, &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), stride, tex ? &first.uv.x : nullptr,
-                              tex ? stride : 0, static_cast<int>(v.size()), idx.empty() ? nullptr : idx.data(),
+                              tex ? stride : 0,
+                              static_cast<int>(v.size()), idx.empty() ? nullptr : idx.data(),
                               static_cast<int>(idx.size()), idx.empty() ? 0 : 4);
     };
-    if (!software_ || mode == BlendMode::Normal) {
+    if (!software_) {
         draw(vertices, indices);
         return;
     }
-    // SDL's software renderer turns two triangles that form a rectangle into a rectangle copy that
-    // always blends; one triangle per call keeps the asked mode.
-    if (indices.empty()) {
+    // The software renderer copies a quad as a rectangle (fast, and honouring the texture's mode)
+    // only when its triangles come as (tl, tr, br) (tl, br, bl); any other split goes through its
+    // triangle filler, ten times slower. Quads of (a, b, c) (b, d, c) are re-split that way.
+    quadIndices_.clear();
+    if (!indices.empty()) {
+        quadIndices_.reserve(indices.size());
+        std::size_t i = 0;
+        for (; i + 6 <= indices.size(); i += 6) {
+            const int* q = indices.data() + i;
+            if (q[3] == q[1] && q[5] == q[2]) quadIndices_.insert(quadIndices_.end(), {q[0], q[1], q[4], q[0], q[4], q[2]});
+            else quadIndices_.insert(quadIndices_.end(), q, q + 6);
+        }
+        quadIndices_.insert(quadIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i), indices.end());
+    }
+    const std::span<const int> idx = indices.empty() ? indices : std::span<const int>(quadIndices_);
+    // That rectangle path blends colour-only quads whatever the mode, and blends an opaque copy
+    // whose tint is see-through; for those the triangle filler, one triangle per call, keeps the
+    // mode. (Blending an opaque colour gives the same pixels as copying it.)
+    bool opaque = true;
+    for (const auto& v : vertices) opaque = opaque && v.color.a == 255;
+    const bool rectanglesKeepMode = mode == BlendMode::Normal || (mode == BlendMode::None ? opaque : tex != nullptr);
+    if (rectanglesKeepMode) {
+        draw(vertices, idx);
+        return;
+    }
+    if (idx.empty()) {
         for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) draw(vertices.subspan(i, 3), {});
     } else {
-        for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) draw(vertices, indices.subspan(i, 3));
+        for (std::size_t i = 0; i + 3 <= idx.size(); i += 3) draw(vertices, idx.subspan(i, 3));
     }
 }
 

@@ -53,6 +53,7 @@ private:
     };
     std::vector<Level> targets_;
     std::optional<display::Rect> clip_;
+    std::vector<int> quadIndices_;
     int modes_[6] = {};
     bool exact_[6] = {};
 };

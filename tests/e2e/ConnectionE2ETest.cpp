@@ -148,7 +148,9 @@ TEST(ConnectionE2E, FramesSplitAndJoinedByTheNetworkAreDecodedAndBadOnesDropped)
 
 TEST(ConnectionE2E, RequestsAndPingsReachTheServerWithTheirTimestamp) {
     FakeGameServer server;
-    server.expect("oaa").expect("aab", {{"room", 3}}).expect("bac", {{"text", "Selam ₺"}}).expect("xxx");
+    server.expect("oaa").expect("aab", {{"room", 3}}).expect("bac", {{"text", "Selam ₺"}})
+        .replyWith([](const Json& chat) { return Json{{"k", "bac"}, {"result", 0}, {"text", chat["text"]}}; })
+        .expect("xxx");
     Client client(server);
     client.canConnect();
     ASSERT_TRUE(client.pumpUntil([&] { return client.cm().isConnectedToServer(); }));
@@ -156,7 +158,8 @@ TEST(ConnectionE2E, RequestsAndPingsReachTheServerWithTheirTimestamp) {
     service.joinRoom(3);
     service.chat("Selam ₺");
     client.cm().pingTick();
-    ASSERT_TRUE(client.pumpUntil([&] { return server.scriptDone(); }));
+    ASSERT_TRUE(client.pumpUntil([&] { return server.scriptDone() && Seen::types.size() == 1; }));
+    EXPECT_EQ(Seen::messages[0]["text"], "Selam ₺");
     EXPECT_TRUE(server.verify());  // every message carried an integral "ts"
 }
 

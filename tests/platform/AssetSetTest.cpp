@@ -1,6 +1,7 @@
-// The generated asset set: every name the screens look up is present at both scales, frame
-// sequences sort in frame order, slice textures fit their grids, fonts cover Turkish text and
-// every sound is a playable WAV. The generator draws the same bytes on every run.
+// The generated asset set, loaded through the asset manager: every name the screens look up is
+// present at both scales, frame sequences sort in frame order, slice textures fit their grids,
+// fonts cover Turkish text and every sound is a playable WAV. The generator draws the same bytes
+// on every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,45 +10,28 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
-#include <pugixml.hpp>
+
+#include "platform/assets/AssetManager.h"
+#include "platform/display/BitmapFont.h"
 
 namespace fs = std::filesystem;
+using platform::assets::AssetManager;
 
 namespace {
 
 const fs::path kAssets = KESTROVA_ASSET_DIR;
 
-struct Size {
-    int w = 0, h = 0;
-};
-
-// Every texture of a scale folder: atlas sub-textures and loose PNGs, by name.
-std::map<std::string, Size> texturesOf(const fs::path& dir) {
-    std::map<std::string, Size> out;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() == ".xml") {
-            pugi::xml_document doc;
-            if (!doc.load_file(e.path().c_str())) continue;
-            auto atlas = doc.child("TextureAtlas");
-            EXPECT_TRUE(fs::exists(dir / atlas.attribute("imagePath").value())) << e.path();
-            for (auto sub : atlas.children("SubTexture"))
-                out[sub.attribute("name").value()] = {sub.attribute("width").as_int(), sub.attribute("height").as_int()};
-        }
-    }
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() != ".png" || fs::exists(fs::path(e.path()).replace_extension(".xml"))) continue;
-        SDL_Surface* s = IMG_Load(e.path().c_str());
-        EXPECT_NE(s, nullptr) << e.path();
-        if (!s) continue;
-        out[e.path().stem().string()] = {s->w, s->h};
-        SDL_FreeSurface(s);
-    }
-    return out;
+std::unique_ptr<AssetManager> loadSet(float scale) {
+    auto m = std::make_unique<AssetManager>(scale);
+    m->registerFonts = false;
+    m->enqueueAssetRoot(kAssets);
+    m->loadQueueNow();
+    return m;
 }
 
 const std::vector<std::string> kTextures = {
@@ -90,71 +74,79 @@ const std::vector<std::string> kTextures = {
 class AssetSetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        two = texturesOf(kAssets / "textures/2x");
-        one = texturesOf(kAssets / "textures/1x");
+        two = loadSet(2).release();
+        one = loadSet(1).release();
     }
-    static inline std::map<std::string, Size> two, one;
+    static void TearDownTestSuite() {
+        delete two;
+        delete one;
+    }
+    // Size in pixels of the scale's own pictures.
+    static std::pair<float, float> pixels(const AssetManager& m, const std::string& name) {
+        auto t = m.getTexture(name);
+        if (!t) return {0, 0};
+        return {t->width() * m.scaleFactor(), t->height() * m.scaleFactor()};
+    }
+    static inline AssetManager* two = nullptr;
+    static inline AssetManager* one = nullptr;
 };
 
-TEST_F(AssetSetTest, EveryNamedTextureIsInBothScalesAtHalfSize) {
+TEST_F(AssetSetTest, EveryNamedTextureIsInBothScalesAtTheSameStageSize) {
     for (const auto& name : kTextures) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(two.count(name)) << "missing at 2x";
-        ASSERT_TRUE(one.count(name)) << "missing at 1x";
-        EXPECT_NEAR(one[name].w, two[name].w / 2.0, 1.0);
-        EXPECT_NEAR(one[name].h, two[name].h / 2.0, 1.0);
+        const auto t2 = two->getTexture(name), t1 = one->getTexture(name);
+        ASSERT_NE(t2, nullptr) << "missing at 2x";
+        ASSERT_NE(t1, nullptr) << "missing at 1x";
+        EXPECT_NEAR(t1->width(), t2->width(), 1.0);
+        EXPECT_NEAR(t1->height(), t2->height(), 1.0);
     }
-    EXPECT_EQ(two.size(), one.size());
+    EXPECT_EQ(two->getTextureNames().size(), one->getTextureNames().size());
 }
 
 TEST_F(AssetSetTest, TileTexturesHaveTheRackSizeAndRoomForTheMark) {
-    for (const char* name : {"tile_bg", "tile_bg_with_bevel", "tile_bevel"}) {
-        EXPECT_EQ(two[name].w, 72) << name;
-        EXPECT_EQ(two[name].h, 90) << name;
-    }
+    for (const char* name : {"tile_bg", "tile_bg_with_bevel", "tile_bevel"})
+        EXPECT_EQ(pixels(*two, name), std::make_pair(72.f, 90.f)) << name;
     // The fake-okey mark sits at (16, 8) and must stay inside the tile.
-    EXPECT_LE(16 + two["fake_okey"].w, 72);
-    EXPECT_LE(8 + two["fake_okey"].h, 90);
-    EXPECT_EQ(two["toggle_thumb"].w, 82);
-    EXPECT_EQ(two["toggle_thumb"].h, 62);
-    EXPECT_EQ(two["profile_report_type_bg"].w, 600);
+    const auto [markW, markH] = pixels(*two, "fake_okey");
+    EXPECT_LE(16 + markW, 72);
+    EXPECT_LE(8 + markH, 90);
+    EXPECT_EQ(pixels(*two, "toggle_thumb"), std::make_pair(82.f, 62.f));
+    EXPECT_EQ(pixels(*two, "profile_report_type_bg").first, 600);
     // The rack's slots lie inside 26, 2, 864 x 184.
-    EXPECT_GE(two["istaka"].w, 890);
-    EXPECT_GE(two["istaka"].h, 186);
+    EXPECT_GE(pixels(*two, "istaka").first, 890);
+    EXPECT_GE(pixels(*two, "istaka").second, 186);
 }
 
 TEST_F(AssetSetTest, FrameSequencesSortInFrameOrderAndNothingElseSharesTheirPrefix) {
     struct Sequence {
         std::string prefix;
-        int frames;  // 0: any number
+        std::size_t frames;  // 0: any number
     };
     for (const auto& seq : {Sequence{"timer", 90}, Sequence{"appleloader", 0}, Sequence{"network_anim", 0}}) {
         SCOPED_TRACE(seq.prefix);
-        for (const auto* set : {&two, &one}) {
-            std::vector<std::string> names;
-            for (const auto& [name, size] : *set)
-                if (name.starts_with(seq.prefix)) names.push_back(name);
+        for (const AssetManager* m : {two, one}) {
+            const auto names = m->getTextureNames(seq.prefix);
             ASSERT_FALSE(names.empty());
             if (seq.frames) {
-                EXPECT_EQ(static_cast<int>(names.size()), seq.frames);
+                EXPECT_EQ(names.size(), seq.frames);
             }
-            // The map is in name order; the numbers must follow it one by one from 0.
+            // Lookups come in name order; the numbers must follow it one by one from 0.
             for (std::size_t i = 0; i < names.size(); ++i) {
                 const std::string digits = names[i].substr(names[i].find_last_not_of("0123456789") + 1);
                 ASSERT_FALSE(digits.empty()) << names[i];
                 EXPECT_EQ(std::stoul(digits), i) << names[i];
-                EXPECT_EQ(set->at(names[i]).w, set->at(names[0]).w);
+                EXPECT_EQ(m->getTexture(names[i])->width(), m->getTexture(names[0])->width());
             }
         }
     }
-    EXPECT_EQ(two["timer_00"].w, 118);
+    EXPECT_EQ(pixels(*two, "timer_00"), std::make_pair(118.f, 118.f));
 }
 
 TEST_F(AssetSetTest, SliceTexturesAreLargeEnoughForTheirGrids) {
     // name, first region, stretched region along the long side (3-slice) or both sides (9-slice)
     struct Grid {
         const char* name;
-        int first, region;
+        float first, region;
         bool vertical;
     };
     const Grid grids[] = {
@@ -167,10 +159,10 @@ TEST_F(AssetSetTest, SliceTexturesAreLargeEnoughForTheirGrids) {
         {"footer_button_hover_90", 30, 30, false},
     };
     for (const auto& g : grids) {
-        const Size s = two[g.name];
-        EXPECT_GE(g.vertical ? s.h : s.w, 2 * g.first + g.region) << g.name;
+        const auto [w, h] = pixels(*two, g.name);
+        EXPECT_GE(g.vertical ? h : w, 2 * g.first + g.region) << g.name;
     }
-    EXPECT_EQ(two["footer_button_90"].h, 80);
+    EXPECT_EQ(pixels(*two, "footer_button_90").second, 80);
 }
 
 struct FontCase {
@@ -178,45 +170,41 @@ struct FontCase {
     std::u32string needs;
 };
 
-TEST(AssetFonts, BitmapFontsCoverTheTextsAtBothScales) {
+TEST_F(AssetSetTest, BitmapFontsCoverTheTextsAtBothScales) {
     std::u32string text;
     for (char32_t c = 32; c < 127; ++c) text += c;
     text += U"ÇçĞğİıÖöŞşÜü";
     const FontCase cases[] = {{"lato", text}, {"latolight", text}, {"latotile", U"0123456789"}};
-    for (const char* scale : {"1x", "2x"})
+    for (const AssetManager* m : {two, one})
         for (const auto& fc : cases) {
-            SCOPED_TRACE(std::string(scale) + "/" + fc.name);
-            const fs::path dir = kAssets / "fonts" / scale;
-            pugi::xml_document doc;
-            ASSERT_TRUE(doc.load_file((dir / (std::string(fc.name) + ".fnt")).c_str()));
-            auto font = doc.child("font");
-            EXPECT_GT(font.child("info").attribute("size").as_int(), 0);
-            EXPECT_GT(font.child("common").attribute("lineHeight").as_int(), 0);
-            const int pageW = font.child("common").attribute("scaleW").as_int();
-            const int pageH = font.child("common").attribute("scaleH").as_int();
-            const auto page = font.child("pages").child("page");
-            EXPECT_EQ(page.attribute("id").as_int(), 0);
-            SDL_Surface* png = IMG_Load((dir / page.attribute("file").value()).c_str());
-            ASSERT_NE(png, nullptr);
-            EXPECT_EQ(png->w, pageW);
-            EXPECT_EQ(png->h, pageH);
-            SDL_FreeSurface(png);
-            std::set<char32_t> ids;
-            for (auto ch : font.child("chars").children("char")) {
-                ids.insert(ch.attribute("id").as_uint());
-                EXPECT_LE(ch.attribute("x").as_int() + ch.attribute("width").as_int(), pageW);
-                EXPECT_LE(ch.attribute("y").as_int() + ch.attribute("height").as_int(), pageH);
+            SCOPED_TRACE(std::string(fc.name) + " at " + std::to_string(m->scaleFactor()));
+            const auto font = m->getBitmapFont(fc.name);
+            ASSERT_NE(font, nullptr);
+            // Registered under its own name: the face carries it.
+            EXPECT_EQ(font->face(), fc.name);
+            EXPECT_GT(font->size(), 0);
+            EXPECT_GT(font->lineHeight(), 0);
+            for (char32_t c : fc.needs) {
+                const auto* g = font->glyph(static_cast<std::uint32_t>(c));
+                ASSERT_NE(g, nullptr) << "missing U+" << std::hex << static_cast<unsigned>(c);
+                if (c != U' ') {
+                    EXPECT_NE(g->texture, nullptr);
+                }
+                EXPECT_GT(g->xAdvance, 0);
             }
-            for (char32_t c : fc.needs) EXPECT_TRUE(ids.count(c)) << "missing U+" << std::hex << static_cast<unsigned>(c);
         }
+    // 1x pages are drawn at half the size.
+    EXPECT_NEAR(one->getBitmapFont("lato")->size() * 2, two->getBitmapFont("lato")->size(), 1);
 }
 
-TEST(AssetSounds, EverySoundOfTheListIsAShortPcmWave) {
+TEST_F(AssetSetTest, EverySoundOfTheListIsAShortPcmWave) {
     const char* names[] = {"add_chips", "balloon", "chest", "click", "friend_notif", "game_started", "player_sit",
                            "select", "send_gift", "take_tile", "throw_tile", "turn_came", "win_game"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        std::ifstream f(kAssets / "audio" / (std::string(name) + ".wav"), std::ios::binary);
+        const std::string file = two->getSound(name);
+        ASSERT_FALSE(file.empty());
+        std::ifstream f(file, std::ios::binary);
         ASSERT_TRUE(f);
         const std::string bytes((std::istreambuf_iterator<char>(f)), {});
         ASSERT_GT(bytes.size(), 44u);
@@ -227,6 +215,7 @@ TEST(AssetSounds, EverySoundOfTheListIsAShortPcmWave) {
         EXPECT_GT(seconds, 0.02);
         EXPECT_LT(seconds, 2.0);
     }
+    EXPECT_EQ(two->getSoundNames().size(), std::size(names));
 }
 
 // Two runs of the generator give the same files, byte for byte.

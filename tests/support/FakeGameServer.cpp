@@ -18,11 +18,12 @@ namespace {
 
 struct Step {
     enum Kind { Expect, Send, Pause, Close, Await } kind;
-    std::string k;
-    FakeGameServer::Matcher check;
-    std::string what;
-    std::string bytes;
+    std::string k{};
+    FakeGameServer::Matcher check{};
+    std::string what{};
+    std::string bytes{};
     std::chrono::milliseconds ms{0};
+    std::function<Json(const Json&)> make{};  // a Send made from the last matched request
 };
 
 struct Conn {
@@ -70,6 +71,7 @@ struct FakeGameServer::Impl {
     bool requireTs = true;
     bool verified = false;
     int scriptConn = -1;  // the connection the script last used
+    Json lastMatched;
 
     void listen() {
         tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), port);
@@ -138,6 +140,7 @@ struct FakeGameServer::Impl {
             Step& s = steps.front();
             if (code == s.k && s.check(msg)) {
                 scriptConn = conn.index;
+                lastMatched = msg;
                 steps.pop_front();
                 advance();
                 return;
@@ -205,7 +208,9 @@ struct FakeGameServer::Impl {
             Step& s = steps.front();
             switch (s.kind) {
             case Step::Expect: return;
-            case Step::Send: sendCurrent(std::move(s.bytes), "a reply"); break;
+            case Step::Send:
+                sendCurrent(s.make ? s.make(lastMatched).dump() + '\0' : std::move(s.bytes), "a reply");
+                break;
             case Step::Close: closeCurrent(); break;
             case Step::Await:
                 // The next connection after the one the script last worked with.
@@ -293,6 +298,13 @@ FakeGameServer& FakeGameServer::reply(Json message) {
 
 FakeGameServer& FakeGameServer::replyRaw(std::string bytes) {
     impl_->add({Step::Send, {}, {}, {}, std::move(bytes), {}});
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::replyWith(std::function<Json(const Json& request)> make) {
+    Step s{Step::Send, {}, {}, {}, {}, {}};
+    s.make = std::move(make);
+    impl_->add(std::move(s));
     return *this;
 }
 

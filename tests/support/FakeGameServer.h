@@ -47,6 +47,8 @@ public:
     FakeGameServer& expect(std::string k, Matcher check, std::string what);
     FakeGameServer& reply(Json message);        // one framed message
     FakeGameServer& replyRaw(std::string bytes);  // bytes as given: the test writes the zero bytes
+    // A reply made from the message that the latest expect() matched (to echo a token or a uid).
+    FakeGameServer& replyWith(std::function<Json(const Json& request)> make);
     FakeGameServer& pause(std::chrono::milliseconds ms);
     FakeGameServer& closeConnection();
     FakeGameServer& awaitConnection();  // waits for the next connection to be accepted

@@ -43,7 +43,9 @@ Group bootArt() {
         c.polygon({cx, cy - 7, cx + 5, cy, cx, cy + 7, cx - 5, cy}, withAlpha(rgb(0xF6EAD0), 0.95f));
     }});
     g.items.push_back({"fake_okey", 40, 50, [](Canvas& c, Fonts&) {
-        cloverMark(c, 20, 23, 19, rgb(0x1E7A4C));
+        const Color green = rgb(0x1E7A4C);
+        c.ring(20, 24, 17.5f, 3, green);
+        cloverMark(c, 20, 22, 15, green);
     }});
 
     // Turn ring: 90 frames, the elapsed part of the turn growing clockwise from 12 o'clock.

@@ -33,7 +33,7 @@ void composeTile(Canvas& sheet, Fonts& fonts, const std::vector<Drawn>& items, i
         sheet.draw(*mark, x + 16, y + 8);
     } else {
         TextStyle st;
-        st.size = 50 * 0.78f;  // the cap height of the tile font at size 50
+        st.size = 50;  // the tile font at the size the tiles ask for
         st.face = Face::Black;
         st.color = col;
         drawText(sheet, fonts, std::to_string(number), x + 36.0f, y + 40.0f, st);

@@ -102,8 +102,8 @@ void miniTile(Canvas& c, Box b, Color number, const std::string& digit, Fonts* f
 
 void cloverMark(Canvas& c, float cx, float cy, float r, Color col) {
     // Four leaves round a centre, with a short stem: the fake okey's mark.
-    const float lr = r * 0.36f, off = r * 0.36f;
-    c.line(cx, cy, cx + r * 0.2f, cy + r * 0.95f, r * 0.12f, darken(col, 0.1f));
+    const float lr = r * 0.38f, off = r * 0.38f;
+    c.line(cx, cy, cx + r * 0.25f, cy + r * 1.0f, r * 0.14f, darken(col, 0.1f));
     for (int i = 0; i < 4; ++i) {
         const float a = i * kPi / 2 + kPi / 4;
         c.circle(cx + std::sin(a) * off, cy - std::cos(a) * off, lr, radial(cx, cy, r, lighten(col, 0.15f), col));

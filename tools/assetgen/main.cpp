@@ -95,9 +95,10 @@ void run(const Options& o) {
         tasks.push_back(std::async(std::launch::async, [&o, &g] { drawGroup(o, g, 1); }));
     }
     const std::vector<BitmapFontSpec> bitmapFonts = {
-        {"lato", "Lato Black", Face::Black, 64},
-        {"latolight", "Lato Light", Face::Light, 64},
-        {"latotile", "Lato Black", Face::Black, 56},
+        // The face is the name the runtime registers the font under.
+        {"lato", "lato", Face::Black, 64},
+        {"latolight", "latolight", Face::Light, 64},
+        {"latotile", "latotile", Face::Black, 56},
     };
     for (const int scale : {2, 1})
         for (const auto& f : bitmapFonts)

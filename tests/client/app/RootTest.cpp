@@ -98,6 +98,26 @@ TEST_F(RootTest, LifecycleAndBackKeyReachTheBus) {
     EXPECT_EQ(backs, 1);
 }
 
+std::vector<int> ran;
+template <int N>
+struct StepCmd : platform::mvc::CommandFor<AppEvent> {
+    void execute() override { ran.push_back(N); }
+};
+
+TEST_F(RootTest, RootReadyRunsItsCommandsInMappingOrderOnce) {
+    ran.clear();
+    auto& commands = root->context()->commands();
+    commands.map<StepCmd<1>>(AppEvent::ROOT_READY);
+    commands.map<StepCmd<2>>(AppEvent::ROOT_READY);
+    commands.map<StepCmd<3>>(AppEvent::ROOT_READY);
+    std::vector<int> seenByListener;
+    auto late = bus().listen(AppEvent::ROOT_READY, [&](platform::mvc::Event&) { seenByListener = ran; });
+    startAndLoad();
+    h.advance(1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(seenByListener, (std::vector<int>{1, 2, 3}));  // commands before every other listener
+}
+
 TEST_F(RootTest, SecondLoginShownChangesNothing) {
     startAndLoad();
     auto& top = h.stage().top();

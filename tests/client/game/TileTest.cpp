@@ -5,6 +5,7 @@
 #include "constants/TileColors.h"
 #include "game/GameLayers.h"
 #include "platform/testing/Harness.h"
+#include "utils/StoredTextures.h"
 #include "TileIds.h"
 
 namespace okey::test {
@@ -77,6 +78,31 @@ TEST_F(TileTest, MoveWithAnimIsUntouchableUntilItLands) {
     t->moveWithAnim({0, 0});  // the tween is reused
     harness.advance(0.2);
     EXPECT_EQ(t->x, 0);
+}
+
+TEST_F(TileTest, ATileDroppedWhileMovingLeavesNothingRunning) {
+    int done = 0;
+    {
+        auto t = std::make_shared<Tile>(R(2));
+        t->moveWithAnim({10, 10}, [&] { ++done; });
+    }
+    harness.advance(0.2);
+    EXPECT_EQ(done, 0);
+}
+
+TEST_F(TileTest, FacesComeFromTheStoredTextures) {
+    using platform::display::Bitmap;
+    using platform::display::Texture;
+    StoredTextures::TILE_BG_WITH_BEVEL = Texture::fromBitmap(Bitmap(72, 90), 1, "tile_bg_with_bevel");
+    StoredTextures::TILE_BG = Texture::fromBitmap(Bitmap(72, 90), 1, "tile_bg");
+    StoredTextures::TILE_FAKE_OKEY = Texture::fromBitmap(Bitmap(40, 56), 1, "fake_okey");
+    const auto t = shown(F2);
+    EXPECT_EQ(Harness::textureName(t->childByName("tileBody")), "tile_bg_with_bevel");
+    EXPECT_EQ(Harness::textureName(t->childByName("tilePlain")), "tile_bg");
+    EXPECT_EQ(Harness::textureName(t->childByName("tileFakeOkey")), "fake_okey");
+    EXPECT_EQ(t->childByName("tileFakeOkey")->x, 16);
+    EXPECT_EQ(t->width(), 72);
+    StoredTextures::reset();
 }
 
 TEST_F(TileTest, TextAndAbs) {

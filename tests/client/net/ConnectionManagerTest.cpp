@@ -10,6 +10,9 @@
 #include "constants/AppConstants.h"
 #include "events/AppEvent.h"
 #include "models/UserInfo.h"
+#include "platform/display/Juggler.h"
+#include "platform/services/ServiceLoop.h"
+#include "platform/testing/FakeDevice.h"
 #include "support/NetFixture.h"
 
 using okey::AppConstants;
@@ -194,4 +197,38 @@ TEST(ConnectionManager, TheNetworkWatchRaisesOnlyChanges) {
         EXPECT_EQ(net.cm().networkLost(), s.lost);
         EXPECT_EQ(net.cm().isReachable(), s.up);
     }
+}
+
+TEST(ConnectionManager, TheWatchRunsOnTheFrameClockAndHearsTheDevice) {
+    NetFixture net;
+    platform::services::ServiceLoop loop;
+    platform::testing::FakeDevice device(loop);
+    platform::display::Juggler juggler;
+    net.injector.mapValue<platform::services::Device>(device);
+    net.injector.mapValue(juggler);
+    std::vector<std::string> raised;
+    auto l1 = net.bus.listen(AppEvent::NETWORK_LOST, [&](platform::mvc::Event& e) { raised.push_back(e.type()); });
+    auto l2 = net.bus.listen(AppEvent::NETWORK_RESTORED, [&](platform::mvc::Event& e) { raised.push_back(e.type()); });
+
+    net.cm().init();
+    juggler.advanceTime(9.9);
+    EXPECT_TRUE(raised.empty());
+    juggler.advanceTime(0.2);  // the first watch tick finds the network
+    EXPECT_EQ(raised, (std::vector<std::string>{"networkRestored"}));
+    juggler.advanceTime(10);
+    EXPECT_EQ(raised.size(), 1u);
+
+    device.setReachable(false);  // the change notice comes on the loop
+    loop.poll();
+    EXPECT_EQ(raised, (std::vector<std::string>{"networkRestored", "networkLost"}));
+
+    // The ping runs on the same clock: one every 30 s while connected.
+    net.connect();
+    net.cm().startPinging();
+    juggler.advanceTime(30.05);
+    juggler.advanceTime(30);
+    EXPECT_EQ(net.socket->frames().size(), 2u);
+    net.cm().stopPinging();
+    juggler.advanceTime(60);
+    EXPECT_EQ(net.socket->frames().size(), 2u);
 }

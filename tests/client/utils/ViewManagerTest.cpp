@@ -79,7 +79,12 @@ TEST_F(ViewManagerTest, PageIsUntouchableExactlyWhileAPopupIsShown) {
     EXPECT_TRUE(layer(ViewLayers::PAGE).touchable);
 
     vm.openView(ViewKeys::DAILY);
+    LogTracker::instance().reset();
     vm.closeAllViews();
+    const auto& log = LogTracker::instance().lines();
+    ASSERT_EQ(log.size(), 2u);  // the memory figures before and after
+    EXPECT_EQ(log[0].rfind("WARN [SystemUtils] Collecting garbage. Total Memory: ", 0), 0u);
+    EXPECT_NE(log[0].find(" Free Memory: "), std::string::npos);
     vm.openView(ViewKeys::LOGIN);
     EXPECT_TRUE(layer(ViewLayers::PAGE).touchable);
     EXPECT_FALSE(vm.isOpen(ViewKeys::GAME_LIST));

@@ -8,6 +8,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/BitmapFont.h"
 
 namespace {
@@ -201,6 +202,28 @@ TEST_F(AssetManagerTest, ProgressRisesOneStepPerFileAndEndsOnExactlyOne) {
     }
     EXPECT_EQ(again, (std::vector<float>{1.f, 0.5f, 1.f}));
     EXPECT_EQ(other.getSound("turn_came"), (root / "audio" / "turn_came.wav").string());
+}
+
+TEST_F(AssetManagerTest, TheRuntimeLoopDrivesTheLoadStepByStep) {
+    writeAssetRoot();
+    AssetManager am(2);
+    am.enqueueAssetRoot(root);
+    core::Runtime runtime;
+    std::vector<float> reports;
+    am.loadQueue([&](float r) { reports.push_back(r); }, runtime);
+    EXPECT_TRUE(reports.empty()) << "nothing before the first step";
+    int steps = 0;
+    while (am.isLoading() && steps < 100) {
+        runtime.step(1.0 / 60);
+        ++steps;
+    }
+    EXPECT_FALSE(am.isLoading());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), 1.f);
+    const auto count = reports.size();
+    runtime.step(1.0 / 60);
+    EXPECT_EQ(reports.size(), count) << "the loop lets go once done";
+    EXPECT_TRUE(am.getTexture("zeta_bg"));
 }
 
 // Each broken file is one log line naming it; the good file beside it still loads.

@@ -26,11 +26,12 @@ using display::Rect;
 using display::TextureSource;
 using display::Vertex;
 
-constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+// Laid out as the display tree's painter lays out its quads.
+constexpr std::array<int, 6> kQuad{0, 1, 2, 1, 3, 2};
 
 std::array<Vertex, 4> quad(Rect r, Color c) {
-    return {Vertex{{r.x, r.y}, {0, 0}, c}, Vertex{{r.right(), r.y}, {1, 0}, c},
-            Vertex{{r.right(), r.bottom()}, {1, 1}, c}, Vertex{{r.x, r.bottom()}, {0, 1}, c}};
+    return {Vertex{{r.x, r.y}, {0, 0}, c}, Vertex{{r.right(), r.y}, {1, 0}, c}, Vertex{{r.x, r.bottom()}, {0, 1}, c},
+            Vertex{{r.right(), r.bottom()}, {1, 1}, c}};
 }
 
 void fill(display::Renderer& r, Rect rect, Color c, BlendMode mode = BlendMode::Normal,
@@ -80,20 +81,27 @@ TEST(SdlRenderer, BuiltInBlendModesGiveTheirPixels) {
     };
     const Case cases[] = {
         {"normal half red", BlendMode::Normal, {255, 0, 0, 128}, {228, 50, 25}},
-        {"none copies", BlendMode::None, {10, 20, 30, 128}, {10, 20, 30}},
+        {"none copies", BlendMode::None, {10, 20, 30, 255}, {10, 20, 30}},
+        {"none copies a see-through tint", BlendMode::None, {10, 20, 30, 128}, {10, 20, 30}},
         {"add", BlendMode::Add, {50, 100, 255, 255}, {250, 200, 255}},
+        {"add half", BlendMode::Add, {50, 100, 200, 128}, {225, 150, 150}},
         {"multiply", BlendMode::Multiply, {128, 255, 0, 255}, {100, 100, 0}},
     };
     sdl::HeadlessScreen screen(64, 64);
     ASSERT_TRUE(screen.ok());
     auto& r = screen.renderer();
-    for (const auto& c : cases) {
-        r.beginTarget(nullptr, Color{200, 100, 50, 255});
-        fill(r, {8, 8, 48, 48}, c.src, c.mode);
-        r.endTarget();
-        const Bitmap px = r.readPixels();
-        expectNear(rgbAt(px, 32, 32), c.want, c.name);
-        expectNear(rgbAt(px, 2, 2), {200, 100, 50}, c.name);
+    TextureSource white(solid(4, 4, {255, 255, 255, 255}));
+    for (const TextureSource* tex : {static_cast<const TextureSource*>(nullptr), static_cast<const TextureSource*>(&white)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(tex ? "textured" : "colour only");
+            r.beginTarget(nullptr, Color{200, 100, 50, 255});
+            fill(r, {8, 8, 48, 48}, c.src, c.mode, tex);
+            r.endTarget();
+            const Bitmap px = r.readPixels();
+            expectNear(rgbAt(px, 32, 32), c.want, c.name);
+            expectNear(rgbAt(px, 12, 50), c.want, c.name);  // both triangles
+            expectNear(rgbAt(px, 2, 2), {200, 100, 50}, c.name);
+        }
     }
 }
 

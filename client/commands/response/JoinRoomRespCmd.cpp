@@ -1,0 +1,43 @@
+#include "commands/response/JoinRoomRespCmd.h"
+
+#include <string>
+
+#include "constants/Results.h"
+#include "events/PostEvent.h"
+#include "models/Lobby.h"
+#include "net/JsonRead.h"
+#include "utils/UIUtils.h"
+#include "utils/log/RLogger.h"
+
+namespace okey {
+
+void JoinRoomRespCmd::execute() {
+    const auto& msg = event().message;
+    const auto result = json::integer(msg, "result");
+    Lobby& lobby = inject<Lobby>();
+    switch (result.value_or(-1)) {
+    case 0: {
+        lobby.setRoomId(lobby.joiningRoomId());
+        PostEvent joined(PostEvent::JOINED_ROOM);
+        dispatch(joined);
+        return;
+    }
+    case Results::JOIN_ROOM_ROOM_NOT_FOUND:
+        UIUtils::showDialog("Oda Açık Değil", "Girmek istediğiniz oda kapanmış.", "Tamam");
+        return;
+    case Results::JOIN_ROOM_NOT_ENOUGH_CHIPS:
+        UIUtils::notEnoughChips("Bu odaya girmek için " + UIUtils::currency(json::number(msg, "roomCost", 0)) +
+                                " Çipiniz Olmalı.");
+        return;
+    case Results::JOIN_ROOM_MAX_USERS:
+        UIUtils::showDialog("Oda Dolu", "Odada yer yok.", "Tamam");
+        return;
+    case Results::JOIN_ROOM_MIN_GAMES_PLAYED:
+        return;
+    default:
+        break;
+    }
+    RLogger::trace("Unknown result code: " + (result ? std::to_string(*result) : std::string("none")));
+}
+
+}  // namespace okey

@@ -1,0 +1,174 @@
+// The entry point: the desktop shell, the platform services and the app's root.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/KestrovaMobile.h"
+#include "app/Root.h"
+#include "constants/AppConstants.h"
+#include "constants/Platforms.h"
+#include "models/UserInfo.h"
+#include "mvcs/OContext.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/assets/ImageCodec.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Timer.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Stage.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/services/LinuxAppHost.h"
+#include "platform/services/LinuxDevice.h"
+#include "platform/services/LinuxSound.h"
+#include "platform/services/ServiceLoop.h"
+#include "utils/DeviceUtils.h"
+#include "utils/SoundManager.h"
+#include "utils/log/RLogger.h"
+
+namespace okey {
+namespace {
+
+const RLogger logger("KestrovaMobile");
+
+namespace fs = std::filesystem;
+
+fs::path executableDir(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) exe = fs::absolute(argv0 ? argv0 : "kestrova", ec);
+    return exe.parent_path();
+}
+
+platform::display::TexturePtr embeddedTexture(const std::string& file, int scale) {
+    const fs::path path = AppConstants::ASSET_DIR / "embedded" / file;
+    std::string why;
+    auto bitmap = platform::assets::decodeImageFile(path.string(), &why);
+    if (!bitmap) {
+        logger.error("Cannot read " + path.string() + ": " + why);
+        return nullptr;
+    }
+    return platform::display::Texture::fromBitmap(std::move(*bitmap), static_cast<float>(scale), file);
+}
+
+// The platform's own lines join the app's log; their plain notices stay on standard error.
+void routePlatformLog() {
+    platform::core::setLogSink([](platform::core::LogLevel level, std::string_view message) {
+        static const RLogger platformLogger("Platform");
+        switch (level) {
+        case platform::core::LogLevel::Warn: platformLogger.warn(message); break;
+        case platform::core::LogLevel::Error: platformLogger.error(message); break;
+        case platform::core::LogLevel::Info:
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+            break;
+        }
+    });
+}
+
+}  // namespace
+
+int KestrovaMobile::main(int argc, const char* const* argv) {
+    auto parsed = parseArgs(argc, argv);
+    if (auto* err = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "kestrova: %s\n%s\n", err->c_str(), USAGE);
+        return 2;
+    }
+    const Options options = std::get<Options>(parsed);
+    if (options.help) {
+        std::printf("%s\n", USAGE);
+        return 0;
+    }
+
+    // Settings first: without them (the application secret above all) there is nothing to run.
+    const fs::path exeDir = executableDir(argc > 0 ? argv[0] : nullptr);
+    fs::path config = options.config;
+    if (config.empty() && fs::exists(AppConstants::defaultConfigFile(exeDir)))
+        config = AppConstants::defaultConfigFile(exeDir);
+    if (const std::string err = AppConstants::load(config, exeDir); !err.empty()) {
+        std::fprintf(stderr, "kestrova: %s\n", err.c_str());
+        return 1;
+    }
+    // The start-up needs every boot texture: without the asset folder there is no app to show.
+    if (std::error_code ec; !fs::is_directory(AppConstants::ASSET_DIR / "textures", ec)) {
+        std::fprintf(stderr, "kestrova: no asset folder at %s (asset_dir in the settings)\n",
+                     AppConstants::ASSET_DIR.string().c_str());
+        return 1;
+    }
+    routePlatformLog();
+
+    // 1. Platform.
+    UserInfo::platform = platformFor(AppConstants::DEVICE_MAKER);
+    UserInfo::isIOS = UserInfo::platform == Platforms::IOS;
+
+    platform::core::Runtime runtime;
+    platform::sdl::SdlApp::Options shell;
+    shell.headless = options.headless;
+    platform::sdl::SdlApp app(runtime, shell);
+    if (!app.ok()) {
+        std::fprintf(stderr, "kestrova: cannot open the %s screen\n", options.headless ? "headless" : "window's");
+        return 1;
+    }
+
+    // 3. Scale factor, from the screen the stage is fitted into.
+    const int scale = scaleFactorFor(runtime.stage().screenWidth(), runtime.stage().screenHeight());
+    AppConstants::SCALE_FACTOR = scale;
+
+    // Services, answered on the one loop.
+    platform::services::ServiceLoop services;
+    auto servicePoll = runtime.addPoller([&services] { services.poll(); });
+    platform::services::DeviceConfig deviceConfig;
+    deviceConfig.exit = [&runtime] { runtime.requestQuit(); };
+    platform::services::LinuxDevice device(services, deviceConfig);
+    platform::services::LinuxSound sound([](const std::string& name) {
+        return Root::assets ? Root::assets->getSound(name) : std::string();
+    });
+    platform::services::AppHostConfig hostConfig;
+    hostConfig.deviceMaker = AppConstants::DEVICE_MAKER;
+    platform::services::LinuxAppHost host(services, hostConfig);
+    DeviceUtils::instance().setDevice(&device);
+    SoundManager::instance().setServices(&sound, &host);
+
+    // 4. Asset queue.
+    auto assets = std::make_shared<platform::assets::AssetManager>(static_cast<float>(scale));
+    assets->enqueueAssetRoot(AppConstants::ASSET_DIR);
+
+    // 6-7. The root on the display: its context starts up and the root's mediator registers.
+    runtime.stage().color = platform::display::Color::rgb(0x000000);
+    auto root = Root::create();
+    OContext& context = *root->context();
+    context.injector().mapValue<platform::services::ServiceLoop>(services);
+    context.injector().mapValue<platform::services::Device>(device);
+    context.injector().mapValue<platform::services::Sound>(sound);
+    context.injector().mapValue<platform::services::AppHost>(host);
+    context.injector().mapValue<platform::display::Juggler>(runtime.juggler());
+    runtime.stage().top().addChild(root);
+
+    // 8-9. The splash and the loading.
+    const std::string n = std::to_string(scale) + "x";
+    root->start(embeddedTexture("splash_" + n + ".jpg", scale), assets,
+                embeddedTexture("progress_circle_" + n + ".png", scale));
+
+    std::unique_ptr<platform::core::Timer> exitTimer;
+    platform::core::ConnectionBag exitConnections;
+    if (options.exitAfter) {
+        exitTimer = std::make_unique<platform::core::Timer>(*options.exitAfter * 1000, 1, &runtime.clock());
+        exitConnections += exitTimer->completed.connect([&] {
+            // This frame is still drawn; the picture is taken from it, then the loop ends.
+            if (!options.screenshot.empty()) app.screenshot(options.screenshot);
+            runtime.requestQuit();
+        });
+        exitTimer->start();
+    }
+
+    const int rc = app.run();
+    if (!options.exitAfter && !options.screenshot.empty()) app.screenshot(options.screenshot, true);
+
+    DeviceUtils::instance().setDevice(nullptr);
+    SoundManager::instance().setServices(nullptr, nullptr);
+    root->shutdown();
+    platform::core::setLogSink({});
+    return rc;
+}
+
+}  // namespace okey
+
+int main(int argc, char** argv) { return okey::KestrovaMobile::main(argc, argv); }

@@ -1,0 +1,27 @@
+#pragma once
+// One item of the friend activity banner.
+#include <string>
+
+namespace okey {
+
+struct FriendFeedTypes {
+    static constexpr int FIRST_GAME_PLAYED = 0;
+    static constexpr int STREAK = 1;
+    static constexpr int GAME_CREATED = 2;
+    static constexpr int CHEST_OPENED = 3;
+    static constexpr int BECAME_ONLINE = 4;
+};
+
+struct FeedItem {
+    int type = FriendFeedTypes::BECAME_ONLINE;
+    std::string uid;
+    std::string name;
+    std::string text;
+
+    static FeedItem createOnline(std::string uid, std::string name) {
+        std::string text = name + " online oldu.";
+        return {FriendFeedTypes::BECAME_ONLINE, std::move(uid), std::move(name), std::move(text)};
+    }
+};
+
+}  // namespace okey

@@ -1,0 +1,37 @@
+#include "utils/BlacklistUtils.h"
+
+#include "net/JsonRead.h"
+#include "utils/TextUtils.h"
+#include "utils/log/RLogger.h"
+
+namespace okey {
+
+BlacklistUtils& BlacklistUtils::instance() {
+    static BlacklistUtils utils;
+    return utils;
+}
+
+void BlacklistUtils::init(const nlohmann::ordered_json& blacklist) {
+    if (!blacklist.is_array()) {
+        RLogger("BlacklistUtils").warn("Blacklist is not a list.");
+        return;
+    }
+    for (const auto& e : blacklist) {
+        BlacklistItem item{TextUtils::idText(e, "blacklistedUid"), json::text(e, "blacklistedName", ""),
+                           TextUtils::wholeInt32(json::number(e, "id", 0))};
+        if (!item.blacklistedUid.empty()) items_.push_back(std::move(item));
+    }
+}
+
+std::optional<BlacklistItem> BlacklistUtils::scanPlayersForBlacklist(const nlohmann::ordered_json& players) const {
+    if (!players.is_array()) return std::nullopt;
+    for (const auto& p : players) {
+        const std::string uid = TextUtils::idText(p, "uid");
+        if (uid.empty()) continue;
+        for (const auto& item : items_)
+            if (item.blacklistedUid == uid) return item;
+    }
+    return std::nullopt;
+}
+
+}  // namespace okey

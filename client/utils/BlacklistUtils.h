@@ -1,0 +1,32 @@
+#pragma once
+// The copy of the player's blacklist that sign-in delivers, and the lookup of the first
+// blacklisted player at a table. Entries of every sign-in are appended, in the order received.
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "objects/BlacklistItem.h"
+
+namespace okey {
+
+class BlacklistUtils {
+public:
+    static constexpr int MAX_PLAYER_IN_BLACKLIST = 5;  // the server's limit; not enforced here
+
+    static BlacklistUtils& instance();
+
+    // Appends one item per entry; entries without a uid are dropped.
+    void init(const nlohmann::ordered_json& blacklist);
+    // The earliest item of the first player (objects with "uid", in their order) on the list.
+    std::optional<BlacklistItem> scanPlayersForBlacklist(const nlohmann::ordered_json& players) const;
+
+    const std::vector<BlacklistItem>& items() const { return items_; }
+    void reset() { items_.clear(); }  // for tests
+
+private:
+    BlacklistUtils() = default;
+    std::vector<BlacklistItem> items_;
+};
+
+}  // namespace okey

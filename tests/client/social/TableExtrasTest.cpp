@@ -1,0 +1,125 @@
+// The blacklist, the gift catalogue and its answers, and the daily bonus values.
+#include "SocialFixture.h"
+#include "objects/GiftSent.h"
+
+namespace okey::testing {
+namespace {
+
+class TableExtrasTest : public SocialFixture {};
+
+Json players(std::initializer_list<const char*> uids) {
+    Json list = Json::array();
+    for (const char* u : uids) list.push_back({{"uid", u}, {"name", "x"}});
+    return list;
+}
+
+TEST_F(TableExtrasTest, BlacklistLookupAnswersTheFirstListedPlayer) {
+    BlacklistUtils& bl = BlacklistUtils::instance();
+    bl.init(Json::array({Json{{"blacklistedUid", "7"}, {"blacklistedName", "Yedi"}, {"id", 1}},
+                         Json{{"blacklistedUid", "8"}, {"blacklistedName", "Sekiz"}, {"id", 2}},
+                         Json{{"blacklistedName", "no uid"}, {"id", 3}}}));
+    ASSERT_EQ(bl.items().size(), 2u);
+    struct Case {
+        Json players;
+        const char* name;  // nullptr: none
+    };
+    const std::vector<Case> cases = {
+        {Json::array(), nullptr},
+        {players({"1", "2"}), nullptr},
+        {players({"1", "8", "7"}), "Sekiz"},
+        {players({"7", "8"}), "Yedi"},
+        {Json("not a list"), nullptr},
+        {Json::array({Json{{"name", "no uid"}}, Json{{"uid", 8}}}), "Sekiz"},
+    };
+    for (const auto& c : cases) {
+        const auto hit = bl.scanPlayersForBlacklist(c.players);
+        ASSERT_EQ(hit.has_value(), c.name != nullptr) << c.players.dump();
+        if (hit) {
+            EXPECT_EQ(hit->blacklistedName, c.name);
+        }
+    }
+    // A second sign-in appends: the earlier copy answers.
+    bl.init(Json::array({Json{{"blacklistedUid", "7"}, {"blacklistedName", "Yedi yeni"}, {"id", 9}}}));
+    EXPECT_EQ(bl.items().size(), 3u);
+    EXPECT_EQ(bl.scanPlayersForBlacklist(players({"7"}))->id, 1);
+}
+
+TEST_F(TableExtrasTest, GiftCatalogueKeepsOrderAndMergesIds) {
+    GiftingUtils& g = GiftingUtils::instance();
+    EXPECT_TRUE(g.gifts().is_null());
+    EXPECT_EQ(g.getGift(1), nullptr);
+    EXPECT_EQ(g.getGiftTexture(1), nullptr);
+    g.init(Json::array({Json{{"id", 2}, {"name", "Çay"}, {"cost", 100}, {"className", "gift_tea"}},
+                        Json{{"id", 1}, {"name", "Gül"}, {"cost", 250.5}, {"className", "gift_rose"}}}));
+    g.init(Json::array({Json{{"id", 3}, {"name", "Kahve"}, {"cost", 300}, {"className", "gift_coffee"}},
+                        Json{{"id", 2}, {"name", "Çay"}, {"cost", 120}}}));
+    ASSERT_EQ(g.gifts().size(), 2u);
+    EXPECT_EQ(g.gifts()[0]["id"], 3);
+    EXPECT_EQ(g.getGiftCost(1), 250.5);  // from the earlier catalogue
+    EXPECT_EQ(g.getGiftCost(2), 120);
+    EXPECT_EQ(g.getGiftCost(9), 0);
+    g.init(Json("bad"));
+    EXPECT_EQ(g.gifts().size(), 2u);
+}
+
+TEST_F(TableExtrasTest, OwnGiftConfirmedRaisesTheEventAndRefreshesChips) {
+    receive({{"k", "aar"}, {"result", 0}, {"giftId", 3}, {"uid", "200"}, {"senderName", "Deniz A."},
+             {"receiverName", "Ali V."}, {"giftName", "Kahve"}});
+    ASSERT_EQ(count(PostEvent::GIFT_SENT), 1u);
+    const auto gift = last<GiftSent>(PostEvent::GIFT_SENT);
+    EXPECT_EQ(gift.giftId, 3);
+    EXPECT_EQ(gift.senderUID, "100");
+    EXPECT_EQ(gift.receiverUID, "200");
+    EXPECT_EQ(gift.senderName, "Deniz A.");
+    EXPECT_EQ(gift.receiverName, "Ali V.");
+    EXPECT_EQ(gift.giftName, "Kahve");
+    EXPECT_TRUE(SoundManager::skipGetChips);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0]["k"], "aak");
+    EXPECT_EQ(sound.plays, std::vector<std::string>{SoundList::SEND_GIFT});
+
+    // A refused gift does nothing at all.
+    SoundManager::skipGetChips = false;
+    receive({{"k", "aar"}, {"result", 1001}, {"giftId", 3}, {"uid", "200"}});
+    receive({{"k", "aar"}, {"giftId", 3}, {"uid", "200"}});
+    EXPECT_EQ(count(PostEvent::GIFT_SENT), 1u);
+    EXPECT_FALSE(SoundManager::skipGetChips);
+    EXPECT_EQ(sent().size(), 1u);
+}
+
+TEST_F(TableExtrasTest, GiftFromAnotherPlayerIsAnnouncedOwnEchoIsNot) {
+    receive({{"k", "caf"}, {"giftId", 2}, {"senderUid", "100"}, {"receiverUid", "200"}, {"giftName", "Çay"}});
+    EXPECT_EQ(count(PostEvent::GIFT_SENT), 0u);
+    receive({{"k", "caf"}, {"giftId", 2}, {"senderUid", 300}, {"receiverUid", "100"}, {"senderName", "Veli K."},
+             {"receiverName", "Deniz A."}, {"giftName", "Çay"}});
+    ASSERT_EQ(count(PostEvent::GIFT_SENT), 1u);
+    const auto gift = last<GiftSent>(PostEvent::GIFT_SENT);
+    EXPECT_EQ(gift.senderUID, "300");
+    EXPECT_EQ(gift.receiverUID, "100");
+    EXPECT_EQ(gift.senderName, "Veli K.");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(sound.plays.empty());
+}
+
+TEST_F(TableExtrasTest, DailyBonusValuesFromTheSignIn) {
+    EXPECT_FALSE(DailyBonusUtils::DAILY_BONUSES);
+    EXPECT_EQ(DailyBonusUtils::DAILY_FRIEND_BONUS, 25);
+    EXPECT_EQ(DailyBonusUtils::bonusOfDay(1), 0);  // nothing before the first
+
+    DailyBonusUtils::init({{"costs", {1000, 2000, 3000, 4000, 5000}}, {"perFriend", 12.7}, {"day", 2}});
+    EXPECT_EQ(DailyBonusUtils::DAILY_FRIEND_BONUS, 12);
+    const std::vector<std::pair<int, double>> days = {{1, 1000}, {3, 3000}, {5, 5000}, {7, 5000}, {0, 0}, {-1, 0}};
+    for (auto [day, amount] : days) EXPECT_EQ(DailyBonusUtils::bonusOfDay(day), amount) << day;
+
+    // A daily object without the fields keeps them; a short list answers 0 past its end.
+    DailyBonusUtils::init(Json::object());
+    EXPECT_EQ(DailyBonusUtils::DAILY_FRIEND_BONUS, 12);
+    EXPECT_EQ(DailyBonusUtils::bonusOfDay(5), 5000);
+    DailyBonusUtils::init({{"costs", {10, "x"}}, {"perFriend", 1e20}});
+    EXPECT_EQ(DailyBonusUtils::bonusOfDay(2), 0);
+    EXPECT_EQ(DailyBonusUtils::bonusOfDay(4), 0);
+    EXPECT_EQ(DailyBonusUtils::DAILY_FRIEND_BONUS, 0);
+}
+
+}  // namespace
+}  // namespace okey::testing
