@@ -5,6 +5,7 @@
 #include "events/PostEvent.h"
 #include "models/Experience.h"
 #include "models/Facebook.h"
+#include "models/RatingTracker.h"
 #include "models/User.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
@@ -176,6 +177,44 @@ TEST_F(LoginScreenTest, StartUpRunsItsSixStepsThenOpensTheLogin) {
     EXPECT_NE(platform::ui::Theme::current(), nullptr);
     EXPECT_TRUE(ViewManager::instance().isOpen("login"));
     EXPECT_TRUE(root->initialized());
+}
+
+// After each authorisation: the footer, the daily popup when a bonus is due, then the rooms.
+TEST_F(LoginScreenTest, AuthorisedPlayerGoesToTheLobby) {
+    open();
+    auto& views = ViewManager::instance();
+    views.mapViewClass<View>("daily");
+    views.mapViewClass<View>("roomList");
+    auto& user = root->context()->injector().get<User>();
+    AppConstants::APP_VERSION = "1.0";
+    UserInfo::platform = 2;
+    VersionTracker::instance().init(nlohmann::ordered_json{{"2", "1.1"}});
+    auto authorise = [&] {
+        PostEvent e(PostEvent::USER_AUTHORIZED);
+        bus().dispatch(e);
+        h.advanceFrames(2);
+    };
+
+    user.dailyDay = 3;
+    user.appRating = 4;
+    authorise();
+    EXPECT_FALSE(views.isOpen("login"));
+    EXPECT_TRUE(views.isOpen("footer"));
+    EXPECT_TRUE(views.isOpen("daily"));
+    EXPECT_FALSE(views.isOpen("roomList"));
+    EXPECT_EQ(device.alerts.size(), 1u) << "the version check";
+    views.closeView("daily");
+    h.advanceFrames(2);
+    EXPECT_TRUE(views.isOpen("roomList"));
+    EXPECT_EQ(root->context()->injector().get<RatingTracker>().myRating(), 4);
+
+    // Again after a restart: no daily bonus due this time, straight to the rooms.
+    views.closeView("roomList");
+    user.dailyDay = 0;
+    authorise();
+    EXPECT_TRUE(views.isOpen("roomList"));
+    EXPECT_FALSE(views.isOpen("daily"));
+    EXPECT_EQ(device.alerts.size(), 2u);
 }
 
 }  // namespace
