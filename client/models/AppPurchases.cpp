@@ -102,7 +102,7 @@ std::optional<std::vector<std::string>> AppPurchases::productIdsOf(const nlohman
     std::vector<std::string> ids;
     for (const Json& entry : *mpr) {
         if (entry.is_string()) ids.push_back(entry.get<std::string>());
-        else RLogger("AppPurchases").warn("Product id is not a text: " + entry.dump());
+        else RLogger("AppPurchases").error("Product id is not a text: " + entry.dump());
     }
     return ids;
 }

@@ -4,6 +4,21 @@
 
 #include "app/Root.h"
 #include "app/RootMediator.h"
+#include "commands/response/UpdateSettingsRespCmd.h"
+#include "net/NetMappings.h"
+// Lobby and social models and their replies.
+#include "commands/response/AddFriendRespCmd.h"
+#include "commands/response/ChatRespCmd.h"
+#include "commands/response/DeleteFriendRespCmd.h"
+#include "commands/response/FriendRequestRespCmd.h"
+#include "commands/response/GetGamesRespCmd.h"
+#include "commands/response/JoinRoomRespCmd.h"
+#include "commands/response/PlayerStatusRespCmd.h"
+#include "commands/response/RecvGiftRespCmd.h"
+#include "commands/response/SendGiftRespCmd.h"
+#include "models/ChatManager.h"
+#include "models/Lobby.h"
+#include "models/UserFriends.h"
 // Sign-in: start-up commands, the account, Facebook, push and the sign-in replies.
 #include "commands/InitAirCmd.h"
 #include "commands/InitAnalyticsCmd.h"
@@ -21,21 +36,6 @@
 #include "models/User.h"
 #include "views/login/VLogin.h"
 #include "views/login/VLoginMediator.h"
-#include "commands/response/UpdateSettingsRespCmd.h"
-#include "net/NetMappings.h"
-// Lobby and social models and their replies.
-#include "commands/response/AddFriendRespCmd.h"
-#include "commands/response/ChatRespCmd.h"
-#include "commands/response/DeleteFriendRespCmd.h"
-#include "commands/response/FriendRequestRespCmd.h"
-#include "commands/response/GetGamesRespCmd.h"
-#include "commands/response/JoinRoomRespCmd.h"
-#include "commands/response/PlayerStatusRespCmd.h"
-#include "commands/response/RecvGiftRespCmd.h"
-#include "commands/response/SendGiftRespCmd.h"
-#include "models/ChatManager.h"
-#include "models/Lobby.h"
-#include "models/UserFriends.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
 #include "events/ServerResponse.h"
@@ -45,6 +45,9 @@
 #include "commands/response/VerifyIOSPurchaseRespCmd.h"
 #include "models/AppPurchases.h"
 #include "models/RatingTracker.h"
+// The table and the hand.
+#include "commands/response/TableMappings.h"
+#include "models/GameManager.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
@@ -117,6 +120,8 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<VerifyAndroidPurchaseRespCmd>(std::string(ServerResponse::VERIFY_ANDROID_PURCHASE));
     map.map<VerifyIOSPurchaseRespCmd>(std::string(ServerResponse::VERIFY_IOS_PURCHASE));
     map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
+    // The table and the hand: "joinGame" to "playerStand".
+    TableMappings::mapCommands(map);
 }
 
 // The shared objects in order, each made at its first injection.
@@ -127,12 +132,14 @@ void OContext::mapSingletons(platform::mvc::Injector& injector) {
     // PushNotifications
     // Lobby and social: the lobby, the chat, and the friend lists the account model keeps.
     injector.mapSingleton<Lobby>();
-    injector.mapSingleton<UserFriends>();
-    injector.mapSingleton<ChatManager>();
     // Sign-in: the account, Facebook and push.
     injector.mapSingleton<User>();
     injector.mapSingleton<Facebook>();
     injector.mapSingleton<PushNotifications>();
+    injector.mapSingleton<UserFriends>();
+    // The table and the hand.
+    injector.mapSingleton<GameManager>();
+    injector.mapSingleton<ChatManager>();
     // Chip store and rating.
     injector.mapSingleton<AppPurchases>();
     injector.mapSingleton<RatingTracker>();

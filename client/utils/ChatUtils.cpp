@@ -26,8 +26,8 @@ const std::array<const wchar_t*, 5> kBadWords = {
     L"f+u+c+k+|b[i1]tch|yav[şŞs]ak|[şŞs]erefs[iİI]z|kahpe|gavat|p[uüÜ][şŞ]t|dalyarak",
     // 2 anywhere, 3 anchored.
     L"a+s+s+h+o+l+e+|s[üÜu]rt[üÜu]k|" WS L"o[çÇ]+|" NW L"ana+n+[ıiIİ]+ *s[iıİI]k|" NW L"yarak",
-    // 4 anchored, 3 of them with the character after the word.
-    WS L"g[öÖ]t" WS L"|" NW L"s[iıİI]k" WS L"|" NW L"aq" NW L"|" NW L"g[öÖ]tveren",
+    // 4 anchored, 3 of them with the character after the word; "sık" (often) is no bad word.
+    WS L"g[öÖ]t" WS L"|" NW L"s[iİ]k" WS L"|" NW L"aq" NW L"|" NW L"g[öÖ]tveren",
 };
 #undef NW
 #undef WS

@@ -14,6 +14,8 @@ SdlVideo::SdlVideo(bool headless) {
         // The software renderer draws into the window surface itself; without this SDL would
         // first try a GPU driver for that surface.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // No sound card is expected where there is no screen.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!ok_) core::logError(std::string("video: cannot start SDL video: ") + SDL_GetError());

@@ -46,6 +46,8 @@ TEST_F(ChatTest, IncomingLinesThroughTheFilters) {
         {"capital Turkish letters", "SİKTİR git", "*** git"},
         {"an English word inside another", "whatthefuckman", "whatthe***man"},
         {"a word that only begins like one", "götürürüm seni eve", "götürürüm seni eve"},
+        {"a word one dotless letter away from one", "çok sık oluyor", "çok sık oluyor"},
+        {"the word itself", "sik git", "***git"},
         {"lira written after an amount", "50 tl veririm", {}},
         {"lira joined to the amount", "5000000tl", {}},
         {"ordinary words holding the two letters", "mutlu yıllar tatlım", "mutlu yıllar tatlım"},

@@ -1,0 +1,292 @@
+// The hand half of the game model: the deal, takes, throws, going double, the end and the restore.
+#include <utility>
+
+#include "constants/PlayerState.h"
+#include "constants/TileTakePositions.h"
+#include "events/PostEvent.h"
+#include "game/GameLayers.h"
+#include "game/GameVars.h"
+#include "game/Tile.h"
+#include "models/GameManager.h"
+#include "models/GameTracker.h"
+#include "net/JsonRead.h"
+#include "objects/GameEndedInfo.h"
+#include "objects/TableRecords.h"
+#include "utils/DeviceUtils.h"
+#include "utils/SoundList.h"
+#include "utils/SoundManager.h"
+#include "utils/UIUtils.h"
+
+namespace okey {
+
+namespace {
+
+constexpr const char* TILES_RETURNED = "Kaybolan taşlarınız ıstakanıza iade edildi.";
+
+ITableView* view() { return GameLayers::game.get(); }
+Istaka* rack() { return GameLayers::istaka.get(); }
+
+bool isTileId(std::int64_t id) { return id >= 0 && id <= 105; }
+
+}  // namespace
+
+void GameManager::setIndicator(int gostergeId) {
+    GameVars::setGostergeId(gostergeId);
+    GameVars::gosterge = GameVars::gostergeId() >= 0 ? std::make_shared<Tile>(gostergeId) : nullptr;
+}
+
+void GameManager::gameStarted(int starterPos, int gostergeId, std::vector<int> deck, int turnCount,
+                              int currentTurn, std::string uGameId) {
+    lastActiveGameId_ = std::move(uGameId);
+    currentTurn_ = currentTurn;
+    turnCount_ = turnCount;
+    setCurrentPlayerPos(starterPos);
+
+    if (view()) view()->cleanGameArea();
+    setGameActive(true);
+    setDouble(false);
+
+    setIndicator(gostergeId);
+    GameVars::pileCount = GameVars::pileCountAtDeal(numPlayers());
+    GameVars::lastThrown = GameVars::NONE_THROWN;
+    GameVars::gostergeShown = false;
+    if (view()) view()->initGame();
+
+    if (isSpectating()) {
+        notify(PostEvent::GAME_STARTED_FOR_SPECTATOR);
+    } else {
+        GameVars::isFirstRound = true;
+        startDeck_ = std::move(deck);
+        GameVars::playerState = starterPos == myPosition_ ? PlayerState::CAN_THROW : PlayerState::NOT_MY_TURN;
+        if (view()) view()->dealHand(startDeck_);
+    }
+    notify(PostEvent::GAME_STARTED);
+}
+
+void GameManager::tileTake(const Json& message) {
+    const auto from = json::integer(message, "from");
+    const auto token = json::integer(message, "token");
+    const bool hasToken = json::has(message, "token");
+    if (!from || (*from != TileTakePositions::FROM_LEFT && *from != TileTakePositions::FROM_MID) ||
+        (hasToken && (!token || !isTileId(*token)))) {
+        logger.error("Take dropped, bad pile or tile: " + message.dump());
+        return;
+    }
+    if (auto count = json::integer(message, "pileCount")) GameVars::pileCount = static_cast<int>(*count);
+
+    const int taker = currentPlayerPos_;
+    const int takerScreen = getUIPos(taker);
+    if (!isSpectating() && taker == myPosition_ && GameVars::playerState != PlayerState::CAN_TAKE) {
+        logger.warn("\t\tGameState != canTake = " + std::to_string(static_cast<int>(GameVars::playerState)));
+        return;
+    }
+    notify(PostEvent::TILE_TAKEN, takerScreen);
+
+    if (hasToken) {
+        const int id = static_cast<int>(*token);
+        GameVars::isFirstRound = false;
+        if (*from == TileTakePositions::FROM_MID) {
+            if (view()) view()->tileTakenFromMid(id);
+        } else {
+            if (view()) view()->removeMidTakableTile();
+            GameVars::lastTakenTile = id;
+        }
+        if (rack()) rack()->pushToServerHand(id);
+        if (view()) view()->disableLeftTouch();
+        GameVars::playerState = PlayerState::CAN_THROW;
+    } else if (getPlayer(taker) && view()) {
+        if (*from == TileTakePositions::FROM_MID) {
+            view()->tileTakenFromMidBy(takerScreen);
+        } else {
+            // The taker took what the seat before it threw: the viewpoint's throws lie on pile 1.
+            const int pile = prevPlayerPos_ == viewpointSeat() ? 1 : takerScreen;
+            view()->tileTakenFrom(pile, takerScreen);
+        }
+    }
+    if (view()) view()->updateRemainingTiles();
+}
+
+void GameManager::repairAfterThrow() {
+    if (!rack()) return;
+    if (rack()->findMissing() == 1) showSystemMessage(TILES_RETURNED);
+    rack()->checkInvalidTiles();
+}
+
+void GameManager::turnComesToMe() {
+    if (view()) view()->turnCame(numPlayers() > 2);
+    SoundManager::instance().playSound(SoundList::TURN_CAME);
+    GameVars::lastTakenTile = -1;
+}
+
+void GameManager::tileThrow(const Json& message) {
+    const auto pileCount = json::integer(message, "pileCount");
+    if (pileCount) GameVars::pileCount = static_cast<int>(*pileCount);
+    if (view()) view()->updateRemainingTiles();
+
+    const auto token = json::integer(message, "token");
+    if (!token) {
+        logger.error("Message token cannot be null, something wrong!");
+        return;
+    }
+    if (!isTileId(*token)) {
+        logger.error("Throw dropped, bad tile id: " + message.dump());
+        return;
+    }
+    const int id = static_cast<int>(*token);
+    if (view()) view()->tileThrown(id);
+
+    if (pileCount && *pileCount == 0) {
+        endByEmptyDeck();
+        return;
+    }
+    const auto next = json::integer(message, "nextPos");
+    if (!next || !isSeat(*next)) {
+        logger.error("Throw dropped, bad next seat: " + message.dump());
+        return;
+    }
+    const int nextPos = static_cast<int>(*next);
+    const int thrower = currentPlayerPos_;
+    const int viewpoint = viewpointSeat();
+    const bool serverThrew = json::integer(message, "result") == 1004;
+    // A thrower not known yet (joined in the middle of a hand) has no frame to fly from.
+    const int fromScreen = isSeat(thrower) ? getUIPos(thrower) : -1;
+    auto landOnPile = [&](const TilePtr& tile, int from, int pile) {
+        if (!view()) return;
+        if (from < 0) view()->addTileToPile(tile, 0, pile, false);
+        else view()->addTileToPile(tile, from, pile, true);
+    };
+
+    if (serverThrew && thrower == viewpoint) {
+        // The server threw for the idle player (or, on a spectator's device, the idle owner).
+        GameVars::isFirstRound = false;
+        if (view()) {
+            view()->disableLeftTouch();
+            view()->removeMidTakableTile();
+        }
+        if (GameVars::selectedTile) GameVars::selectedTile->dropInstantly();
+        TilePtr tile = rack() ? rack()->removeTileById(id) : nullptr;
+        if (!tile) tile = std::make_shared<Tile>(id);
+        landOnPile(tile, fromScreen, 1);
+        if (!isSpectating()) {
+            if (gameActive_ && rack()) rack()->removeFromServerHand(id);
+            const auto asked = GameVars::lastThrown;
+            if (GameVars::playerState == PlayerState::WAITING_THROW && asked != GameVars::NONE_THROWN && rack() &&
+                rack()->findTile(static_cast<int>(asked)) == -1) {
+                rack()->putTile(std::make_shared<Tile>(static_cast<int>(asked)), -1, -1, nullptr, true);
+                logger.warn("GREAT! MISSING TILE CATCHED!");
+                GameVars::lastThrown = GameVars::NONE_THROWN;
+            }
+            repairAfterThrow();
+        }
+        GameVars::playerState = PlayerState::NOT_MY_TURN;
+    } else if (thrower != viewpoint) {
+        landOnPile(std::make_shared<Tile>(id), fromScreen, getUIPos(nextPos));
+        if (!isSpectating() && nextPos == viewpoint) turnComesToMe();
+        else if (serverThrew) GameVars::playerState = PlayerState::NOT_MY_TURN;
+    } else if (isSpectating()) {
+        landOnPile(std::make_shared<Tile>(id), 0, 1);
+    } else {
+        // The player's own throw confirmed; the table view laid the tile on pile 1 at the drop.
+        GameVars::isFirstRound = false;
+        if (view()) view()->disableLeftTouch();
+        if (rack()) rack()->removeFromServerHand(id);
+        repairAfterThrow();
+        if (GameVars::playerState == PlayerState::WAITING_THROW) GameVars::playerState = PlayerState::NOT_MY_TURN;
+    }
+
+    prevPlayerPos_ = currentPlayerPos_;
+    setCurrentPlayerPos(nextPos);
+    if (prevPlayerPos_ != currentPlayerPos_) notify(PostEvent::TURN_CHANGED);
+    if (currentPlayerPos_ == myPosition_) notify(PostEvent::MY_TURN);
+}
+
+void GameManager::goDouble(int seat) {
+    if (isSpectating() || !isSeat(seat)) return;
+    if (seat == myPosition_) setDouble(true);
+    for (auto& record : players_)
+        if (TableRecords::seatOf(record) == seat) record["double"] = true;
+    notify(PostEvent::WENT_DOUBLE, seat);
+}
+
+void GameManager::gameEnded(const Json& message) {
+    DeviceUtils::instance().vibrate();
+    setGameActive(false);
+    lastActiveGameId_.clear();
+
+    const Json* winner = getPlayer(currentPlayerPos_);
+    lastWinner_ = winner ? *winner : Json();
+    if (isSpectating() || currentPlayerPos_ != myPosition_) {
+        if (rack()) {
+            rack()->clean();
+            rack()->gameEnded(TableRecords::groups(json::array(message, "hand")),
+                              TableRecords::flag(message, "double"));
+        }
+        if (auto dragged = std::exchange(GameVars::selectedTile, nullptr)) dragged->removeFromParent();
+    } else {
+        ++GameTracker::gamesWon;
+    }
+    const auto playerCount = json::integer(message, "playerCount");
+    if (playerCount && *playerCount != 0)
+        notify(PostEvent::GAME_ENDED, GameEndedInfo{lastWinner_, json::number(message, "winnerChips", 0), message});
+}
+
+void GameManager::endByEmptyDeck() {
+    setGameActive(false);
+    lastActiveGameId_.clear();
+    notify(PostEvent::NO_TILES_LEFT);
+}
+
+void GameManager::restoreGame(const RestoredGame& r) {
+    DeviceUtils::instance().vibrate();
+
+    if (r.ownerPos != -1 && r.ownerPos != ownerPosition_) {
+        ownerPosition_ = r.ownerPos;
+        isOwner_ = myPosition_ != -1 && ownerPosition_ == myPosition_;
+        notify(PostEvent::OWNER_CHANGED);
+        if (isOwner_) showSystemMessage("Masa sahibi sizsiniz.");
+    }
+
+    gameId_ = r.gameId;
+    GameVars::currentGameId = r.gameId;
+    players_ = TableRecords::players(&r.players);
+    spectators_ = TableRecords::players(&r.spectators);
+    setMyPosition(r.myPos);
+
+    // A hand with another unique id was dealt while the connection was down: the one the model
+    // knows is over, and the new one starts here with its own indicator.
+    const bool wasActive = gameActive_;
+    const bool sameHand = wasActive && (lastActiveGameId_.empty() || r.uGameId.empty() ||
+                                        lastActiveGameId_ == r.uGameId);
+    if (!sameHand && r.active)
+        gameStarted(r.currentTurn, r.gosterge, r.myHand, turnCount_, currentTurn_, r.uGameId);
+
+    setDouble(r.isDouble);
+    setCurrentPlayerPos(r.currentTurn);
+
+    if (wasActive && !r.active) {
+        UIUtils::showDialog("Oyun Bitti!", "Bağlantınız koptuğu sırada oyun bitti. Yeni oyun hazırlanıyor.", "Tamam");
+        setGameActive(false);
+        lastActiveGameId_.clear();
+        notify(PostEvent::RECONNECT_GAME_ENDED);
+    }
+
+    if (r.active && !isSpectating() && rack()) {
+        rack()->setServerHand(r.myHand);
+        rack()->findMissing();
+        if (r.currentTurn == myPosition_) {
+            const int count = rack()->numberOfTiles();
+            if (count == 14) turnComesToMe();
+            else if (count == 15) GameVars::playerState = PlayerState::CAN_THROW;
+            else logger.warn("Hand count interesting... " + std::to_string(count));
+        } else {
+            GameVars::playerState = PlayerState::NOT_MY_TURN;
+        }
+    }
+
+    GameVars::pileCount = r.pileCount;
+    if (view()) view()->restoreGroundTiles(r.ground, ownerPosition_, myPosition_, players_);
+    if (r.active) notify(PostEvent::GAME_RESTORED, r.timeLeft);
+    setGameActive(r.active);
+}
+
+}  // namespace okey

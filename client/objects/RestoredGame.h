@@ -1,0 +1,33 @@
+#pragma once
+// The running table and hand as the reconnect reply tells them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace okey {
+
+struct RestoredGame {
+    using Json = nlohmann::ordered_json;
+
+    double gameId = 0;
+    std::string uGameId;
+    Json players = Json::array();
+    Json spectators = Json::array();
+    int ownerPos = -1;  // -1 leaves the owner as it is
+    int myPos = -1;
+    bool active = false;
+    std::vector<int> myHand;
+    bool isDouble = false;
+    int pileCount = 0;
+    int currentTurn = -1;  // here the seat to play
+    int timeLeft = 0;
+    std::vector<std::vector<int>> ground;  // per seat 0-3, bottom first
+    int gosterge = -1;
+
+    // From a reconnect reply that carries "inGame"; none without it. Seats outside 0-3 read as -1.
+    static std::optional<RestoredGame> fromReconnect(const Json& message);
+};
+
+}  // namespace okey
