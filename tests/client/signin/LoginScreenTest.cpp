@@ -179,6 +179,20 @@ TEST_F(LoginScreenTest, StartUpRunsItsSixStepsThenOpensTheLogin) {
     EXPECT_TRUE(root->initialized());
 }
 
+TEST_F(LoginScreenTest, NetworkWatchRunsEveryTenSeconds) {
+    open();
+    h.advance(10.5);
+    EXPECT_TRUE(shown("facebookButton"));
+    device.reachableNow = false;
+    h.advance(5);
+    EXPECT_TRUE(shown("facebookButton"));
+    h.advance(5.5);
+    EXPECT_EQ(message(), "İnternet bağlantınızı kontrol edin.");
+    device.reachableNow = true;
+    h.advance(10);
+    EXPECT_TRUE(shown("facebookButton"));
+}
+
 // After each authorisation: the footer, the daily popup when a bonus is due, then the rooms.
 TEST_F(LoginScreenTest, AuthorisedPlayerGoesToTheLobby) {
     open();
