@@ -231,5 +231,21 @@ TEST_F(LoginScreenTest, AuthorisedPlayerGoesToTheLobby) {
     EXPECT_EQ(device.alerts.size(), 2u);
 }
 
+TEST_F(LoginScreenTest, FacebookLogoutReturnsToTheLogin) {
+    open();
+    auto& views = ViewManager::instance();
+    PostEvent e(PostEvent::USER_AUTHORIZED);
+    bus().dispatch(e);
+    h.advanceFrames(2);
+    ASSERT_TRUE(views.isOpen("footer"));
+    ASSERT_FALSE(views.isOpen("login"));
+    fb().logout();
+    h.advanceFrames(3);
+    EXPECT_FALSE(views.isOpen("footer"));
+    EXPECT_TRUE(views.isOpen("login"));
+    EXPECT_EQ(fb().state(), AppStates::NOT_AUTHENTICATED);
+    EXPECT_TRUE(shown("facebookButton"));
+}
+
 }  // namespace
 }  // namespace okey
