@@ -130,7 +130,8 @@ TEST(StoreE2E, AVerifiedPurchaseOnEachPlatform) {
         client.open();
         client.purchases().startPurchase(client.purchases().products()->front());
         ASSERT_TRUE(client.pumpUntil([&] { return server.scriptDone(); }));
-        ASSERT_TRUE(client.pumpUntil([&] { return !client.raised.empty() && client.raised.back() == "inAppPurchaseSuccessful"; }));
+        ASSERT_TRUE(client.pumpUntil(
+            [&] { return !client.raised.empty() && client.raised.back() == "inAppPurchaseSuccessful"; }));
         EXPECT_EQ(client.raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseSuccessful"}));
         EXPECT_EQ(client.dialogTitles(), std::vector<std::string>{"Tebrikler!"});
         if (ios) EXPECT_EQ(client.fake.appStore.finished, std::vector<std::string>{"trans-1"});

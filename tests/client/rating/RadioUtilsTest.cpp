@@ -1,6 +1,7 @@
 // The radio list: fetched once per run at the first use, its failures logged, its content unread.
 #include <gtest/gtest.h>
 
+#include "../gamemodel/GameModelFixture.h"
 #include "constants/AppConstants.h"
 #include "platform/testing/FakeServices.h"
 #include "utils/RadioUtils.h"
@@ -10,6 +11,7 @@ namespace okey {
 namespace {
 
 using Status = platform::services::HttpResponse::Status;
+using Json = nlohmann::ordered_json;
 constexpr const char* URL = "https://radio.example.test/xml/radios3.xml";
 
 struct Rig {
@@ -81,6 +83,22 @@ TEST(RadioUtils, AnAnswerAfterTheServiceIsGoneIsDropped) {
     r.fake.http.completeAll();
     r.fake.loop.drain();
     EXPECT_TRUE(LogTracker::instance().lines().empty());
+}
+
+class RadioAtOwnTables : public test::GameModelFixture {};
+
+TEST_F(RadioAtOwnTables, TheFirstOwnTableOfTheRunFetchesTheListOnce) {
+    Rig r;
+    r.fake.http.fail(URL, Status::IoError, "Network is unreachable");
+    const Json created = {{"k", "aae"}, {"result", 0}, {"gameId", 5001}, {"gameCost", 100}, {"turnCount", 1}};
+    server({{"k", "aac"}, {"result", 0}, {"gameId", 4000}, {"players", Json::array()}});  // someone else's table
+    EXPECT_FALSE(RadioUtils::made());
+    server(created);
+    r.fake.loop.drain();
+    server(created);
+    EXPECT_EQ(r.fake.http.requested(), std::vector<std::string>{URL});
+    EXPECT_EQ(game().players()[0]["nowPlaying"], "");
+    EXPECT_EQ(game().players()[0]["isChannelShared"], false);
 }
 
 }  // namespace

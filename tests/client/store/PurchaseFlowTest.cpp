@@ -65,6 +65,18 @@ TEST(PurchaseFlow, TheTapAsksForAnOrderNamedByPlayerTimeAndPack) {
     EXPECT_NE(second[0]["oId"], orderId);
 }
 
+TEST(PurchaseFlow, EachCreatedOrderGoesToTheStoreOnItsOwn) {
+    Shop s;
+    s.start(ANDROID);
+    s.orderReply("order-1", "com.tolvane.kestrova.chip.and.1");
+    s.orderReply("order-2", "com.tolvane.kestrova.chip.and.3");
+    EXPECT_EQ(s.fake.googlePlay.bought, (std::vector<std::pair<std::string, std::string>>{
+                                            {"com.tolvane.kestrova.chip.and.1", "order-1"},
+                                            {"com.tolvane.kestrova.chip.and.3", "order-2"}}));
+    EXPECT_EQ(UserInfo::latestOrderId, "order-2");
+    EXPECT_EQ(s.events(PostEvent::IN_APP_PURCHASE_INITIATED), 2);
+}
+
 TEST(PurchaseFlow, VerifiedPurchaseOnBothPlatforms) {
     for (const char* maker : {IOS, ANDROID}) {
         SCOPED_TRACE(maker);
@@ -175,8 +187,9 @@ TEST(PurchaseFlow, NoticesBeforeAnyTapInTheRunSendNullIds) {
         s.sent();
         if (UserInfo::isIOS) s.fake.appStore.onPurchaseCancelled.emit();
         else s.fake.googlePlay.onPurchaseFailed.emit(-1005);
-        EXPECT_EQ(s.sent(), (std::vector<Json>{{{"k", "pux"}, {"ev", "CANCELLED_ORDER"}, {"pId", nullptr}, {"uid", "1001"}},
-                                               {{"k", "pub"}, {"oId", nullptr}}}));
+        EXPECT_EQ(s.sent(),
+                  (std::vector<Json>{{{"k", "pux"}, {"ev", "CANCELLED_ORDER"}, {"pId", nullptr}, {"uid", "1001"}},
+                                     {{"k", "pub"}, {"oId", nullptr}}}));
     }
     // A transaction the App Store reports again from an earlier run has no order in this one.
     Shop s;
@@ -199,8 +212,8 @@ TEST(PurchaseFlow, AppStoreProofCarriesTheOrderOfItsOwnPack) {
     std::vector<std::pair<std::string, std::string>> proofs;  // pack, order
     for (const auto& m : s.sent())
         if (m["k"] == "pue") proofs.emplace_back(m["pId"], m["oId"]);
-    EXPECT_EQ(proofs, (std::vector<std::pair<std::string, std::string>>{
-                          {"com.tolvane.kestrova.chip.ios.1", "order-A"}, {"com.tolvane.kestrova.chip.ios.2", "order-B"}}));
+    EXPECT_EQ(proofs, (std::vector<std::pair<std::string, std::string>>{{"com.tolvane.kestrova.chip.ios.1", "order-A"},
+                                                                        {"com.tolvane.kestrova.chip.ios.2", "order-B"}}));
     EXPECT_EQ(UserInfo::latestOrderId, "order-B");
 }
 
@@ -249,6 +262,20 @@ TEST(PurchaseFlow, AProofThatNeverLeftIsNeverConsumedInTheRun) {
     EXPECT_TRUE(s.fake.googlePlay.consumed.empty());
 }
 
+TEST(PurchaseFlow, AProofLostWithItsConnectionIsNotAnsweredByTheNextOne) {
+    Shop s;
+    s.tapFirst(ANDROID);
+    s.buy("com.tolvane.kestrova.chip.and.1");  // its answer never comes
+    s.arrive({{"k", "raa"}, {"result", 0}});     // a new connection
+    s.arrive({{"k", "oaa"}, {"result", 0}});
+    s.buy("com.tolvane.kestrova.chip.and.3");
+    s.arrive({{"k", "pud"}, {"result", 0}});
+    s.pump();
+    EXPECT_EQ(s.fake.googlePlay.consumed, std::vector<std::string>{"com.tolvane.kestrova.chip.and.3"});
+    ASSERT_EQ(s.fake.googlePlay.owned.size(), 1u);
+    EXPECT_EQ(s.fake.googlePlay.owned[0].itemId, "com.tolvane.kestrova.chip.and.1");
+}
+
 TEST(PurchaseFlow, ConsumeChainTakesTheNewItemThenTheLastListedLeftovers) {
     Shop s;
     const std::string A = "com.tolvane.kestrova.chip.and.1", B = "com.tolvane.kestrova.chip.and.4",
@@ -289,8 +316,10 @@ TEST(PurchaseFlow, StoreCallsThatThrowAreLoggedAndThePurchaseStillStarts) {
         const char* maker;
         const char* line;
     };
-    for (const Case c : {Case{IOS, "ERROR [AppPurchases] Error at ios purchase. scripted failure of purchase"},
-                         Case{ANDROID, "ERROR [AppPurchases] Error at android purchase: scripted failure of purchase"}}) {
+    const std::vector<Case> cases{
+        {IOS, "ERROR [AppPurchases] Error at ios purchase. scripted failure of purchase"},
+        {ANDROID, "ERROR [AppPurchases] Error at android purchase: scripted failure of purchase"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.maker);
         Shop s;
         s.start(c.maker);

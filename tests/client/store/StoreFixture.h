@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/KestrovaMobile.h"
 #include "constants/AppConstants.h"
+#include "constants/Platforms.h"
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
 #include "models/AppPurchases.h"
@@ -33,12 +35,12 @@ public:
     static inline std::vector<DialogParams> shown;
 };
 
-// The platform as start-up takes it from the device's maker: a maker naming iOS runs the App
-// Store, any other Google Play.
+// The platform as start-up takes it from the device maker setting: a maker naming iOS runs the
+// App Store, any other Google Play.
 inline void useMaker(const std::string& maker) {
     AppConstants::DEVICE_MAKER = maker;
-    UserInfo::isIOS = maker.find("iOS") != std::string::npos;
-    UserInfo::platform = UserInfo::isIOS ? 1 : 2;
+    UserInfo::platform = KestrovaMobile::platformFor(AppConstants::DEVICE_MAKER);
+    UserInfo::isIOS = UserInfo::platform == Platforms::IOS;
 }
 
 inline std::vector<platform::services::AppStoreProduct> iosCatalogue() {

@@ -52,7 +52,9 @@ TEST(StoreProductSort, LargestChipCountFirstUnreadableLast) {
         std::vector<std::shared_ptr<MobileProduct>> products;
         std::vector<std::string> order;  // titles
     };
-    auto ios = [](const char* title) { return std::make_shared<MobileProduct>(AppStoreProduct{title, title, "1 TRY"}); };
+    auto ios = [](const char* title) {
+        return std::make_shared<MobileProduct>(AppStoreProduct{title, title, "1 TRY"});
+    };
     auto android = [](const char* title) {
         return std::make_shared<MobileProduct>(GooglePlayItem{title, title, "1 TRY", 1});
     };
