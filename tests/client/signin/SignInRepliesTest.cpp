@@ -134,6 +134,19 @@ TEST_F(SignInRepliesTest, ChipsLaterReachTheOwnFriendEntry) {
     EXPECT_EQ(net.injector.get<UserFriends>().friends().back()->chips, 777);
 }
 
+TEST_F(SignInRepliesTest, EachSignInRanksItsOwnFriends) {
+    reply(ServerResponse::AUTHORIZATION, fullReply(0));
+    auto& friends = net.injector.get<UserFriends>();
+    ASSERT_EQ(friends.getFriendLeaderboard().size(), 2u);
+    auto again = fullReply(0);
+    again["roster"] = Json::parse(R"({"online": [], "offline": [{"name": "Can", "uid": "8", "chips": 99999,
+                                      "fType": 1, "lastSeen": "dün"}, {"name": "Efe", "uid": "9", "chips": 1, "fType": 1}]})");
+    reply(ServerResponse::AUTHORIZATION, again);
+    std::vector<std::string> uids;
+    for (const auto& f : friends.getFriendLeaderboard()) uids.push_back(f->uid);
+    EXPECT_EQ(uids, (std::vector<std::string>{"8", "1001", "9"}));
+}
+
 TEST_F(SignInRepliesTest, WithoutStoreListTheBuiltInProductsAreSelected) {
     auto m = fullReply(0);
     m.erase("mpr");
