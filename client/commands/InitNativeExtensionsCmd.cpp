@@ -1,5 +1,6 @@
 #include "commands/InitNativeExtensionsCmd.h"
 
+#include "models/AppPurchases.h"
 #include "models/PushNotifications.h"
 #include "platform/services/Http.h"
 #include "utils/DeviceUtils.h"
@@ -9,7 +10,7 @@ namespace okey {
 
 void InitNativeExtensionsCmd::execute() {
     DeviceUtils::instance().init();
-    // Store billing: AppPurchases::init() joins here with the chip store's model.
+    inject<AppPurchases>().init();
     inject<PushNotifications>().init();
     // Profile pictures come over the platform's web service where the app has one.
     if (injector().has<platform::services::Http>()) ImageCache::instance().setHttp(&inject<platform::services::Http>());

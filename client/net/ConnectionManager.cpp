@@ -163,11 +163,15 @@ void ConnectionManager::forceReconnect() {
         RLogger::trace("Already connected.");
         return;
     }
+    // Nothing to win back before a connection has succeeded since the start, the last restart or
+    // the last logout (the network came back at the login screen): the sign-in connects itself.
+    if (!connectedOnce_) {
+        RLogger::trace("Not connected yet.");
+        return;
+    }
     reconnecting_ = true;
     ++reconnectAttempt_;
     RLogger::trace("Reconnect attempt #" + std::to_string(reconnectAttempt_) + " ...");
-    // Before any connection exists (the network came back at the login screen) this makes the
-    // socket; without one to make, connect() only traces.
     connect();
 }
 

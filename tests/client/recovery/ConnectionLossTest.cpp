@@ -98,7 +98,14 @@ TEST_F(ConnectionLoss, EachReconnectionSendsOneReconnectMessage) {
 
 TEST_F(ConnectionLoss, ForceReconnectRefusesWhenConnectedOrShutDown) {
     testsupport::LogCapture log;
-    cm().forceReconnect();  // no socket yet: it is made, nothing fails
+    cm().forceReconnect();  // never connected (the login screen): nothing to win back, nothing fails
+    EXPECT_TRUE(log.contains("Not connected yet."));
+    EXPECT_EQ(socket->connectCalls, 0);
+    connect();
+    cm().appDeactivated();  // the drop only marks the connection down
+    socket->dropConnection();
+    cm().appActivated();
+    cm().forceReconnect();
     EXPECT_EQ(cm().reconnectAttempt(), 1);
     socket->acceptConnection();
     cm().forceReconnect();

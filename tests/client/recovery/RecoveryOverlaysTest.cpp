@@ -88,9 +88,9 @@ TEST_F(RecoveryOverlays, WithoutANetworkTheOverlayWaitsAndTheNetworkBackIsNotYet
 
 TEST_F(RecoveryOverlays, TheNetworkLostOverlayClosesAfterTheCheckThatFindsTheNetwork) {
     connect();
-    socket->dropConnection();  // in the lobby the drop restarts; the test watches the overlay only
-    vm().closeAllViews();
-    h.advanceFrames(2);
+    cm().appDeactivated();  // the drop only marks the connection down
+    socket->dropConnection();
+    cm().appActivated();
     network = false;
     cm().checkNetwork();
     h.advanceFrames(1);
