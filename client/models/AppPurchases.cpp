@@ -6,6 +6,7 @@
 #include "constants/AppConstants.h"
 #include "constants/Platforms.h"
 #include "events/PostEvent.h"
+#include "events/ServerResponse.h"
 #include "models/ServiceManager.h"
 #include "models/UserInfo.h"
 #include "net/ConnectionManager.h"
@@ -44,6 +45,13 @@ std::string without(std::string text, std::string_view part) {
 
 void AppPurchases::init() {
     if (created_) return;
+    if (sessionListeners_.size() == 0) {
+        // A new connection starts with one of these answers: proofs sent on an old one get none.
+        auto& bus = injector_.get<platform::mvc::EventBus>();
+        for (auto type : {ServerResponse::CHECK_USER, ServerResponse::RECONNECT})
+            sessionListeners_ +=
+                bus.listen(std::string(type), [this](platform::mvc::Event&) { proofsAwaiting_.clear(); });
+    }
     ios_ = UserInfo::isIOS;
     if (ios_) {
         AppStore* store = service<AppStore>(injector_);
@@ -102,7 +110,7 @@ std::optional<std::vector<std::string>> AppPurchases::productIdsOf(const nlohman
     std::vector<std::string> ids;
     for (const Json& entry : *mpr) {
         if (entry.is_string()) ids.push_back(entry.get<std::string>());
-        else RLogger("AppPurchases").warn("Product id is not a text: " + entry.dump());
+        else RLogger("AppPurchases").error("Product id is not a text: " + entry.dump());
     }
     return ids;
 }
@@ -116,8 +124,7 @@ void AppPurchases::setProducts(const std::optional<std::vector<std::string>>& id
     } else {
         productIds_->assign(IOS_PRODUCT_IDS.begin(), IOS_PRODUCT_IDS.end());
     }
-    // A new sign-in is a new connection: proofs sent on the old one get no answer.
-    proofsAwaiting_.clear();
+    proofsAwaiting_.clear();  // a full sign-in, likewise
 }
 
 void AppPurchases::getProducts() {
@@ -206,7 +213,8 @@ void AppPurchases::continueWithOrder(const std::string& orderId, const std::stri
         }
     } else {
         try {
-            if (GooglePlay* play = created_ ? service<GooglePlay>(injector_) : nullptr) play->purchase(productId, orderId);
+            if (GooglePlay* play = created_ ? service<GooglePlay>(injector_) : nullptr)
+                play->purchase(productId, orderId);
             else logger.error("Error at android purchase: Billing is not set up.");
         } catch (const ServiceError& e) {
             logger.error(std::string("Error at android purchase: ") + e.what());
@@ -268,8 +276,9 @@ void AppPurchases::iosCancelled() { purchaseEnded(PurchaseLog::USER_CANCELLED, f
 
 void AppPurchases::androidFailed(int code) {
     const bool cancelled = code == GooglePlay::kUserCancelled;
-    purchaseEnded(cancelled ? std::string(PurchaseLog::USER_CANCELLED) : PurchaseLog::FAILED_REASON + std::to_string(code),
-                  UserInfo::waitingPurchase && !cancelled);
+    const std::string event =
+        cancelled ? std::string(PurchaseLog::USER_CANCELLED) : PurchaseLog::FAILED_REASON + std::to_string(code);
+    purchaseEnded(event, UserInfo::waitingPurchase && !cancelled);
 }
 
 void AppPurchases::androidPurchased(const std::string& itemId,

@@ -85,7 +85,8 @@ private:
     // Google Play notices.
     void androidReady();
     void androidItemsLoaded(const std::vector<platform::services::GooglePlayItem>& items);
-    void androidPurchased(const std::string& itemId, const std::vector<platform::services::GooglePlayPurchase>& records);
+    void androidPurchased(const std::string& itemId,
+                          const std::vector<platform::services::GooglePlayPurchase>& records);
     void androidFailed(int code);
     void androidInventory(const std::vector<platform::services::GooglePlayPurchase>& owned);
     void androidConsumed(const std::string& itemId, bool ok);
@@ -97,7 +98,7 @@ private:
 
     platform::mvc::Injector& injector_;
     RLogger logger{"AppPurchases"};
-    platform::core::ConnectionBag listeners_;
+    platform::core::ConnectionBag listeners_, sessionListeners_;
 
     std::optional<std::vector<std::string>> productIds_;
     std::optional<std::vector<MobileProductPtr>> products_;

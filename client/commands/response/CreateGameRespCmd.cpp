@@ -24,15 +24,15 @@ void CreateGameRespCmd::execute() {
             return;
         }
         const auto& user = inject<User>();
-        // The radio is asked only when it runs: making it would fetch its list.
-        const bool radio = RadioUtils::made();
+        // The first own table of the run makes the radio service, which fetches its list once.
+        const RadioUtils& radio = RadioUtils::instance();
         Json me = {{"uid", UserInfo::fbId},
                    {"name", UserInfo::userName},
                    {"chips", user.chips().value_or(UserInfo::myChips)},
                    {"pos", 0},
                    {"double", false},
-                   {"nowPlaying", radio ? RadioUtils::instance().currentChannelName() : std::string()},
-                   {"isChannelShared", radio && RadioUtils::instance().isChannelShared()},
+                   {"nowPlaying", radio.currentChannelName()},
+                   {"isChannelShared", radio.isChannelShared()},
                    {"status", user.status()}};
         if (const Json* self = json::object(m, "self"))
             for (const char* key : {"played", "friendCount", "maxChips", "maxChipsWon", "cityId"})
