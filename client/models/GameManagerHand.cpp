@@ -80,7 +80,8 @@ void GameManager::tileTake(const Json& message) {
         logger.warn("\t\tGameState != canTake = " + std::to_string(static_cast<int>(GameVars::playerState)));
         return;
     }
-    notify(PostEvent::TILE_TAKEN, takerScreen);
+    // Joined in the middle of a hand, the taker is not known until the next throw names a seat.
+    if (takerScreen >= 0) notify(PostEvent::TILE_TAKEN, takerScreen);
 
     if (hasToken) {
         const int id = static_cast<int>(*token);
