@@ -130,6 +130,14 @@ protected:
         return out;
     }
 
+    // Every table message reaches its command as one routed response; counting them lets a push be
+    // awaited.
+    void countPushes() {
+        for (const char* t : {"playerSit", "playerCame", "playerLeave", "playerStand", "playerGameStarted", "takeTile",
+                              "throwTile", "gameComplete", "double", "gosterge"})
+            listeners += bus().listen(t, [this](platform::mvc::Event&) { ++pushesSeen; });
+    }
+
     std::vector<std::string> takeCalls() { return std::exchange(view->calls, {}); }
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
 
@@ -149,16 +157,9 @@ protected:
     int pushesSeen = 0;
 };
 
-// Everything the server says at the table reaches the model as one routed message each; this
-// counts them so a push can be awaited.
-#define COUNT_PUSHES()                                                                                         \
-    for (const char* t : {"playerSit", "playerCame", "playerLeave", "playerStand", "playerGameStarted",       \
-                          "takeTile", "throwTile", "gameComplete", "double", "gosterge"})                      \
-    listeners += bus().listen(t, [this](platform::mvc::Event&) { ++pushesSeen; })
-
 TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleAndFinishes) {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    COUNT_PUSHES();
+    countPushes();
     const Json ali = {{"uid", "2002"}, {"name", "Ali"}, {"pos", 1}, {"chips", 3000}, {"status", 1}};
     const std::vector<int> deck = {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104, 52};
 
@@ -295,7 +296,7 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
 
 TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTheHand) {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    COUNT_PUSHES();
+    countPushes();
     auto rec = [](const char* uid, int pos, const char* name) {
         return Json{{"uid", uid}, {"name", name}, {"pos", pos}, {"chips", 4000}, {"status", 1}};
     };
