@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "app/KestrovaMobile.h"
 #include "app/Root.h"
@@ -19,9 +21,13 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/services/LinuxAppHost.h"
 #include "platform/services/LinuxDevice.h"
+#include "platform/services/LinuxFacebook.h"
+#include "platform/services/LinuxLocalNotifications.h"
+#include "platform/services/LinuxPush.h"
 #include "platform/services/LinuxSound.h"
 #include "platform/services/ServiceLoop.h"
 #include "utils/DeviceUtils.h"
+#include "utils/LocalNotifications.h"
 #include "utils/SoundManager.h"
 #include "utils/log/RLogger.h"
 
@@ -62,6 +68,25 @@ void routePlatformLog() {
             break;
         }
     });
+}
+
+// The desktop Facebook stand-in: "facebook_id", "facebook_name", "facebook_gender",
+// "facebook_email", "facebook_friends" (id:name pairs, comma-separated) and "facebook_login"
+// ("valid" signs in at start, "button" waits for the Facebook button).
+platform::services::FacebookConfig facebookFromSettings() {
+    platform::services::FacebookConfig c;
+    c.profile.id = AppConstants::setting("facebook_id", "100000000000001");
+    c.profile.name = AppConstants::setting("facebook_name", "Deneme Oyuncu");
+    c.profile.gender = AppConstants::setting("facebook_gender", "female");
+    c.profile.email = AppConstants::setting("facebook_email");
+    c.validLoginAtStart = AppConstants::setting("facebook_login", "valid") == "valid";
+    std::stringstream friends(AppConstants::setting("facebook_friends"));
+    for (std::string pair; std::getline(friends, pair, ',');) {
+        const auto colon = pair.find(':');
+        if (colon == std::string::npos) continue;
+        c.friends.push_back({pair.substr(0, colon), pair.substr(colon + 1)});
+    }
+    return c;
 }
 
 }  // namespace
@@ -126,6 +151,13 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     platform::services::LinuxAppHost host(services, hostConfig);
     DeviceUtils::instance().setDevice(&device);
     SoundManager::instance().setServices(&sound, &host);
+    // Facebook signs in with the identity of the settings, so a desktop run needs nobody.
+    platform::services::LinuxFacebook facebook(services, facebookFromSettings());
+    platform::services::PushConfig pushConfig;
+    if (auto token = AppConstants::setting("push_token"); !token.empty()) pushConfig.token = token;
+    platform::services::LinuxPush push(services, pushConfig);
+    platform::services::LinuxLocalNotifications notifications;
+    LocalNotifications::instance().setService(&notifications);
 
     // 4. Asset queue.
     auto assets = std::make_shared<platform::assets::AssetManager>(static_cast<float>(scale));
@@ -139,6 +171,8 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     context.injector().mapValue<platform::services::Device>(device);
     context.injector().mapValue<platform::services::Sound>(sound);
     context.injector().mapValue<platform::services::AppHost>(host);
+    context.injector().mapValue<platform::services::Facebook>(facebook);
+    context.injector().mapValue<platform::services::Push>(push);
     context.injector().mapValue<platform::display::Juggler>(runtime.juggler());
     runtime.stage().top().addChild(root);
 
@@ -164,6 +198,7 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
 
     DeviceUtils::instance().setDevice(nullptr);
     SoundManager::instance().setServices(nullptr, nullptr);
+    LocalNotifications::instance().setService(nullptr);
     root->shutdown();
     platform::core::setLogSink({});
     return rc;

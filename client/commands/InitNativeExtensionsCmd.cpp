@@ -1,5 +1,6 @@
 #include "commands/InitNativeExtensionsCmd.h"
 
+#include "models/AppPurchases.h"
 #include "models/PushNotifications.h"
 #include "utils/DeviceUtils.h"
 
@@ -7,7 +8,7 @@ namespace okey {
 
 void InitNativeExtensionsCmd::execute() {
     DeviceUtils::instance().init();
-    // Store billing: AppPurchases::init() joins here with the chip store's model.
+    inject<AppPurchases>().init();
     inject<PushNotifications>().init();
 }
 

@@ -120,7 +120,6 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<VerifyAndroidPurchaseRespCmd>(std::string(ServerResponse::VERIFY_ANDROID_PURCHASE));
     map.map<VerifyIOSPurchaseRespCmd>(std::string(ServerResponse::VERIFY_IOS_PURCHASE));
     map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
-    // PostEvent::USER_AUTHORIZED: StartOkeyCmd
     // The table and the hand: "joinGame" to "playerStand".
     TableMappings::mapCommands(map);
 }

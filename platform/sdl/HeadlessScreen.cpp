@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
 
 namespace platform::sdl {
@@ -29,14 +28,6 @@ void HeadlessScreen::resize(int width, int height) {
     renderer_ = SdlRenderer::create(window_.get(), false);
 }
 
-bool HeadlessScreen::savePng(const std::string& path) {
-    if (!renderer_) return false;
-    std::string why;
-    if (!assets::savePng(renderer_->readPixels(), path, &why)) {
-        core::logError("headless: cannot write " + path + ": " + why);
-        return false;
-    }
-    return true;
-}
+bool HeadlessScreen::savePng(const std::string& path) { return renderer_ && renderer_->savePng(path); }
 
 }  // namespace platform::sdl

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
 #include "platform/display/TextField.h"
 
@@ -176,15 +175,7 @@ void SdlApp::screenshot(const std::string& path, bool now) {
     else pendingShot_ = path;
 }
 
-bool SdlApp::writeScreenshot(const std::string& path) {
-    if (!renderer_) return false;
-    std::string why;
-    if (!assets::savePng(renderer_->readPixels(), path, &why)) {
-        core::logError("screenshot: cannot write " + path + ": " + why);
-        return false;
-    }
-    return true;
-}
+bool SdlApp::writeScreenshot(const std::string& path) { return renderer_ && renderer_->savePng(path); }
 
 int SdlApp::run() {
     if (!ok()) return 1;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
 
 namespace platform::sdl {
@@ -60,8 +61,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
     : renderer_(renderer), software_(software), shared_(std::make_shared<Shared>()) {
     shared_->renderer = renderer;
     // The wanted factors first; where the renderer refuses them, the nearest built-in mode. SDL's
-    // software renderer has no custom factors: there the mask modes become MOD, which leaves the
-    // destination as it was under a white mask (masking is then simply not applied).
+    // software renderer has no custom factors: the mask modes are then worked out on the CPU.
     const SDL_BlendMode wanted[6] = {
         SDL_BLENDMODE_BLEND,
         SDL_BLENDMODE_NONE,
@@ -81,6 +81,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
 
 SdlRenderer::~SdlRenderer() {
     shared_->renderer = nullptr;
+    if (coverage_) SDL_DestroyTexture(coverage_);
+    if (patch_) SDL_DestroyTexture(patch_);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -181,13 +183,19 @@ void SdlRenderer::drawTriangles(const display::TextureSource* texture, std::span
     if (vertices.empty()) return;
     SDL_Texture* tex = texture ? textureFor(*texture) : nullptr;
     if (texture && !tex) return;
-    const auto blend = static_cast<SDL_BlendMode>(blendFor(mode));
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, blend);
-        SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    if (tex) SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if ((mode == BlendMode::Mask || mode == BlendMode::MaskInverted) && !exact_[index(mode)]) {
+        maskOnCpu(tex, vertices, indices, mode);
+        return;
     }
+    submit(tex, vertices, indices, mode);
+}
+
+void SdlRenderer::submit(SDL_Texture* tex, std::span<const display::Vertex> vertices, std::span<const int> indices,
+                         BlendMode mode) {
+    const auto blend = static_cast<SDL_BlendMode>(blendFor(mode));
+    if (tex) SDL_SetTextureBlendMode(tex, blend);
+    else SDL_SetRenderDrawBlendMode(renderer_, blend);
     constexpr int stride = sizeof(display::Vertex);
     auto draw = [&](std::span<const display::Vertex> v, std::span<const int> idx) {
         const display::Vertex& first = v.front();
@@ -233,6 +241,86 @@ void SdlRenderer::drawTriangles(const display::TextureSource* texture, std::span
     }
 }
 
+namespace {
+
+// A target-access or streaming scratch texture at least the asked size, grown when too small.
+bool ensureTexture(SDL_Renderer* r, SDL_Texture*& tex, int& w, int& h, int needW, int needH, int access) {
+    if (tex && w >= needW && h >= needH) return true;
+    if (tex) SDL_DestroyTexture(tex);
+    w = std::max(w, needW);
+    h = std::max(h, needH);
+    tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, access, w, h);
+    if (!tex) {
+        w = h = 0;
+        core::logError(std::string("renderer: cannot make a mask scratch texture: ") + SDL_GetError());
+    }
+    return tex != nullptr;
+}
+
+}  // namespace
+
+// Without custom blend factors the destination is scaled on the CPU. The source's alpha is drawn
+// by SDL itself (same coverage and sampling as any other draw) as an opaque copy into a scratch
+// target whose untouched pixels already hold the factor that leaves the destination as it is:
+// alpha 255 for mask, 0 for the inverted mask. Then only the covered region goes round the CPU.
+void SdlRenderer::maskOnCpu(SDL_Texture* tex, std::span<const display::Vertex> vertices, std::span<const int> indices,
+                            BlendMode mode) {
+    const int tw = targetWidth(), th = targetHeight();
+    float minX = vertices.front().position.x, maxX = minX;
+    float minY = vertices.front().position.y, maxY = minY;
+    for (const auto& v : vertices) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    // Whole pixels inside the target (far-off or broken coordinates clamp before they become ints).
+    auto pixel = [](float v, int size) { return v > 0 ? static_cast<int>(std::min(v, static_cast<float>(size))) : 0; };
+    int x0 = pixel(std::floor(minX), tw), y0 = pixel(std::floor(minY), th);
+    int x1 = pixel(std::ceil(maxX), tw), y1 = pixel(std::ceil(maxY), th);
+    if (clip_) {
+        x0 = std::max(x0, pixel(std::floor(clip_->x), tw));
+        y0 = std::max(y0, pixel(std::floor(clip_->y), th));
+        x1 = std::min(x1, pixel(std::ceil(clip_->right()), tw));
+        y1 = std::min(y1, pixel(std::ceil(clip_->bottom()), th));
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect region{x0, y0, x1 - x0, y1 - y0};
+    if (!ensureTexture(renderer_, coverage_, coverageW_, coverageH_, tw, th, SDL_TEXTUREACCESS_TARGET) ||
+        !ensureTexture(renderer_, patch_, patchW_, patchH_, region.w, region.h, SDL_TEXTUREACCESS_STREAMING)) {
+        return;
+    }
+    const bool inverted = mode == BlendMode::MaskInverted;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const std::size_t bytes = static_cast<std::size_t>(region.w) * region.h * 4;
+    alpha_.resize(bytes);
+    pixels_.resize(bytes);
+
+    SDL_SetRenderTarget(renderer_, coverage_);
+    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const Uint8 untouched = inverted ? 0 : 255;
+    SDL_SetRenderDrawColor(renderer_, untouched, untouched, untouched, untouched);
+    SDL_RenderFillRect(renderer_, &region);
+    submit(tex, vertices, indices, BlendMode::None);
+    const bool read = SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, alpha_.data(), region.w * 4) == 0;
+
+    SDL_SetRenderTarget(renderer_, target);
+    applyClip();
+    if (!read || SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, pixels_.data(), region.w * 4) != 0) {
+        core::logError(std::string("renderer: cannot read pixels for a mask: ") + SDL_GetError());
+        return;
+    }
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = alpha_[i + 3];
+        const unsigned f = inverted ? 255 - a : a;
+        if (f == 255) continue;
+        for (std::size_t c = 0; c < 4; ++c) pixels_[i + c] = static_cast<std::uint8_t>((pixels_[i + c] * f + 127) / 255);
+    }
+    const SDL_Rect from{0, 0, region.w, region.h};
+    SDL_UpdateTexture(patch_, &from, pixels_.data(), region.w * 4);
+    SDL_SetTextureBlendMode(patch_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, patch_, &from, &region);
+}
+
 display::Bitmap SdlRenderer::readPixels() {
     SDL_Texture* current = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -245,6 +333,15 @@ display::Bitmap SdlRenderer::readPixels() {
     SDL_SetRenderTarget(renderer_, current);
     applyClip();
     return out;
+}
+
+bool SdlRenderer::savePng(const std::string& path) {
+    std::string why;
+    if (!assets::savePng(readPixels(), path, &why)) {
+        core::logError("screenshot: cannot write " + path + ": " + why);
+        return false;
+    }
+    return true;
 }
 
 void SdlRenderer::present() { SDL_RenderPresent(renderer_); }

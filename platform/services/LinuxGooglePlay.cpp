@@ -1,6 +1,6 @@
 #include "platform/services/LinuxGooglePlay.h"
 
-#include <algorithm>
+#include "platform/services/StoreAnswers.h"
 
 namespace platform::services {
 
@@ -19,39 +19,18 @@ void LinuxGooglePlay::loadInventory() {
 }
 
 void LinuxGooglePlay::loadItems(const std::vector<std::string>& itemIds) {
-    std::vector<GooglePlayItem> found;
-    for (const auto& item : config_.catalogue)
-        if (std::find(itemIds.begin(), itemIds.end(), item.id) != itemIds.end()) found.push_back(item);
-    later([this, found = std::move(found)] { onItemsLoaded.emit(found); });
+    later([this, found = pickFromCatalogue(config_.catalogue, itemIds)] { onItemsLoaded.emit(found); });
 }
 
 void LinuxGooglePlay::purchase(const std::string& itemId, const std::string& developerPayload) {
     const auto outcome = config_.purchases.take();
     later([this, outcome, itemId, developerPayload] {
-        switch (outcome.kind) {
-        case PurchaseOutcome::Kind::Succeeds: {
-            GooglePlayPurchase p{itemId, developerPayload, R"({"productId":")" + itemId + R"("})", "desktop-signature"};
-            owned_.push_back(p);
-            onPurchased.emit(itemId, {p});
-            break;
-        }
-        case PurchaseOutcome::Kind::Cancelled:
-            onPurchaseFailed.emit(kUserCancelled);
-            break;
-        case PurchaseOutcome::Kind::Fails:
-            onPurchaseFailed.emit(outcome.code);
-            break;
-        }
+        answerPurchase(*this, outcome, itemId, developerPayload, "desktop-signature", owned_);
     });
 }
 
 void LinuxGooglePlay::consume(const std::string& itemId) {
-    later([this, itemId] {
-        auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.itemId == itemId; });
-        if (config_.consumeFails || it == owned_.end()) return onConsumeFailed.emit(itemId);
-        owned_.erase(it);
-        onConsumed.emit(itemId);
-    });
+    later([this, itemId] { answerConsume(*this, itemId, config_.consumeFails, owned_); });
 }
 
 }  // namespace platform::services

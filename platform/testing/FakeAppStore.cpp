@@ -1,10 +1,8 @@
 #include "platform/testing/FakeAppStore.h"
 
-#include <algorithm>
+#include "platform/services/StoreAnswers.h"
 
 namespace platform::testing {
-
-using services::PurchaseOutcome;
 
 void FakeAppStore::setManualTransactionMode(bool manual) {
     enter("setManualTransactionMode");
@@ -18,10 +16,7 @@ void FakeAppStore::loadProducts(const std::vector<std::string>& ids) {
         loop_.post(alive_, [this, code = productsFailCode] { onProductsFailed.emit(code); });
         return;
     }
-    std::vector<services::AppStoreProduct> valid;
-    for (const auto& p : catalogue)
-        if (std::find(ids.begin(), ids.end(), p.id) != ids.end()) valid.push_back(p);
-    loop_.post(alive_, [this, valid] { onProductsLoaded.emit(valid); });
+    loop_.post(alive_, [this, valid = services::pickFromCatalogue(catalogue, ids)] { onProductsLoaded.emit(valid); });
 }
 
 void FakeAppStore::purchase(const std::string& productId) {
@@ -30,17 +25,7 @@ void FakeAppStore::purchase(const std::string& productId) {
     const auto outcome = purchases.take();
     const std::string trans = "trans-" + std::to_string(++transactions_);
     loop_.post(alive_, [this, outcome, productId, trans] {
-        switch (outcome.kind) {
-        case PurchaseOutcome::Kind::Succeeds:
-            onPurchased.emit({productId, "receipt-" + trans, trans});
-            break;
-        case PurchaseOutcome::Kind::Cancelled:
-            onPurchaseCancelled.emit();
-            break;
-        case PurchaseOutcome::Kind::Fails:
-            onPurchaseFailed.emit(outcome.code);
-            break;
-        }
+        services::answerPurchase(*this, outcome, {productId, "receipt-" + trans, trans});
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <filesystem>
@@ -12,6 +14,8 @@
 
 #include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
+#include "platform/display/Image.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextRasterizer.h"
@@ -69,6 +73,12 @@ TEST(SdlRenderer, HeadlessUsesTheSoftwareRendererAtTheAskedSize) {
     const Bitmap shot = screen.pixels();
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.height, 200);
+
+    int lines = 0;
+    auto old = core::setLogSink([&](core::LogLevel, std::string_view) { ++lines; });
+    EXPECT_FALSE(screen.savePng("/nonexistent/folder/shot.png")) << "a screenshot that cannot be written says so";
+    core::setLogSink(old);
+    EXPECT_EQ(lines, 1);
 }
 
 // Destination (200, 100, 50) under a source drawn with each built-in mode.
@@ -178,9 +188,54 @@ TEST(SdlRenderer, ClipKeepsDrawingInsideAndLiftsAgain) {
     expectNear(rgbAt(r.readPixels(), 30, 30), {0, 255, 0}, "lifted");
 }
 
-// The mask modes need custom blend factors: exact where the renderer has them (a GPU renderer;
-// offscreen this is usually Mesa's). Run in a child process: GPU drivers unload at exit in a way
-// the leak checker cannot attribute. Exit codes: 0 right, 1 wrong, 2 no such renderer here.
+// All four channels of the current target (a render target keeps its alpha).
+Bitmap targetPixels(sdl::SdlRenderer& r) {
+    Bitmap b(r.targetWidth(), r.targetHeight());
+    EXPECT_EQ(SDL_RenderReadPixels(r.native(), nullptr, SDL_PIXELFORMAT_RGBA32, b.rgba.data(), b.width * 4), 0);
+    return b;
+}
+
+std::array<int, 4> rgbaAt(const Bitmap& b, int x, int y) {
+    const auto* p = b.pixel(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void expectNear(std::array<int, 4> got, std::array<int, 4> want, const std::string& what) {
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], want[i], 3) << what << " channel " << i;
+}
+
+Bitmap circle(int size, float radius) {
+    Bitmap b = solid(size, size, {0, 0, 0, 0});
+    const float c = size / 2.f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (std::hypot(x + .5f - c, y + .5f - c) <= radius) b.rgba[(y * size + x) * 4 + 3] = 255;
+    return b;
+}
+
+// A picture cut by a circle drawn over it at twice the circle's size, smoothed.
+Bitmap cutByCircle(sdl::SdlRenderer& r, BlendMode mode) {
+    Bitmap gradient(32, 32);
+    for (int i = 0; i < 32 * 32; ++i) {
+        const auto x = static_cast<std::uint8_t>(i % 32 * 8), y = static_cast<std::uint8_t>(i / 32 * 8);
+        gradient.rgba[i * 4 + 0] = x, gradient.rgba[i * 4 + 1] = y, gradient.rgba[i * 4 + 2] = 160;
+        gradient.rgba[i * 4 + 3] = 255;
+    }
+    TextureSource picture(std::move(gradient)), mask(circle(16, 7.f));
+    auto target = TextureSource::renderTarget(32, 32);
+    r.beginTarget(target.get(), Color{0, 0, 0, 0});
+    fill(r, {0, 0, 32, 32}, {255, 255, 255, 255}, BlendMode::None, &picture);
+    const auto v = quad({0, 0, 32, 32}, {255, 255, 255, 255});
+    r.drawTriangles(&mask, v, kQuad, mode, true);
+    Bitmap px = targetPixels(r);
+    r.endTarget();
+    return px;
+}
+
+// The mask modes use custom blend factors where the renderer has them (a GPU renderer; offscreen
+// this is usually Mesa's), and the software renderer must give the same pixels. Run in a child
+// process: GPU drivers unload at exit in a way the leak checker cannot attribute. Exit codes:
+// 0 right, 1 wrong, 2 no such renderer here.
 int maskCheck() {
     sdl::SdlVideo video(true);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
@@ -201,12 +256,129 @@ int maskCheck() {
         for (int i = 0; i < 3; ++i)
             if (std::abs(got[i] - c.want[i]) > 3) return 1;
     }
+    // The software renderer's CPU mask gives the GPU's pixels.
+    sdl::HeadlessScreen soft(32, 32);
+    if (!soft.ok()) return 2;
+    for (BlendMode mode : {BlendMode::Mask, BlendMode::MaskInverted}) {
+        const Bitmap gpu = cutByCircle(*r, mode), cpu = cutByCircle(soft.renderer(), mode);
+        for (std::size_t i = 0; i < gpu.rgba.size(); ++i)
+            if (std::abs(gpu.rgba[i] - cpu.rgba[i]) > 3) return 1;
+    }
     return 0;
 }
 
-TEST(SdlRendererDeathTest, MaskModesScaleTheDestinationBySourceAlphaWhereSupported) {
+TEST(SdlRendererDeathTest, MaskModesScaleTheDestinationOnTheGpuAndTheSoftwareRendererAgrees) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(maskCheck()), [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 1; }, "");
+}
+
+// The software renderer has no custom blend factors; the mask modes must still scale colour and
+// alpha of the destination by the source's alpha, inside the drawn triangles only, without
+// drawing the source's colour.
+TEST(SdlRenderer, MaskModesScaleTheDestinationOnTheSoftwareRenderer) {
+    sdl::HeadlessScreen screen(32, 32);
+    ASSERT_TRUE(screen.ok());
+    auto& r = screen.renderer();
+    ASSERT_FALSE(r.supportsExactly(BlendMode::Mask)) << "this test is about the software renderer";
+    enum class Source { Colour, TextureAlpha, TintAlpha };
+    const std::array<int, 4> dst{200, 100, 40, 255};
+    auto target = TextureSource::renderTarget(24, 24);
+    for (BlendMode mode : {BlendMode::Mask, BlendMode::MaskInverted}) {
+        for (int alpha : {255, 0, 128}) {
+            for (Source source : {Source::Colour, Source::TextureAlpha, Source::TintAlpha}) {
+                const std::string what = std::string(mode == BlendMode::Mask ? "mask" : "maskinverted") + " alpha " +
+                                         std::to_string(alpha) + " source " + std::to_string(static_cast<int>(source));
+                const auto a = static_cast<std::uint8_t>(alpha);
+                TextureSource tex(solid(4, 4, {10, 20, 30, source == Source::TextureAlpha ? a : std::uint8_t{255}}));
+                const Color tint = source == Source::Colour ? Color{10, 20, 30, a}
+                                   : source == Source::TintAlpha ? Color{255, 255, 255, a}
+                                                                 : Color{255, 255, 255, 255};
+                r.beginTarget(target.get(), Color{200, 100, 40, 255});
+                fill(r, {4, 4, 12, 16}, tint, mode, source == Source::Colour ? nullptr : &tex);
+                const Bitmap px = targetPixels(r);
+                r.endTarget();
+                const int f = mode == BlendMode::Mask ? alpha : 255 - alpha;
+                std::array<int, 4> want{};
+                for (int i = 0; i < 4; ++i) want[i] = dst[i] * f / 255;
+                expectNear(rgbaAt(px, 8, 8), want, what + " inside");
+                expectNear(rgbaAt(px, 13, 17), want, what + " second triangle");
+                expectNear(rgbaAt(px, 20, 8), dst, what + " right of the quad");
+                expectNear(rgbaAt(px, 8, 22), dst, what + " below the quad");
+            }
+        }
+    }
+
+    // The clip holds, and on the screen too.
+    r.beginTarget(nullptr, Color{200, 100, 40, 255});
+    r.setClip(Rect{0, 0, 16, 32});
+    fill(r, {0, 0, 32, 32}, {0, 0, 0, 0}, BlendMode::Mask);
+    r.setClip(std::nullopt);
+    r.endTarget();
+    const Bitmap px = r.readPixels();
+    expectNear(rgbAt(px, 8, 16), {0, 0, 0}, "masked inside the clip");
+    expectNear(rgbAt(px, 24, 16), {200, 100, 40}, "kept outside the clip");
+
+    // A mask reaching far past the target is cut to it.
+    r.beginTarget(nullptr, Color{200, 100, 40, 255});
+    fill(r, {-5000, 8, 10000, 5000}, {0, 0, 0, 0}, BlendMode::Mask);
+    r.endTarget();
+    const Bitmap far = r.readPixels();
+    expectNear(rgbAt(far, 16, 4), {200, 100, 40}, "kept above it");
+    expectNear(rgbAt(far, 16, 20), {0, 0, 0}, "masked below its top");
+}
+
+// A profile picture cut round: the picture drawn into a render texture, then a circle drawn over
+// it as a mask (half-size and smoothed, so its rim is soft).
+TEST(SdlRenderer, ACircleMaskCutsAPictureRoundOrOutOfItsMiddle) {
+    sdl::HeadlessScreen screen(160, 64);
+    ASSERT_TRUE(screen.ok());
+    auto& r = screen.renderer();
+    display::Renderer* const before = display::RenderTexture::renderer();
+    display::RenderTexture::setRenderer(&r);
+    auto picture = std::make_shared<display::Image>(display::Texture::fromBitmap(solid(8, 8, {200, 100, 40, 255})));
+    picture->setScale(8);
+    auto mask = std::make_shared<display::Image>(display::Texture::fromBitmap(circle(32, 15)));
+    mask->setScale(2);
+    mask->smoothing = true;
+
+    std::array<Bitmap, 2> cut;
+    r.beginTarget(nullptr, Color{30, 120, 60, 255});  // a green ground to show them on
+    r.endTarget();
+    for (BlendMode mode : {BlendMode::Mask, BlendMode::MaskInverted}) {
+        display::RenderTexture rt(64, 64, 1);
+        mask->blendMode = mode;
+        rt.drawBundled([&](display::RenderTexture& t) {
+            t.draw(*picture);
+            t.draw(*mask);
+        });
+        r.beginTarget(rt.texture()->source().get(), std::nullopt);
+        cut[mode == BlendMode::Mask ? 0 : 1] = targetPixels(r);
+        r.endTarget();
+        const float left = mode == BlendMode::Mask ? 8.f : 88.f;
+        fill(r, {left, 0, 64, 64}, {255, 255, 255, 255}, BlendMode::Normal, rt.texture()->source().get());
+    }
+    display::RenderTexture::setRenderer(before);
+    std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
+    EXPECT_TRUE(screen.savePng(std::string(KESTROVA_SCREENSHOT_DIR) + "/circle_masks.png"));
+
+    const std::array<int, 4> colour{200, 100, 40, 255}, clear{0, 0, 0, 0};
+    for (auto [x, y] : {std::pair{1, 1}, {62, 1}, {1, 62}, {62, 62}}) {
+        expectNear(rgbaAt(cut[0], x, y), clear, "round: corner");
+        expectNear(rgbaAt(cut[1], x, y), colour, "ring: corner");
+    }
+    for (auto [x, y] : {std::pair{32, 32}, {20, 40}, {32, 6}}) {
+        expectNear(rgbaAt(cut[0], x, y), colour, "round: inside");
+        expectNear(rgbaAt(cut[1], x, y), clear, "ring: inside");
+    }
+    // Across the soft rim the two cuts share each pixel between them.
+    int soft = 0;
+    for (int x = 0; x < 32; ++x) {
+        const int a = cut[0].pixel(x, 32)[3], b = cut[1].pixel(x, 32)[3];
+        EXPECT_NEAR(a + b, 255, 3) << "x " << x;
+        EXPECT_NEAR(cut[0].pixel(x, 32)[0], 200 * a / 255, 3) << "colour follows alpha at x " << x;
+        if (a > 20 && a < 235) ++soft;
+    }
+    EXPECT_GT(soft, 0) << "a smoothed rim has partly covered pixels";
 }
 
 TEST(SdlTextRasterizer, FamiliesMapOntoLatoCuts) {
