@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -65,14 +66,16 @@ TEST(PixelMaskPixels, TheCircleCutsTheProfilePictureRoundOrOutOfItsMiddle) {
     struct Case {
         const char* name;
         bool inverted;
+        float alpha;  // the component's own, passed down to its picture once
         float x, y;
     };
-    const Case cases[] = {{"round", false, 40, 60}, {"inverted", true, 200, 60}};
+    const Case cases[] = {{"round", false, 1, 40, 60}, {"inverted", true, 1, 200, 60}, {"faded", false, .5f, 360, 60}};
     const auto picture = platform::display::Texture::fromBitmap(quartered(), 2);
     for (const Case& c : cases) {
         // As the screens make it: default scale, not animated, the mask scaled to the picture.
         auto masked = std::make_shared<PixelMaskDisplayObject>(-1, false);
         masked->setPosition(c.x, c.y);
+        masked->alpha = c.alpha;
         masked->addChild(std::make_shared<platform::display::Image>(picture));
         auto mask = std::make_shared<platform::display::Image>(circle);
         mask->setWidth(kSize);
@@ -88,17 +91,21 @@ TEST(PixelMaskPixels, TheCircleCutsTheProfilePictureRoundOrOutOfItsMiddle) {
 
     const float in = 3, out = kSize - 3;  // well outside the disc
     const float near = 25, far = kSize - 25;  // well inside it, one point per quarter
+    auto seen = [](const Case& c, Color picture) {
+        auto mix = [&](std::uint8_t p, std::uint8_t g) { return std::uint8_t(p * c.alpha + g * (1 - c.alpha) + .5f); };
+        return Color{mix(picture.r, kGround.r), mix(picture.g, kGround.g), mix(picture.b, kGround.b), 255};
+    };
     for (const Case& c : cases) {
         const std::string name = c.name;
         const std::array<std::array<float, 2>, 4> corners{{{in, in}, {out, in}, {in, out}, {out, out}}};
         const std::array<std::array<float, 2>, 4> inside{{{near, near}, {far, near}, {near, far}, {far, far}}};
         for (int q = 0; q < 4; ++q) {
-            expectColour(px, c.x + corners[q][0], c.y + corners[q][1], c.inverted ? kQuarters[q] : kGround,
+            expectColour(px, c.x + corners[q][0], c.y + corners[q][1], c.inverted ? seen(c, kQuarters[q]) : kGround,
                          name + ": corner " + std::to_string(q));
-            expectColour(px, c.x + inside[q][0], c.y + inside[q][1], c.inverted ? kGround : kQuarters[q],
+            expectColour(px, c.x + inside[q][0], c.y + inside[q][1], c.inverted ? kGround : seen(c, kQuarters[q]),
                          name + ": inside " + std::to_string(q));
         }
-        expectColour(px, c.x + kSize / 2.f + 1, c.y + kSize / 2.f + 1, c.inverted ? kGround : kQuarters[3],
+        expectColour(px, c.x + kSize / 2.f + 1, c.y + kSize / 2.f + 1, c.inverted ? kGround : seen(c, kQuarters[3]),
                      name + ": centre");
         // Nothing spills past the picture's square.
         expectColour(px, c.x - 2, c.y + kSize / 2.f, kGround, name + ": left of it");
