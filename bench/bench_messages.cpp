@@ -1,6 +1,6 @@
 // The receive path as the client runs it: bytes in at the socket, framing, JSON decode, the
-// connection event, routing, and the reply command applied to a model, for a recorded mix of
-// table messages; against splitting and decoding the same bytes alone.
+// connection event, routing, and the table reply commands applied to the game model, for a
+// recorded mix of table messages; against splitting and decoding the same bytes alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "commands/ConnectionMessageCmd.h"
+#include "commands/response/TableMappings.h"
 #include "events/ConnectionEvent.h"
 #include "events/ServerResponse.h"
+#include "models/GameManager.h"
+#include "models/Lobby.h"
 #include "models/MessageController.h"
 #include "net/ConnectionManager.h"
 #include "net/FrameBuffer.h"
@@ -51,69 +54,27 @@ private:
     std::vector<std::uint8_t> inbox_;
 };
 
-// A small table model, as the reply commands keep one.
-struct Table {
-    int seats[4] = {-1, -1, -1, -1};
-    std::vector<int> piles[4];
-    std::map<std::string, double> chips;
-    std::vector<std::string> chat;
-    long applied = 0;
-};
-Table* gTable = nullptr;
+// Counts what reached the end of the path, after the table's own command for the type.
+long gApplied = 0;
 
-int seatOf(const Json& m) {
-    const auto pos = okey::json::integer(m, "pos");
-    return pos && *pos >= 0 && *pos < 4 ? static_cast<int>(*pos) : -1;
-}
-
-class ApplyCmd : public platform::mvc::CommandFor<okey::ServerResponse> {
+class CountCmd : public platform::mvc::CommandFor<okey::ServerResponse> {
 public:
-    void execute() override {
-        const Json& m = event().message;
-        Table& t = *gTable;
-        ++t.applied;
-        const std::string& type = event().type();
-        const int seat = seatOf(m);
-        if (type == okey::ServerResponse::THROW_TILE) {
-            const auto token = okey::json::integer(m, "token");
-            if (seat >= 0 && token && *token >= 0 && *token < 106) {
-                auto& pile = t.piles[seat];
-                pile.push_back(static_cast<int>(*token));
-                if (pile.size() > 64) pile.erase(pile.begin());
-            }
-        } else if (type == okey::ServerResponse::TAKE_TILE) {
-            const auto from = okey::json::integer(m, "from");
-            if (seat >= 0 && from == 0 && !t.piles[(seat + 3) % 4].empty()) t.piles[(seat + 3) % 4].pop_back();
-        } else if (type == okey::ServerResponse::GAME_CHAT) {
-            t.chat.push_back(okey::json::text(m, "text", ""));
-            if (t.chat.size() > 50) t.chat.erase(t.chat.begin());
-        } else if (type == okey::ServerResponse::PLAYER_SIT || type == okey::ServerResponse::PLAYER_CAME) {
-            if (seat >= 0) t.seats[seat] = 1;
-            t.chips[okey::json::text(m, "uid", "")] = okey::json::number(m, "chips", 0);
-        } else if (type == okey::ServerResponse::JOIN_GAME) {
-            if (const Json* players = okey::json::array(m, "players"))
-                for (const Json& p : *players) {
-                    const int s = seatOf(p);
-                    if (s >= 0) t.seats[s] = 1;
-                    t.chips[okey::json::text(p, "uid", "")] = okey::json::number(p, "chips", 0);
-                }
-        }
-    }
+    void execute() override { ++gApplied; }
 };
 
 // A recorded mix: mostly moves, with chat, seats and an occasional join reply.
 std::string recordedStream(int& messages) {
     const std::vector<std::string> mix = {
-        R"({"k":"baa","result":0,"pos":1,"from":1,"tile":44,"pileCount":47,"uid":"100002"})",
-        R"({"k":"bab","result":0,"pos":1,"token":44,"uid":"100002","nextPos":2,"tl":15})",
-        R"({"k":"baa","result":0,"pos":2,"from":0,"pileCount":46,"uid":"100003"})",
-        R"({"k":"bab","result":0,"pos":2,"token":71,"uid":"100003","nextPos":3,"tl":15})",
+        R"({"k":"aac","result":0,"gameId":5512,"gameCost":1000,"riskAmount":0,"ownerPos":0,"pos":1,"players":[{"uid":"100002","name":"Ayşe K.","pos":0,"chips":54000,"status":1,"double":false},{"uid":"100001","name":"Zeynep A.","pos":1,"chips":8700,"status":1,"double":false},{"uid":"100003","name":"Mehmet Y.","pos":2,"chips":8700,"status":1,"double":false}],"spectators":[],"isQuick":false,"isPeered":false,"isSecure":false,"turnCount":1,"currentTurn":1,"isGostergeli":false,"gameActive":true,"gosterge":11,"pileCount":47})",
+        R"({"k":"bab","result":0,"pileCount":47,"token":44,"nextPos":2})",
+        R"({"k":"baa","result":0,"pileCount":46,"from":1})",
+        R"({"k":"bab","result":0,"pileCount":46,"token":71,"nextPos":0})",
         R"({"k":"bac","result":0,"uid":"100003","name":"Mehmet Y.","text":"Hadi bakalım, çabuk oynayın!"})",
-        R"({"k":"baa","result":0,"pos":3,"from":1,"pileCount":45,"uid":"100004"})",
-        R"({"k":"bab","result":0,"pos":3,"token":12,"uid":"100004","nextPos":0,"tl":15})",
-        R"({"k":"cad","uid":"100005","name":"Elif Ş.","pos":0,"chips":125000,"status":1,"double":false})",
-        R"({"k":"aac","result":0,"gameId":5512,"uGameId":"g-5512-18","ownerPos":0,"myPos":1,"currentTurn":3,"gameCost":1000,"active":false,"players":[{"uid":"100002","name":"Ayşe K.","pos":0,"chips":54000,"status":1,"double":false},{"uid":"100003","name":"Mehmet Y.","pos":1,"chips":8700,"status":1,"double":false}],"spectators":[]})",
-        R"({"k":"caa","uid":"100006","name":"Can D.","pos":-1,"chips":3300,"status":1,"double":false})",
+        R"({"k":"baa","result":0,"pileCount":46,"from":0})",
+        R"({"k":"bab","result":0,"pileCount":46,"token":12,"nextPos":2})",
+        R"({"k":"cad","player":{"uid":"100005","name":"Elif Ş.","pos":3,"chips":125000,"status":1,"double":false}})",
+        R"({"k":"caa","player":{"uid":"100006","name":"Can D.","pos":-1,"chips":3300,"status":1,"double":false}})",
+        R"({"k":"cab","pos":3,"ownerUid":"100002","uid":"100005"})",
     };
     std::string out;
     messages = 0;
@@ -168,11 +129,14 @@ void BM_FullReceivePath(benchmark::State& state) {
     injector.mapSingleton<okey::ConnectionManager>();
     injector.mapSingleton<okey::MessageController>();
     commands.map<okey::ConnectionMessageCmd>(std::string(okey::ConnectionEvent::INCOMING_MESSAGE));
+    injector.mapSingleton<okey::Lobby>();
+    injector.mapSingleton<okey::GameManager>();
+    okey::TableMappings::mapCommands(commands);
     for (auto t : {okey::ServerResponse::TAKE_TILE, okey::ServerResponse::THROW_TILE, okey::ServerResponse::GAME_CHAT,
-                   okey::ServerResponse::PLAYER_SIT, okey::ServerResponse::PLAYER_CAME, okey::ServerResponse::JOIN_GAME})
-        commands.map<ApplyCmd>(std::string(t));
-    Table table;
-    gTable = &table;
+                   okey::ServerResponse::PLAYER_SIT, okey::ServerResponse::PLAYER_CAME, okey::ServerResponse::PLAYER_LEAVE,
+                   okey::ServerResponse::JOIN_GAME})
+        commands.map<CountCmd>(std::string(t));
+    gApplied = 0;
     auto owned = std::make_unique<FeedSocket>();
     FeedSocket* socket = owned.get();
     auto& cm = injector.get<okey::ConnectionManager>();
@@ -183,9 +147,8 @@ void BM_FullReceivePath(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& part : d.parts) socket->arrive(part);
     platform::core::setLogSink(quiet);
-    if (table.applied != static_cast<long>(state.iterations()) * d.messages) state.SkipWithError("messages lost");
+    if (gApplied != static_cast<long>(state.iterations()) * d.messages) state.SkipWithError("messages lost");
     state.SetItemsProcessed(state.iterations() * d.messages);
-    gTable = nullptr;
 }
 BENCHMARK(BM_FullReceivePath)->Unit(benchmark::kMillisecond);
 

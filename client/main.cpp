@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "app/KestrovaMobile.h"
 #include "app/Root.h"
@@ -17,11 +19,21 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlApp.h"
+#include "models/AppPurchases.h"
 #include "platform/services/LinuxAppHost.h"
+#include "platform/services/LinuxAppStore.h"
+#include "platform/services/LinuxGooglePlay.h"
+#include "platform/services/LinuxHttp.h"
+#include "platform/services/LinuxRatingDialog.h"
 #include "platform/services/LinuxDevice.h"
+#include "platform/services/LinuxFacebook.h"
+#include "platform/services/LinuxLocalNotifications.h"
+#include "platform/services/LinuxPush.h"
 #include "platform/services/LinuxSound.h"
 #include "platform/services/ServiceLoop.h"
 #include "utils/DeviceUtils.h"
+#include "utils/LocalNotifications.h"
+#include "utils/RadioUtils.h"
 #include "utils/SoundManager.h"
 #include "utils/log/RLogger.h"
 
@@ -62,6 +74,79 @@ void routePlatformLog() {
             break;
         }
     });
+}
+
+// The desktop Facebook stand-in: "facebook_id", "facebook_name", "facebook_gender",
+// "facebook_email", "facebook_friends" (id:name pairs, comma-separated) and "facebook_login"
+// ("valid" signs in at start, "button" waits for the Facebook button).
+// The desktop stores sell the default chip packs; every purchase succeeds unless the settings
+// say otherwise (store_purchases = succeed | cancel | fail).
+platform::services::PurchaseScript purchasesFromSettings() {
+    platform::services::PurchaseScript script;
+    const std::string mode = AppConstants::setting("store_purchases");
+    if (mode == "cancel") script.fallback.kind = platform::services::PurchaseOutcome::Kind::Cancelled;
+    if (mode == "fail") script.fallback = {platform::services::PurchaseOutcome::Kind::Fails, 1};
+    return script;
+}
+
+struct DesktopPack {
+    const char* chips;
+    const char* price;
+    std::int64_t micros;
+};
+constexpr DesktopPack kPacks[] = {{"100.000", "$1.99", 1'990'000},   {"250.000", "$4.99", 4'990'000},
+                                  {"600.000", "$9.99", 9'990'000},   {"1.500.000", "$19.99", 19'990'000},
+                                  {"4.000.000", "$49.99", 49'990'000}, {"10.000.000", "$99.99", 99'990'000}};
+
+platform::services::AppStoreConfig appStoreFromSettings() {
+    platform::services::AppStoreConfig config;
+    std::size_t i = 0;
+    for (const auto id : AppPurchases::IOS_PRODUCT_IDS)
+        if (i < std::size(kPacks)) {
+            const auto& pack = kPacks[i++];
+            config.catalogue.push_back({std::string(id), std::string(pack.chips) + " Çip", pack.price});
+        }
+    config.purchases = purchasesFromSettings();
+    return config;
+}
+
+platform::services::GooglePlayConfig googlePlayFromSettings() {
+    platform::services::GooglePlayConfig config;
+    std::size_t i = 0;
+    for (const auto id : AppPurchases::ANDROID_PRODUCT_IDS)
+        if (i < std::size(kPacks)) {
+            const auto& pack = kPacks[i++];
+            config.catalogue.push_back(
+                {std::string(id), std::string(pack.chips) + " Çip (Kestrova)", pack.price, pack.micros});
+        }
+    config.purchases = purchasesFromSettings();
+    return config;
+}
+
+// Pictures and documents under a URL prefix can come from a local folder, so a desktop run
+// works without the internet (http_mirror_prefix and http_mirror_folder).
+platform::services::HttpConfig httpFromSettings() {
+    platform::services::HttpConfig config;
+    const std::string prefix = AppConstants::setting("http_mirror_prefix");
+    const std::string folder = AppConstants::setting("http_mirror_folder");
+    if (!prefix.empty() && !folder.empty()) config.mirrors.push_back({prefix, folder});
+    return config;
+}
+
+platform::services::FacebookConfig facebookFromSettings() {
+    platform::services::FacebookConfig c;
+    c.profile.id = AppConstants::setting("facebook_id", "100000000000001");
+    c.profile.name = AppConstants::setting("facebook_name", "Deneme Oyuncu");
+    c.profile.gender = AppConstants::setting("facebook_gender", "female");
+    c.profile.email = AppConstants::setting("facebook_email");
+    c.validLoginAtStart = AppConstants::setting("facebook_login", "valid") == "valid";
+    std::stringstream friends(AppConstants::setting("facebook_friends"));
+    for (std::string pair; std::getline(friends, pair, ',');) {
+        const auto colon = pair.find(':');
+        if (colon == std::string::npos) continue;
+        c.friends.push_back({pair.substr(0, colon), pair.substr(colon + 1)});
+    }
+    return c;
 }
 
 }  // namespace
@@ -126,6 +211,18 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     platform::services::LinuxAppHost host(services, hostConfig);
     DeviceUtils::instance().setDevice(&device);
     SoundManager::instance().setServices(&sound, &host);
+    // Facebook signs in with the identity of the settings, so a desktop run needs nobody.
+    platform::services::LinuxFacebook facebook(services, facebookFromSettings());
+    platform::services::PushConfig pushConfig;
+    if (auto token = AppConstants::setting("push_token"); !token.empty()) pushConfig.token = token;
+    platform::services::LinuxPush push(services, pushConfig);
+    platform::services::LinuxLocalNotifications notifications;
+    LocalNotifications::instance().setService(&notifications);
+    platform::services::LinuxAppStore appStore(services, appStoreFromSettings());
+    platform::services::LinuxGooglePlay googlePlay(services, googlePlayFromSettings());
+    platform::services::LinuxRatingDialog ratingDialog(platform::services::RatingDialogConfig{});
+    platform::services::LinuxHttp http(services, httpFromSettings());
+    RadioUtils::setHttp(&http);
 
     // 4. Asset queue.
     auto assets = std::make_shared<platform::assets::AssetManager>(static_cast<float>(scale));
@@ -139,6 +236,12 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     context.injector().mapValue<platform::services::Device>(device);
     context.injector().mapValue<platform::services::Sound>(sound);
     context.injector().mapValue<platform::services::AppHost>(host);
+    context.injector().mapValue<platform::services::Facebook>(facebook);
+    context.injector().mapValue<platform::services::Push>(push);
+    context.injector().mapValue<platform::services::AppStore>(appStore);
+    context.injector().mapValue<platform::services::GooglePlay>(googlePlay);
+    context.injector().mapValue<platform::services::RatingDialog>(ratingDialog);
+    context.injector().mapValue<platform::services::Http>(http);
     context.injector().mapValue<platform::display::Juggler>(runtime.juggler());
     runtime.stage().top().addChild(root);
 
@@ -164,6 +267,8 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
 
     DeviceUtils::instance().setDevice(nullptr);
     SoundManager::instance().setServices(nullptr, nullptr);
+    LocalNotifications::instance().setService(nullptr);
+    RadioUtils::setHttp(nullptr);
     root->shutdown();
     platform::core::setLogSink({});
     return rc;

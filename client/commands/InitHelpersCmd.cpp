@@ -1,6 +1,5 @@
 #include "commands/InitHelpersCmd.h"
 
-#include "constants/AppConstants.h"
 #include "game/TileHelper.h"
 
 namespace okey {

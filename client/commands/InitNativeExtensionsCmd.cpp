@@ -1,14 +1,19 @@
 #include "commands/InitNativeExtensionsCmd.h"
 
+#include "models/AppPurchases.h"
 #include "models/PushNotifications.h"
+#include "platform/services/Http.h"
 #include "utils/DeviceUtils.h"
+#include "utils/ImageCache.h"
 
 namespace okey {
 
 void InitNativeExtensionsCmd::execute() {
     DeviceUtils::instance().init();
-    // Store billing: AppPurchases::init() joins here with the chip store's model.
+    inject<AppPurchases>().init();
     inject<PushNotifications>().init();
+    // Profile pictures come over the platform's web service where the app has one.
+    if (injector().has<platform::services::Http>()) ImageCache::instance().setHttp(&inject<platform::services::Http>());
 }
 
 }  // namespace okey

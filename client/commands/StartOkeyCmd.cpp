@@ -1,6 +1,8 @@
 #include "commands/StartOkeyCmd.h"
 
 #include "constants/ViewKeys.h"
+#include "models/AppPurchases.h"
+#include "models/RatingTracker.h"
 #include "models/ServiceManager.h"
 #include "models/User.h"
 #include "platform/core/Runtime.h"
@@ -29,9 +31,9 @@ void StartOkeyCmd::execute() {
         loader.add(ViewKeys::ROOM_LIST);
     }
     loader.start();
-    // The rating tracker joins here with the settings' model: RatingTracker::init(user.appRating).
+    inject<RatingTracker>().init(user.appRating);
     if (auto* runtime = platform::core::Runtime::current()) runtime->showStats = false;
-    // The store's products join here with the chip store's model: AppPurchases::getProducts().
+    inject<AppPurchases>().getProducts();
 }
 
 }  // namespace okey

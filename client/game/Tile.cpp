@@ -6,6 +6,7 @@
 #include "constants/AppConstants.h"
 #include "game/GameTextures.h"
 #include "game/GameVars.h"
+#include "game/TileGesture.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 
@@ -18,7 +19,8 @@ Tile::Tile(int id) : value_(TileValue::of(id)) {
         ensureLayers();
         if (drawnId_ != value_.id) redraw();
     });
-    on(display::events::RemovedFromStage, [this](platform::core::DispatchEvent&) { touchId = -1; });
+    on(display::events::RemovedFromStage, [this](platform::core::DispatchEvent&) { TileGesture::onRemoved(*this); });
+    on<display::TouchEvent>(display::events::Touch, [this](display::TouchEvent& e) { TileGesture::onTouch(*this, e); });
 }
 
 Tile::~Tile() {

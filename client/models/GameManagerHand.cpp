@@ -80,7 +80,8 @@ void GameManager::tileTake(const Json& message) {
         logger.warn("\t\tGameState != canTake = " + std::to_string(static_cast<int>(GameVars::playerState)));
         return;
     }
-    notify(PostEvent::TILE_TAKEN, takerScreen);
+    // Joined in the middle of a hand, the taker is not known until the next throw names a seat.
+    if (takerScreen >= 0) notify(PostEvent::TILE_TAKEN, takerScreen);
 
     if (hasToken) {
         const int id = static_cast<int>(*token);
@@ -150,8 +151,10 @@ void GameManager::tileThrow(const Json& message) {
     const bool serverThrew = json::integer(message, "result") == 1004;
     // A thrower not known yet (joined in the middle of a hand) has no frame to fly from.
     const int fromScreen = isSeat(thrower) ? getUIPos(thrower) : -1;
-    auto landOnPile = [&](const TilePtr& tile, int from, int pile) {
+    // The tile is made only for a table view to show it.
+    auto landOnPile = [&](TilePtr tile, int from, int pile) {
         if (!view()) return;
+        if (!tile) tile = std::make_shared<Tile>(id);
         if (from < 0) view()->addTileToPile(tile, 0, pile, false);
         else view()->addTileToPile(tile, from, pile, true);
     };
@@ -164,9 +167,7 @@ void GameManager::tileThrow(const Json& message) {
             view()->removeMidTakableTile();
         }
         if (GameVars::selectedTile) GameVars::selectedTile->dropInstantly();
-        TilePtr tile = rack() ? rack()->removeTileById(id) : nullptr;
-        if (!tile) tile = std::make_shared<Tile>(id);
-        landOnPile(tile, fromScreen, 1);
+        landOnPile(rack() ? rack()->removeTileById(id) : nullptr, fromScreen, 1);
         if (!isSpectating()) {
             if (gameActive_ && rack()) rack()->removeFromServerHand(id);
             const auto asked = GameVars::lastThrown;
@@ -180,11 +181,11 @@ void GameManager::tileThrow(const Json& message) {
         }
         GameVars::playerState = PlayerState::NOT_MY_TURN;
     } else if (thrower != viewpoint) {
-        landOnPile(std::make_shared<Tile>(id), fromScreen, getUIPos(nextPos));
+        landOnPile(nullptr, fromScreen, getUIPos(nextPos));
         if (!isSpectating() && nextPos == viewpoint) turnComesToMe();
         else if (serverThrew) GameVars::playerState = PlayerState::NOT_MY_TURN;
     } else if (isSpectating()) {
-        landOnPile(std::make_shared<Tile>(id), 0, 1);
+        landOnPile(nullptr, 0, 1);
     } else {
         // The player's own throw confirmed; the table view laid the tile on pile 1 at the drop.
         GameVars::isFirstRound = false;

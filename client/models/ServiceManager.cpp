@@ -8,6 +8,7 @@
 #include "models/UserInfo.h"
 #include "net/CommandTypes.h"
 #include "net/ConnectionManager.h"
+#include "utils/GenelUtils.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
@@ -26,28 +27,7 @@ Json msg(std::string_view code) {
 // An id the run has not got yet goes out as null, not as an empty text.
 Json idOrNull(const std::string& id) { return id.empty() ? Json() : Json(id); }
 
-// Length of the UTF-8 sequence led by b, and its UTF-16 units; a stray byte counts as one unit.
-std::pair<std::size_t, std::size_t> sequence(const std::string& s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + len > s.size()) len = 1;
-    for (std::size_t j = 1; j < len; ++j)
-        if ((static_cast<unsigned char>(s[i + j]) & 0xC0) != 0x80) return {1, 1};
-    return {len, len == 4 ? 2 : 1};
-}
-
 }  // namespace
-
-std::string ServiceManager::cutUtf16(const std::string& text, std::size_t units) {
-    std::size_t i = 0, used = 0;
-    while (i < text.size()) {
-        const auto [len, u] = sequence(text, i);
-        if (used + u > units) break;  // a pair that would straddle the cut stays out whole
-        used += u;
-        i += len;
-    }
-    return text.substr(0, i);
-}
 
 void ServiceManager::send(Json message) { injector_.get<ConnectionManager>().sendMessage(std::move(message)); }
 
@@ -206,8 +186,8 @@ void ServiceManager::reportUser(const std::string& reported0, const std::string&
     m["comment"] = comment;
     m["okeyThrowers"] = okeyThrowers;
     m["leftToRighters"] = "";
-    m["chatLog"] = cutUtf16(chatLog, REPORT_LOG_UNITS);
-    m["gameLog"] = cutUtf16(gameLog, REPORT_LOG_UNITS);
+    m["chatLog"] = GenelUtils::cutUtf16(chatLog, REPORT_LOG_UNITS);
+    m["gameLog"] = GenelUtils::cutUtf16(gameLog, REPORT_LOG_UNITS);
     send(std::move(m));
 }
 

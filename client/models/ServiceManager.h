@@ -76,9 +76,6 @@ public:
                                const std::string& sig);
     void logPurchaseEvent(const std::string& productId, const std::string& event);
 
-    // The first `units` UTF-16 units of a UTF-8 text, never ending inside a character.
-    static std::string cutUtf16(const std::string& text, std::size_t units);
-
 private:
     void send(Json message);
 

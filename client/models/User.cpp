@@ -2,6 +2,7 @@
 
 #include "events/PostEvent.h"
 #include "models/Experience.h"
+#include "models/UserFriends.h"
 #include "models/UserInfo.h"
 #include "net/JsonRead.h"
 #include "platform/mvc/EventBus.h"
@@ -16,7 +17,10 @@ void User::raise(const char* type) {
 void User::setChips(double chips) {
     chips_ = chips;
     UserInfo::myChips = chips;
-    // The own friend entry lives with the friend lists, which read myChips when they are built.
+    if (injector_.isMade<UserFriends>()) {
+        for (const auto& f : injector_.get<UserFriends>().friends())
+            if (f->self) f->chips = chips;
+    }
     raise(PostEvent::CHIPS_UPDATED);
 }
 

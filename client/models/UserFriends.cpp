@@ -45,6 +45,9 @@ FriendPtr fromEntry(const Json& e) {
 }  // namespace
 
 void UserFriends::initFriends(const Json& roster) {
+    // A new roster (a new sign-in, maybe of another account) is ranked afresh: the old ranking
+    // would hold records no list has any more.
+    leaderboard_.reset();
     friends_.clear();
     onlines_.clear();
     offlines_.clear();

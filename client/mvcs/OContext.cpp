@@ -48,12 +48,24 @@
 // The table and the hand.
 #include "commands/response/TableMappings.h"
 #include "models/GameManager.h"
+// Connection recovery, the restart splash and the loading overlay.
+#include "commands/AppActivatedCmd.h"
+#include "commands/AppDeactivatedCmd.h"
+#include "commands/response/ReconnectRespCmd.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/dialog/VDialogMediator.h"
+#include "views/loader/VLoader.h"
+#include "views/loader/VLoaderMediator.h"
+#include "views/networklost/VNetworkLost.h"
+#include "views/networklost/VNetworkLostMediator.h"
+#include "views/reconnect/VReconnect.h"
+#include "views/reconnect/VReconnectMediator.h"
 #include "views/sample/SampleUI.h"
 #include "views/sample/SampleUIMediator.h"
+#include "views/startup/VStartup.h"
+#include "views/startup/VStartupMediator.h"
 #include "views/welcome/VWelcome.h"
 #include "views/welcome/VWelcomeMediator.h"
 
@@ -71,10 +83,16 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VDialog, VDialogMediator>();
     // VCreateGame
     map.map<VBuyChips, VBuyChipsMediator>();
-    // VProfile, VDaily, VChat, VSettings, VFriendRequest, VReconnect, VNetworkLost, VStartup,
+    // VProfile, VDaily, VChat, VSettings, VFriendRequest
+    // Connection recovery and the restart splash.
+    map.map<VReconnect, VReconnectMediator>();
+    map.map<VNetworkLost, VNetworkLostMediator>();
+    map.map<VStartup, VStartupMediator>();
     // VFriendNotif
     map.map<VWelcome, VWelcomeMediator>();
-    // VLeaderboard, VLoader, VBugReport, VRateUs, VFriendList, VNotEnoughChips
+    // VLeaderboard
+    map.map<VLoader, VLoaderMediator>();
+    // VBugReport, VRateUs, VFriendList, VNotEnoughChips
 }
 
 // The commands in mapping order: those of one event type run in this order.
@@ -94,7 +112,9 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     // AppEvent::NETWORK_LOST: NetworkLostCmd; AppEvent::CAN_CONNECT: TryConnectingCmd;
     // "incomingMessage": ConnectionMessageCmd
     NetMappings::mapCommands(map);
-    // AppEvent::APP_ACTIVATED: AppActivatedCmd; AppEvent::APP_DEACTIVATED: AppDeactivatedCmd
+    // The app's lifecycle.
+    map.map<AppActivatedCmd>(AppEvent::APP_ACTIVATED);
+    map.map<AppDeactivatedCmd>(AppEvent::APP_DEACTIVATED);
     // the server-response types, in this order: "authorization", "checkUser", "registerUser",
     // "getChips", "joinRoom", "getGames", "joinGame", "createGame", "leaveGame", "iSit",
     // "playerSit", "playerCame", "playerLeave", "playerStand", "playerStartGame",
@@ -120,9 +140,11 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<VerifyAndroidPurchaseRespCmd>(std::string(ServerResponse::VERIFY_ANDROID_PURCHASE));
     map.map<VerifyIOSPurchaseRespCmd>(std::string(ServerResponse::VERIFY_IOS_PURCHASE));
     map.map<RateAppRespCmd>(std::string(ServerResponse::RATE_APP));
-    // PostEvent::USER_AUTHORIZED: StartOkeyCmd
     // The table and the hand: "joinGame" to "playerStand".
     TableMappings::mapCommands(map);
+
+    // Connection recovery: the reconnect reply.
+    map.map<ReconnectRespCmd>(std::string(ServerResponse::RECONNECT));
 }
 
 // The shared objects in order, each made at its first injection.

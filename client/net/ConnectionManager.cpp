@@ -4,10 +4,15 @@
 
 #include "constants/AppConstants.h"
 #include "events/AppEvent.h"
+#include "constants/ViewKeys.h"
 #include "events/ConnectionEvent.h"
+#include "events/PostEvent.h"
+#include "models/Facebook.h"
+#include "models/User.h"
 #include "models/UserInfo.h"
 #include "net/CommandTypes.h"
 #include "net/JsonRead.h"
+#include "net/ShutdownReasons.h"
 #include "net/SocketConnection.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"
@@ -17,6 +22,8 @@
 #include "platform/services/LinuxTcpSocket.h"
 #include "platform/services/Md5.h"
 #include "platform/services/ServiceLoop.h"
+#include "utils/RequiredDialog.h"
+#include "utils/ViewManager.h"
 
 namespace okey {
 
@@ -86,6 +93,7 @@ bool ConnectionManager::checkNetwork() {
 
 bool ConnectionManager::applyReachability(bool now) {
     const bool was = reachable_;
+    reachabilityKnown_ = true;
     // Stored before raising, so a listener that checks again sees no second change.
     reachable_ = now;
     if (!now && was) {
@@ -136,6 +144,92 @@ void ConnectionManager::onConnectSuccess() {
 void ConnectionManager::onDrop() {
     connectedToServer_ = false;
     waitingReconnectResponse_ = false;
+    if (shutDown_ || !appActive_) return;
+    if (User::banned || !connectedOnce_) return;
+    if (UserInfo::gameIsActive) ViewManager::instance().openView(ViewKeys::RECONNECT);
+    else restartApp();
+}
+
+void ConnectionManager::closeSocket() {
+    if (socket_ && socket_->isConnected()) socket_->close();
+}
+
+void ConnectionManager::forceReconnect() {
+    if (shutDown_) {
+        RLogger::trace("Already shutdown.");
+        return;
+    }
+    if (socket_ && socket_->isConnected()) {
+        RLogger::trace("Already connected.");
+        return;
+    }
+    // Nothing to win back before a connection has succeeded since the start, the last restart or
+    // the last logout (the network came back at the login screen): the sign-in connects itself.
+    if (!connectedOnce_) {
+        RLogger::trace("Not connected yet.");
+        return;
+    }
+    reconnecting_ = true;
+    ++reconnectAttempt_;
+    RLogger::trace("Reconnect attempt #" + std::to_string(reconnectAttempt_) + " ...");
+    connect();
+}
+
+void ConnectionManager::reconnectSuccessful() {
+    reconnectAttempt_ = 0;
+    RLogger::trace("Successfully reconnected at attempt #");
+}
+
+void ConnectionManager::restartApp() {
+    closeSocket();
+    reconnecting_ = connectedOnce_ = shutDown_ = connectedToServer_ = authorized_ = false;
+    waitingReconnectResponse_ = false;
+    reconnectAttempt_ = 0;
+    ++restartAttempt_;
+    PostEvent restarting(PostEvent::RESTARTING_APP);
+    bus().dispatch(restarting);
+    auto& views = ViewManager::instance();
+    views.closeAllViews();
+    const bool profile = injector_.has<Facebook>() && injector_.get<Facebook>().userInfoFetched();
+    views.openView(profile ? ViewKeys::STARTUP : ViewKeys::LOGIN);
+}
+
+std::string ConnectionManager::shutdownMessage(int reason) {
+    switch (reason) {
+    case ShutdownReasons::USER_TIMED_OUT:
+        return "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+    case ShutdownReasons::USER_NOT_FOUND:
+    case ShutdownReasons::USER_AUTH_ERROR:
+    case ShutdownReasons::MAX_RETRY_COUNT_REACHED:
+    case ShutdownReasons::LOST_CONNECTION:
+        return "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+    case ShutdownReasons::USER_BANNED: return "Engellendiniz.";
+    case ShutdownReasons::MULTIPLE_CONNECTION:
+        return "Başka bir sayfada Kestrova'e bağlandınız. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+    default:
+        return "Üzgünüz bağlantınızı kaybettik. Yeniden bağlana tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+    }
+}
+
+void ConnectionManager::shutdown(int reason) {
+    shutDown_ = true;
+    closeSocket();
+    RequiredDialog::show(SHUTDOWN_TITLE, shutdownMessage(reason), "Yeniden Bağlan", [this] { restartApp(); },
+                         [this] { return shutDown_; });
+    auto& views = ViewManager::instance();
+    if (views.isOpen(ViewKeys::RECONNECT)) views.closeView(ViewKeys::RECONNECT);
+}
+
+void ConnectionManager::closeFromLogout() {
+    closeSocket();
+    reconnecting_ = connectedOnce_ = shutDown_ = connectedToServer_ = false;
+    waitingReconnectResponse_ = false;
+    reconnectAttempt_ = 0;
+}
+
+void ConnectionManager::resetRestarting() {
+    restartAttempt_ = 0;
+    logger.warn("Reset restarting.");
 }
 
 void ConnectionManager::sendMessage(Json message) {

@@ -56,6 +56,23 @@ public:
     void connect();
     void sendMessage(Json message);
 
+    // Loss and recovery.
+    void forceReconnect();
+    void reconnectSuccessful();
+    void restartApp();
+    void shutdown(int reason);
+    void closeFromLogout();
+    bool canRestartApp() const { return restartAttempt_ < MAX_RESTART_ATTEMPTS; }
+    void resetRestarting();
+    void appActivated() { appActive_ = true; }
+    void appDeactivated() { appActive_ = false; }
+    bool isShutDown() const { return shutDown_; }
+    bool connectedOnce() const { return connectedOnce_; }
+    bool reconnecting() const { return reconnecting_; }
+    // The shutdown dialog's text for a reason.
+    static std::string shutdownMessage(int reason);
+    static constexpr const char* SHUTDOWN_TITLE = "Üzgünüz, bağlantınızı kurtaramadık.";
+
     void checkUser();
     void registerWithFacebook();
     void authWithFacebook();
@@ -63,7 +80,9 @@ public:
     void stopPinging();
 
     bool isConnectedToServer() const { return connectedToServer_; }
-    bool isReachable() const { return reachable_; }
+    // The last reachability result; without any (no reachability service) the network counts as
+    // present, so the recovery overlays go on to reconnect.
+    bool isReachable() const { return reachable_ || !reachabilityKnown_; }
     int reconnectAttempt() const { return reconnectAttempt_; }
     bool waitingReconnectResponse() const { return waitingReconnectResponse_; }
     bool networkLost() const { return networkLost_; }
@@ -85,6 +104,7 @@ private:
     platform::mvc::EventBus& bus();
     void onConnectSuccess();
     void onDrop();
+    void closeSocket();
     bool applyReachability(bool now);
 
     platform::mvc::Injector& injector_;
@@ -110,6 +130,7 @@ private:
     bool appActive_ = false;
     bool authorized_ = false;
     bool reachable_ = false;
+    bool reachabilityKnown_ = false;
     bool networkLost_ = false;
     int timeKeptAlive_ = 0;
 };

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "models/ChatManager.h"
-#include "models/ServiceManager.h"
+#include "utils/GenelUtils.h"
 #include "utils/TextUtils.h"
 
 namespace okey {
@@ -77,7 +77,7 @@ std::string ChatUtils::trim(std::optional<std::string_view> text) {
     return TextUtils::narrow(trimWide(TextUtils::widen(*text)));
 }
 
-std::string ChatUtils::cut(std::string_view text) { return ServiceManager::cutUtf16(std::string(text), CHAT_MAX_LENGTH); }
+std::string ChatUtils::cut(std::string_view text) { return GenelUtils::cutUtf16(text, CHAT_MAX_LENGTH); }
 
 std::string ChatUtils::filterBadWords(std::optional<std::string_view> text) {
     if (!text) return {};

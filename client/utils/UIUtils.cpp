@@ -22,6 +22,7 @@
 #include "platform/ui/ToggleSwitch.h"
 #include "utils/CurrencyFormatter.h"
 #include "utils/StoredTextures.h"
+#include "ui/themes/KestrovaTheme.h"
 #include "utils/ViewManager.h"
 #include "utils/log/RLogger.h"
 
@@ -291,9 +292,12 @@ std::shared_ptr<platform::ui::ToggleSwitch> UIUtils::createToggle(double x, doub
     auto toggle = std::make_shared<platform::ui::ToggleSwitch>();
     toggle->setOnText("AÇIK");
     toggle->setOffText("KAPALI");
-    // The theme styles these two parts by name; the label formats come with it.
-    toggle->track().styleNames.emplace_back("TOGGLE_OFF_TRACK");
-    toggle->thumb().styleNames.emplace_back("TOGGLE_THUMB_GREEN_RECT");
+    // The theme styles these two parts by name; the labels take the theme's toggle formats.
+    toggle->track().styleNames.emplace_back(KestrovaTheme::TOGGLE_OFF_TRACK);
+    toggle->thumb().styleNames.emplace_back(KestrovaTheme::TOGGLE_THUMB_GREEN_RECT);
+    toggle->setDefaultLabelFormat(KestrovaTheme::TOGGLE_SWITCH_ON_FORMAT);
+    toggle->setOnLabelFormat(KestrovaTheme::TOGGLE_SWITCH_ON_FORMAT);
+    toggle->setOffLabelFormat(KestrovaTheme::TOGGLE_SWITCH_OFF_FORMAT);
     toggle->setSize(du(240), du(60));
     toggle->setPosition(du(x), du(y));
     parent.addChild(toggle);

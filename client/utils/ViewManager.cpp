@@ -14,8 +14,12 @@
 #include "views/View.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/loader/VLoader.h"
+#include "views/networklost/VNetworkLost.h"
+#include "views/reconnect/VReconnect.h"
 #include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
+#include "views/startup/VStartup.h"
 #include "views/welcome/VWelcome.h"
 
 namespace okey {
@@ -98,12 +102,16 @@ void ViewManager::mapViewClasses() {
     // ROOM_LIST, GAME_LIST, GAME
     mapViewClass<VFooter>(ViewKeys::FOOTER);
     mapViewClass<VLogin>(ViewKeys::LOGIN);
-    // STARTUP
+    mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
-    // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST, RECONNECT,
-    // NETWORK_LOST, FRIEND_NOTIF
+    // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
+    mapViewClass<VReconnect>(ViewKeys::RECONNECT);
+    mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
+    // FRIEND_NOTIF
     mapViewClass<VWelcome>(ViewKeys::WELCOME);
-    // LEADERBOARD, LOADER, BUG_REPORT, RATE_US, FRIEND_LIST
+    // LEADERBOARD
+    mapViewClass<VLoader>(ViewKeys::LOADER);
+    // BUG_REPORT, RATE_US, FRIEND_LIST
 }
 
 void ViewManager::mapViewClass(const std::string& key, ViewFactory make) {

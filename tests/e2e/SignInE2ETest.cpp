@@ -23,6 +23,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Theme.h"
 #include "support/FakeGameServer.h"
+#include "utils/BlacklistUtils.h"
+#include "utils/DailyBonusUtils.h"
+#include "utils/GiftingUtils.h"
+#include "utils/LuckyBonusUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/VersionTracker.h"
 
@@ -63,6 +67,10 @@ protected:
         VersionTracker::instance().reset();
         SettingUtils::instance().reset();
         Experience::reset();
+        DailyBonusUtils::reset();
+        GiftingUtils::instance().reset();
+        BlacklistUtils::instance().reset();
+        LuckyBonusUtils::reset();
         User::resetStatics();
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -142,7 +143,7 @@ TEST_F(AssetSetTest, FrameSequencesSortInFrameOrderAndNothingElseSharesTheirPref
     EXPECT_EQ(pixels(*two, "timer_00"), std::make_pair(118.f, 118.f));
 }
 
-TEST_F(AssetSetTest, SliceTexturesAreLargeEnoughForTheirGrids) {
+TEST_F(AssetSetTest, SliceTexturesFitTheirGridsAndStretchWithoutSmearing) {
     // name, first region, stretched region along the long side (3-slice) or both sides (9-slice)
     struct Grid {
         const char* name;
@@ -161,6 +162,26 @@ TEST_F(AssetSetTest, SliceTexturesAreLargeEnoughForTheirGrids) {
     for (const auto& g : grids) {
         const auto [w, h] = pixels(*two, g.name);
         EXPECT_GE(g.vertical ? h : w, 2 * g.first + g.region) << g.name;
+        // The stretched band repeats one line of pixels, else stretching smears a corner or a
+        // gradient across the panel.
+        for (const AssetManager* m : {two, one}) {
+            const float k = m->scaleFactor() / 2;
+            const auto t = m->getTexture(g.name);
+            const auto* bmp = t->source()->bitmap();
+            ASSERT_NE(bmp, nullptr);
+            const int x0 = static_cast<int>(t->region().x), y0 = static_cast<int>(t->region().y);
+            const int across = static_cast<int>(g.vertical ? t->region().width : t->region().height);
+            const int from = static_cast<int>(std::ceil(g.first * k)), to = static_cast<int>((g.first + g.region) * k);
+            int worst = 0;
+            for (int i = 0; i < across; ++i)
+                for (int j = from + 1; j < to; ++j) {
+                    auto at = [&](int along) {
+                        return g.vertical ? bmp->pixel(x0 + i, y0 + along) : bmp->pixel(x0 + along, y0 + i);
+                    };
+                    for (int ch = 0; ch < 4; ++ch) worst = std::max(worst, std::abs(at(j)[ch] - at(from)[ch]));
+                }
+            EXPECT_LE(worst, 2) << g.name << (g.vertical ? " vertical" : " horizontal") << " at " << m->scaleFactor();
+        }
     }
     EXPECT_EQ(pixels(*two, "footer_button_90").second, 80);
 }

@@ -10,6 +10,8 @@
 namespace assetgen {
 
 namespace {
+constexpr float kBackgroundWidth = 1136;
+
 // Stable per-position grain in [-1, 1].
 float grain(float x, float y) {
     std::uint32_t h = static_cast<std::uint32_t>(static_cast<int>(x * 2)) * 73856093u ^ static_cast<std::uint32_t>(static_cast<int>(y * 2)) * 19349663u;
@@ -17,21 +19,27 @@ float grain(float x, float y) {
     return (h & 0xFFFF) / 32767.5f - 1.0f;
 }
 
-void lobbyBackground(Canvas& c) {
+// The lobby background as the middle part of a picture `fullW` wide: the splash, narrower than
+// the widest screens, is that middle part, so no seam shows where it meets the background.
+void lobbyBackground(Canvas& c, float fullW = 0) {
     const float w = c.w(), h = c.h();
-    c.fillAll(radial(w / 2, h * 0.35f, w * 0.75f, rgb(0x1D5560), rgb(0x0A1E25)));
+    const float ox = fullW > w ? (fullW - w) / 2 : 0;
+    const float fw = w + 2 * ox;
+    c.fillAll(radial(fw / 2 - ox, h * 0.35f, fw * 0.75f, rgb(0x1D5560), rgb(0x0A1E25)));
     // A faint lattice of diamonds, like a kilim.
-    c.fill({0, 0, w, h}, [](float x, float y) {
+    c.fill({0, 0, w, h}, [ox](float x, float y) {
         const float s = 64;
+        x += ox;
         const float u = std::fmod(x + y, s), v = std::fmod(x - y + 4096, s);
         return std::min(std::abs(u - s / 2), std::abs(v - s / 2)) - 0.8f;
     }, withAlpha(rgb(0x7FD1C8), 0.05f));
-    c.fill({0, 0, w, h}, [](float x, float y) {
+    c.fill({0, 0, w, h}, [ox](float x, float y) {
         const float s = 64;
+        x += ox;
         const float u = std::fmod(x + y + s / 2, s) - s / 2, v = std::fmod(x - y + 4096 + s / 2, s) - s / 2;
         return std::abs(u) + std::abs(v) - 5;
     }, withAlpha(pal::gold, 0.05f));
-    c.fillAll(radial(w / 2, h / 2, w * 0.7f, withAlpha(pal::black, 0), withAlpha(pal::black, 0.45f)));
+    c.fillAll(radial(fw / 2 - ox, h / 2, fw * 0.7f, withAlpha(pal::black, 0), withAlpha(pal::black, 0.45f)));
 }
 
 void feltTable(Canvas& c) {
@@ -50,7 +58,7 @@ void feltTable(Canvas& c) {
 
 void splash(Canvas& c, Fonts& f) {
     const float w = c.w(), h = c.h();  // 960 x 640 in design units
-    lobbyBackground(c);
+    lobbyBackground(c, kBackgroundWidth);
     // A fan of tiles above the name.
     const char* digits[] = {"3", "7", "11", "13", "1"};
     const Color cols[] = {pal::tileRed, pal::tileBlue, pal::tileBlack, pal::tileYellow, pal::tileRed};
@@ -76,7 +84,7 @@ void progressCircle(Canvas& c) {
 
 Group largeArt() {
     Group g{"", {}};
-    g.items.push_back({"kestrova_bg_hd", 1136, 640, [](Canvas& c, Fonts&) { lobbyBackground(c); }});
+    g.items.push_back({"kestrova_bg_hd", kBackgroundWidth, 640, [](Canvas& c, Fonts&) { lobbyBackground(c); }});
     g.items.push_back({"game_table", 1136, 640, [](Canvas& c, Fonts&) { feltTable(c); }});
     return g;
 }

@@ -4,14 +4,20 @@
 
 #include "constants/Results.h"
 #include "events/PostEvent.h"
+#include "models/AppPurchases.h"
 #include "models/Experience.h"
 #include "models/Facebook.h"
+#include "models/Lobby.h"
 #include "models/PushNotifications.h"
 #include "models/ServiceManager.h"
 #include "models/User.h"
+#include "models/UserFriends.h"
 #include "models/UserInfo.h"
 #include "net/ConnectionManager.h"
 #include "net/JsonRead.h"
+#include "utils/BlacklistUtils.h"
+#include "utils/DailyBonusUtils.h"
+#include "utils/GiftingUtils.h"
 #include "utils/LuckyBonusUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/UIUtils.h"
@@ -53,12 +59,10 @@ void AuthRespCmd::execute() {
 void AuthRespCmd::accepted() {
     const auto& m = event().message;
     inject<ConnectionManager>().setAuthorized(true);
-    if (const Json* rooms = json::array(m, "rooms")) {
-        // The lobby joins here with its model: Lobby::setRooms(*rooms), and
-        // Lobby::setNumOnline(std::floor(userCount * 2.4)).
-        (void)rooms;
-        const double online = std::floor(json::number(m, "userCount", 0) * ONLINE_MULTIPLIER);
-        (void)online;
+    if (const Json* rooms = json::field(m, "rooms")) {
+        auto& lobby = inject<Lobby>();
+        lobby.setRooms(*rooms);
+        lobby.setNumOnline(std::floor(json::number(m, "userCount", 0) * ONLINE_MULTIPLIER));
         PostEvent fetched(PostEvent::ROOMS_FETCHED);
         dispatch(fetched);
     }
@@ -70,22 +74,22 @@ void AuthRespCmd::fillModels(const nlohmann::ordered_json& status) {
     auto& user = inject<User>();
     if (auto chips = json::number(status, "chips")) user.setChips(*chips);
     if (auto st = json::integer(status, "status")) user.setStatus(static_cast<int>(*st));
-    // The friend lists join here with the social model: UserFriends::initFriends(m["roster"]).
+    if (const Json* roster = json::object(m, "roster")) inject<UserFriends>().initFriends(*roster);
     SettingUtils::instance().update(static_cast<int>(json::integer(m, "settings", ALL_SETTINGS)));
     if (auto city = json::integer(m, "cityId")) user.cityId = static_cast<int>(*city);
     if (const Json* levels = json::array(m, "levels")) Experience::levels = *levels;
     if (auto xp = json::number(m, "xp")) user.setXp(*xp);
     if (const Json* daily = json::object(m, "daily")) {
-        // The amounts join here with the daily-bonus helper: DailyBonusUtils::init(*daily).
+        DailyBonusUtils::init(*daily);
         if (auto n = json::integer(*daily, "friendCount")) user.friendCount = static_cast<int>(*n);
         if (auto d = json::integer(*daily, "day")) user.dailyDay = static_cast<int>(*d);
     }
-    // The gift catalogue joins here: GiftingUtils::instance().init(m["gifts"]).
-    // The blacklist joins here: BlacklistUtils::instance().init(m["blacklist"]).
+    if (const Json* gifts = json::array(m, "gifts")) GiftingUtils::instance().init(*gifts);
+    if (const Json* blacklist = json::array(m, "blacklist")) BlacklistUtils::instance().init(*blacklist);
     if (json::has(m, "lucky"))
         LuckyBonusUtils::init(json::number(m, "lucky", 0), json::number(m, "luckyInt", 0),
                               json::number(m, "luckyRew", 0), json::number(m, "luckyFrRew", 0));
-    // The store's products join here: AppPurchases::setProducts(m["mpr"] or the built-in list).
+    inject<AppPurchases>().setProducts(AppPurchases::productIdsOf(m));
     if (const Json* lv = json::object(m, "lv")) VersionTracker::instance().init(*lv);
     user.appRating = static_cast<int>(json::integer(m, "rating", -1));
 

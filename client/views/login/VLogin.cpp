@@ -110,8 +110,10 @@ void VLogin::layout() {
     const float buttonsY = s.y + s.height / 2 + du(215);
     for (auto* b : {facebookButton_.get(), guestButton_.get()})
         b->setPosition(midX - b->width() / 2, buttonsY - b->height() / 2);
-    message_->setPosition(midX - message_->width() / 2, buttonsY - message_->height() / 2);
-    loader_->setPosition(midX - loader_->width() / 2, buttonsY + du(40));
+    // The message line sits a little higher, so the animation below it clears the bottom.
+    const float messageY = buttonsY - du(20);
+    message_->setPosition(midX - message_->width() / 2, messageY - message_->height() / 2);
+    loader_->setPosition(midX - loader_->width() / 2, messageY + du(30));
 }
 
 void VLogin::onRegister() {

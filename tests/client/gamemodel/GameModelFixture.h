@@ -28,7 +28,7 @@
 #include "platform/testing/FakeSound.h"
 #include "platform/testing/Harness.h"
 #include "support/NetFixture.h"
-#include "support/RecordingTableView.h"
+#include "support/DealingTableView.h"
 #include "utils/DeviceUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/SoundManager.h"
@@ -39,24 +39,7 @@ namespace okey::test {
 
 using Json = nlohmann::ordered_json;
 
-// The table view's own part of a deal and of a turn start, on the real rack.
-class DealingTableView : public testing::RecordingTableView {
-public:
-    void dealHand(const std::vector<int>& ids) override {
-        RecordingTableView::dealHand(ids);
-        auto& rack = *GameLayers::istaka;
-        rack.setServerHand(ids);
-        rack.resetStartColRow();
-        GameVars::lastTakenTile = -1;
-        std::vector<TilePtr> tiles;
-        for (int id : ids) tiles.push_back(std::make_shared<Tile>(id));
-        rack.gameStarted(tiles);
-    }
-    void turnCame(bool vibrate) override {
-        RecordingTableView::turnCame(vibrate);
-        GameVars::playerState = PlayerState::CAN_TAKE;
-    }
-};
+using testing::DealingTableView;
 
 class OpenedView : public View {
 public:

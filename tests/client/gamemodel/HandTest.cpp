@@ -107,6 +107,27 @@ TEST_F(Hand, AnotherSeatsTakeAnimatesFromThePileItTookFromAndLeavesTheLocalState
     EXPECT_EQ(GameVars::pileCount, 59);
 }
 
+TEST_F(Hand, AfterJoiningARunningHandMovesBeforeTheFirstThrowHaveNoSeatToShow) {
+    openTable();
+    Json join = joinReply(0, 2, {record("1", 0, "Ali"), record("2", 1, "B"), record("100", 2, "Ayşe")});
+    join["gameActive"] = true;
+    join["gosterge"] = 7;
+    server(join);
+    clearRecords();
+    takePush(1);
+    throwPush(33, 1);
+    EXPECT_TRUE(eventsOf({"tileTaken"}).empty()) << "no screen seat -1 goes out";
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"updateRemainingTiles", "updateRemainingTiles", "tileThrown(33)",
+                                                     "addTileToPile(tile, 0,3)"}));
+    EXPECT_EQ(game().currentPlayerPos(), 1);
+    // The end of the hand before any throw has no winner to name.
+    game().joinGame(1, 0, 0, 0, 2, join["players"], Json::array(), false, false, false, 1, 1, false, true, 7, 40);
+    clearRecords();
+    server({{"k", "bae"}, {"result", 0}, {"hand", Json::array()}, {"playerCount", 3}, {"winnerChips", 10}});
+    ASSERT_EQ(events, (std::vector<std::string>{"gameEnded"}));
+    EXPECT_TRUE(std::any_cast<const GameEndedInfo&>(payloads[0]).winner.is_null());
+}
+
 TEST_F(Hand, TheOwnTakeMovesToThrowingAndOnlyAPileTakeIsRemembered) {
     seat({0, 1}, 1);
     deal(0, 11, hand(14, 1));

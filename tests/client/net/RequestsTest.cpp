@@ -13,6 +13,7 @@
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
 #include "support/NetFixture.h"
+#include "utils/GenelUtils.h"
 
 using okey::GameVars;
 using okey::PlayerState;
@@ -213,7 +214,7 @@ TEST(Requests, ReportLogsAreCutOnUtf16UnitsAndNeverInsideACharacter) {
         {std::string(1022, 'a') + emoji + "b", std::string(1022, 'a') + emoji},
         {"kısa", "kısa"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ServiceManager::cutUtf16(c.in, 1024), c.out) << c.in.size();
+    for (const auto& c : cases) EXPECT_EQ(okey::GenelUtils::cutUtf16(c.in, 1024), c.out) << c.in.size();
 
     NetFixture net;
     net.connect();

@@ -24,11 +24,12 @@ public:
 class ViewOpening : public ::testing::Test {
 protected:
     void SetUp() override {
-        vm.mapViewClass<CountingView>(okey::ViewKeys::PROFILE);
-        vm.mapViewClass<CountingView>(okey::ViewKeys::NETWORK_LOST);
         root = std::make_shared<platform::display::Sprite>();
         h.stage().addChild(root);
         vm.init(root);
+        // After init, which gives the keys their own screens.
+        vm.mapViewClass<CountingView>(okey::ViewKeys::PROFILE);
+        vm.mapViewClass<CountingView>(okey::ViewKeys::NETWORK_LOST);
     }
     void TearDown() override { vm.reset(); }
     CountingView& view(const char* key) { return *std::static_pointer_cast<CountingView>(vm.getView(key)); }

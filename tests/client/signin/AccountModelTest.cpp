@@ -147,5 +147,27 @@ TEST_F(DailyReminderTest, NothingWithoutDeviceServices) {
     EXPECT_TRUE(service.pending.empty());
 }
 
+TEST_F(AccountModelTest, PushStartsOnlyWhereTheServiceIsThere) {
+    struct Case {
+        bool supported, available, starts;
+    };
+    for (const Case& c : {Case{true, true, true}, {false, true, false}, {true, false, false}}) {
+        platform::testing::FakePush service(loop);
+        service.supported = c.supported;
+        service.available = c.available;
+        service.tokenAtStart = "t";
+        net.injector.mapValue<platform::services::Push>(service);
+        PushNotifications model(net.injector);
+        model.init();
+        pump();
+        EXPECT_EQ(model.started(), c.starts);
+        EXPECT_EQ(model.token(), c.starts ? "t" : "");
+        if (c.starts) {
+            EXPECT_EQ(service.flag, true);
+        }
+    }
+    net.injector.mapValue<platform::services::Push>(push);
+}
+
 }  // namespace
 }  // namespace okey

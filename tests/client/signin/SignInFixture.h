@@ -10,7 +10,10 @@
 #include "constants/AppConstants.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
+#include "models/AppPurchases.h"
 #include "models/Experience.h"
+#include "models/Lobby.h"
+#include "models/UserFriends.h"
 #include "models/Facebook.h"
 #include "models/PushNotifications.h"
 #include "models/User.h"
@@ -23,6 +26,10 @@
 #include "platform/testing/FakePush.h"
 #include "support/NetFixture.h"
 #include "utils/DeviceUtils.h"
+#include "utils/BlacklistUtils.h"
+#include "utils/DailyBonusUtils.h"
+#include "utils/GiftingUtils.h"
+#include "utils/LuckyBonusUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/SoundManager.h"
 #include "utils/VersionTracker.h"
@@ -39,6 +46,9 @@ protected:
         net.injector.mapValue<platform::services::Facebook>(facebook);
         net.injector.mapValue<platform::services::Push>(push);
         net.injector.mapSingleton<User>();
+        net.injector.mapSingleton<Lobby>();
+        net.injector.mapSingleton<UserFriends>();
+        net.injector.mapSingleton<AppPurchases>();
         net.injector.mapSingleton<Facebook>();
         net.injector.mapSingleton<PushNotifications>();
         DeviceUtils::instance().setDevice(&device);
@@ -52,6 +62,10 @@ protected:
         SettingUtils::instance().reset();
         LogTracker::instance().reset();
         Experience::reset();
+        DailyBonusUtils::reset();
+        GiftingUtils::instance().reset();
+        BlacklistUtils::instance().reset();
+        LuckyBonusUtils::reset();
         User::resetStatics();
         SoundManager::skipGetChips = false;
         UserInfo::reset();

@@ -83,6 +83,8 @@ Json fullReply(int result) {
         "levels": [{"id": 1, "xpRequired": 0}, {"id": 2, "xpRequired": 100}, {"id": 3, "xpRequired": 300}],
         "xp": 150, "daily": {"costs": [100, 200], "perFriend": 10, "friendCount": 4, "day": 3},
         "lucky": 1700000000000, "luckyInt": 3600, "luckyRew": 500, "luckyFrRew": 50,
+        "gifts": [{"id": 7, "price": 100}], "blacklist": [{"blacklistedUid": "66", "blacklistedName": "X", "id": 1}],
+        "mpr": ["chips_a", "chips_b"],
         "lv": {"1": "1.2.0", "2": "1.3.0"}, "rating": 4, "plId": 99, "till": "2030-01-01 10:00"})");
 }
 
@@ -108,7 +110,51 @@ TEST_F(SignInRepliesTest, AcceptedReplyFillsEveryModelThenAuthorizes) {
         EXPECT_EQ(roomsFetched, 1);
         EXPECT_EQ(chipsUpdated, 1);
         EXPECT_EQ(authorized, 1);
+        // The neighbouring models.
+        auto& lobby = net.injector.get<Lobby>();
+        EXPECT_EQ(lobby.rooms().size(), 2u);
+        EXPECT_EQ(lobby.numOnline(), 240);
+        auto& friends = net.injector.get<UserFriends>();
+        ASSERT_EQ(friends.onlines().size(), 1u);
+        EXPECT_EQ(friends.onlines()[0]->uid, "2");
+        ASSERT_EQ(friends.friends().size(), 2u);
+        EXPECT_TRUE(friends.friends().back()->self);
+        EXPECT_EQ(friends.friends().back()->chips, 12500);
+        EXPECT_EQ(DailyBonusUtils::DAILY_BONUSES, (std::vector<double>{100, 200}));
+        EXPECT_EQ(DailyBonusUtils::DAILY_FRIEND_BONUS, 10);
+        EXPECT_EQ(GiftingUtils::instance().gifts().size(), 1u);
+        EXPECT_EQ(net.injector.get<AppPurchases>().productIds()->size(), 2u);
     }
+    EXPECT_EQ(BlacklistUtils::instance().items().size(), 2u) << "appended by each reply";
+}
+
+TEST_F(SignInRepliesTest, ChipsLaterReachTheOwnFriendEntry) {
+    reply(ServerResponse::AUTHORIZATION, fullReply(0));
+    user().setChips(777);
+    EXPECT_EQ(net.injector.get<UserFriends>().friends().back()->chips, 777);
+}
+
+TEST_F(SignInRepliesTest, EachSignInRanksItsOwnFriends) {
+    reply(ServerResponse::AUTHORIZATION, fullReply(0));
+    auto& friends = net.injector.get<UserFriends>();
+    ASSERT_EQ(friends.getFriendLeaderboard().size(), 2u);
+    auto again = fullReply(0);
+    again["roster"] = Json::parse(R"({"online": [], "offline": [{"name": "Can", "uid": "8", "chips": 99999,
+                                      "fType": 1, "lastSeen": "dün"}, {"name": "Efe", "uid": "9", "chips": 1, "fType": 1}]})");
+    reply(ServerResponse::AUTHORIZATION, again);
+    std::vector<std::string> uids;
+    for (const auto& f : friends.getFriendLeaderboard()) uids.push_back(f->uid);
+    EXPECT_EQ(uids, (std::vector<std::string>{"8", "1001", "9"}));
+}
+
+TEST_F(SignInRepliesTest, WithoutStoreListTheBuiltInProductsAreSelected) {
+    auto m = fullReply(0);
+    m.erase("mpr");
+    reply(ServerResponse::AUTHORIZATION, m);
+    const auto& ids = net.injector.get<AppPurchases>().productIds();
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_FALSE(ids->empty());
+    for (const auto& id : *ids) EXPECT_EQ(id.find("chips_a"), std::string::npos);
 }
 
 TEST_F(SignInRepliesTest, AbsentFieldsTakeTheirDefaults) {

@@ -1,0 +1,49 @@
+#include "commands/AppActivatedCmd.h"
+
+#include <any>
+#include <cmath>
+
+#include "constants/ViewKeys.h"
+#include "models/User.h"
+#include "models/UserInfo.h"
+#include "net/ConnectionManager.h"
+#include "utils/DeviceUtils.h"
+#include "utils/ViewManager.h"
+
+namespace okey {
+
+namespace {
+int secondsAway(const std::any& args) {
+    double s = 0;
+    if (const auto* d = std::any_cast<double>(&args)) s = *d;
+    else if (const auto* i = std::any_cast<int>(&args)) s = *i;
+    if (!std::isfinite(s) || s < 0) return 0;
+    return static_cast<int>(std::trunc(s));
+}
+}  // namespace
+
+void AppActivatedCmd::execute() {
+    auto& cm = inject<ConnectionManager>();
+    cm.appActivated();
+    DeviceUtils::instance().appActivated();
+    UserInfo::appActive = true;
+    const int away = secondsAway(event().args);
+    inject<User>().deactiveFor = away;
+    if (away > MAX_DEACTIVE) {
+        cm.restartApp();
+        return;
+    }
+    if (!cm.checkNetwork()) {
+        ViewManager::instance().openView(ViewKeys::NETWORK_LOST);  // an open overlay is refreshed
+        return;
+    }
+    if (cm.isConnectedToServer()) return;
+    // The hand's connection dropped while away: the reconnect overlay makes the first try at once
+    // and goes on trying, where a single try that failed would leave the table silently dead.
+    if (UserInfo::gameIsActive) ViewManager::instance().openView(ViewKeys::RECONNECT);
+    // A drop while away outside a hand only marked the connection down; without this the lobby
+    // would stay dead until the next restart.
+    else if (cm.connectedOnce() && !cm.isShutDown()) cm.restartApp();
+}
+
+}  // namespace okey

@@ -1,0 +1,241 @@
+// Losing the connection and getting it back, with the whole headless app against the scripted
+// game server over a real socket: the reconnection of a running hand, the restart of the sign-in
+// behind the splash, the shutdown after twenty refused tries, the network lost and back, and the
+// return from the background.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "client/app/AppFixture.h"
+#include "constants/ViewKeys.h"
+#include "events/PostEvent.h"
+#include "game/GameVars.h"
+#include "models/Experience.h"
+#include "models/GameManager.h"
+#include "models/Lobby.h"
+#include "models/User.h"
+#include "net/ConnectionManager.h"
+#include "objects/RestoredGame.h"
+#include "platform/assets/ImageCodec.h"
+#include "platform/display/TextField.h"
+#include "platform/sdl/HeadlessScreen.h"
+#include "platform/testing/FakeAppHost.h"
+#include "platform/testing/FakeFacebook.h"
+#include "platform/testing/FakePush.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Theme.h"
+#include "support/FakeGameServer.h"
+#include "utils/SettingUtils.h"
+#include "utils/VersionTracker.h"
+#include "views/networklost/VNetworkLost.h"
+#include "views/reconnect/VReconnect.h"
+#include "views/startup/VStartup.h"
+
+namespace okey {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+using testsupport::FakeGameServer;
+
+class RecoveryE2ETest : public testing::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        AppConstants::APP_SECRET = "0123456789abcdef0123456789abcdef";
+        AppConstants::FACEBOOK_APP_ID = "100000000000000";
+        AppConstants::SERVER_URL = server.host();
+        AppConstants::SERVER_PORT = server.port();
+        UserInfo::platform = 2;
+        auto& in = root->context()->injector();
+        in.mapValue(loop);
+        in.mapValue<platform::services::Facebook>(facebook);
+        in.mapValue<platform::services::Push>(push);
+        in.mapValue<platform::services::AppHost>(host);
+        in.mapValue<platform::services::Device>(device);
+        polling = h.runtime().addPoller([this] { loop.poll(); });
+        host.version = "1.4.2";
+        facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
+        server.tolerate("xxx");
+        bus().listen(PostEvent::USER_AUTHORIZED, [this](platform::mvc::Event&) { ++authorized; }).release();
+    }
+
+    void TearDown() override {
+        polling.disconnect();
+        AppFixture::TearDown();
+        platform::ui::Theme::uninstallAll();
+        VersionTracker::instance().reset();
+        SettingUtils::instance().reset();
+        Experience::reset();
+        User::resetStatics();
+        GameVars::reset();
+    }
+
+    // Frames of the runtime, which also moves the timers, until done() holds (real time is the bound).
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+        return testsupport::pumpUntil(done, [this] { h.advanceFrames(1); }, limit);
+    }
+    ConnectionManager& cm() { return root->context()->injector().get<ConnectionManager>(); }
+    GameManager& game() { return root->context()->injector().get<GameManager>(); }
+    bool open(const char* key) { return ViewManager::instance().isOpen(key); }
+    std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
+
+    static Json authReply() {
+        return Json::parse(R"({"k": "aaa", "result": 0, "rooms": [{"id": 1, "name": "Acemi"}, {"id": 3, "name": "Usta"}],
+            "userCount": 40, "status": {"chips": 2500, "status": 1}, "settings": 15, "cityId": 6,
+            "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
+            "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})");
+    }
+    static Json reconnectReply() {
+        Json ground = Json::array({Json::array({5}), Json::array(), Json::array({40, 41}), Json::array()});
+        return {{"k", "raa"},       {"result", 0},        {"roomId", 3},
+                {"chips", 1750},    {"inGame", true},     {"gameId", 88},
+                {"uGameId", "u-88"}, {"players", Json::array({{{"uid", "1001"}, {"name", "Zeynep A."}, {"pos", 0}, {"chips", 1750}},
+                                                           {{"uid", "2001"}, {"name", "Ali V."}, {"pos", 2}, {"chips", 900}}})},
+                {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", 0}, {"active", true},
+                {"myHand", Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})},
+                {"isDouble", false}, {"pileCount", 40}, {"currentTurn", 2}, {"timeLeft", 12},
+                {"ground", ground},  {"gosterge", 20}};
+    }
+
+    // From launch to the lobby; with `inHand` the authorisation is followed by a running hand of
+    // table 87, as a join and a deal would leave it.
+    void signIn(bool inHand) {
+        if (inHand)
+            bus().listen(PostEvent::USER_AUTHORIZED, [this](platform::mvc::Event&) {
+                     Json running = reconnectReply();
+                     running["gameId"] = 87;
+                     game().restoreGame(*RestoredGame::fromReconnect(running));
+                 }).release();
+        startAndLoad();
+        AppEvent activated(AppEvent::APP_ACTIVATED);  // as the desktop raises it after start-up
+        activated.args = 0.0;
+        bus().dispatch(activated);
+        ASSERT_TRUE(pumpUntil([this] {
+            auto* b = h.find<platform::ui::Button>("facebookButton");
+            return b && h.shown(b);
+        }));
+        ASSERT_TRUE(h.tap(*h.find<platform::ui::Button>("facebookButton")));
+        ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
+    }
+    void scriptSignIn() {
+        server.expect("oaa", {{"uid", "1001"}}).reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(authReply());
+    }
+
+    void screenshot(const std::string& name) {
+        platform::sdl::HeadlessScreen screen(960, 640);
+        ASSERT_TRUE(screen.ok());
+        platform::display::TextField::setTextRasterizer(screen.text());
+        h.setRenderer(&screen.renderer());
+        h.advanceFrames(1);
+        const auto shot = h.capture();
+        h.setRenderer(nullptr);
+        platform::display::TextField::setTextRasterizer(nullptr);
+        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
+        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+
+    FakeGameServer server;
+    platform::testing::FakeFacebook facebook{loop};
+    platform::testing::FakePush push{loop};
+    platform::testing::FakeAppHost host;
+    platform::core::Connection polling;
+    int authorized = 0;
+};
+
+TEST_F(RecoveryE2ETest, ADropInTheMiddleOfAHandIsRecoveredWithItsRoomChipsAndHand) {
+    scriptSignIn();
+    server.pause(300ms).closeConnection().awaitConnection()
+        .expect("raa", {{"uid", "1001"}, {"name", "Zeynep A."}, {"plat", 2}})
+        .reply(reconnectReply());
+    signIn(true);
+    server.refuseConnections(true);  // the first tries fail
+    ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::RECONNECT); }));
+    EXPECT_EQ(std::static_pointer_cast<VReconnect>(ViewManager::instance().getView(ViewKeys::RECONNECT))->text(),
+              VReconnect::RETRYING_TEXT);
+    ASSERT_TRUE(pumpUntil([this] { return cm().reconnectAttempt() >= 2; }));  // 5 s later, again
+    h.advance(0.4);
+    screenshot("reconnect_overlay");
+    server.refuseConnections(false);
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    ASSERT_TRUE(pumpUntil([this] { return GameVars::currentGameId == 88 || game().gameId() == 88; }));
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(root->context()->injector().get<Lobby>().roomId(), 3);
+    EXPECT_EQ(UserInfo::myChips, 1750);
+    EXPECT_EQ(game().gameId(), 88);
+    EXPECT_TRUE(UserInfo::gameIsActive);
+    EXPECT_EQ(cm().reconnectAttempt(), 0);
+    ASSERT_TRUE(pumpUntil([this] { return !open(ViewKeys::RECONNECT); }));
+    EXPECT_TRUE(cm().isConnectedToServer());
+    EXPECT_EQ(authorized, 1) << "no new sign-in";
+}
+
+TEST_F(RecoveryE2ETest, ADropInTheLobbyRestartsTheSignInBehindTheSplash) {
+    scriptSignIn();
+    server.pause(200ms).closeConnection().awaitConnection();
+    scriptSignIn();
+    signIn(false);
+    ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::STARTUP); }));
+    EXPECT_FALSE(open(ViewKeys::LOGIN));
+    h.advance(0.6);
+    EXPECT_FALSE(std::static_pointer_cast<VStartup>(ViewManager::instance().getView(ViewKeys::STARTUP))->message().empty());
+    screenshot("restart_splash");
+    ASSERT_TRUE(pumpUntil([this] { return authorized == 2; }));
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_EQ(cm().restartAttempt(), 1);
+}
+
+TEST_F(RecoveryE2ETest, AServerRefusingEveryRetryEndsInTheShutdownDialogAfterTwentyTries) {
+    scriptSignIn();
+    server.pause(200ms).closeConnection();
+    signIn(true);
+    server.refuseConnections(true);
+    ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::RECONNECT); }));
+    ASSERT_TRUE(pumpUntil([this] { return cm().isShutDown(); }, 60s));
+    EXPECT_EQ(cm().reconnectAttempt(), 21);
+    ASSERT_TRUE(pumpUntil([this] { return !dialogTitle().empty(); }));
+    EXPECT_EQ(dialogTitle(), "Üzgünüz, bağlantınızı kurtaramadık.");
+    EXPECT_FALSE(open(ViewKeys::RECONNECT));
+    EXPECT_EQ(server.connectionCount(), 1);
+}
+
+TEST_F(RecoveryE2ETest, TheNetworkLostAndBackWithTheOverlay) {
+    scriptSignIn();
+    signIn(false);
+    ASSERT_TRUE(server.verify());
+    device.setReachable(false);
+    ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::NETWORK_LOST); }));
+    auto overlay = std::static_pointer_cast<VNetworkLost>(ViewManager::instance().getView(ViewKeys::NETWORK_LOST));
+    EXPECT_EQ(overlay->text(), VNetworkLost::PROBLEM_TEXT);
+    h.advance(6);
+    EXPECT_TRUE(open(ViewKeys::NETWORK_LOST));
+    device.setReachable(true);
+    ASSERT_TRUE(pumpUntil([&] { return overlay->restored(); }));
+    EXPECT_EQ(overlay->text(), VNetworkLost::RESTORED_TEXT);
+    ASSERT_TRUE(pumpUntil([this] { return !open(ViewKeys::NETWORK_LOST); }));
+    EXPECT_TRUE(cm().isConnectedToServer());
+    EXPECT_FALSE(cm().isShutDown());
+    EXPECT_EQ(authorized, 1);
+}
+
+TEST_F(RecoveryE2ETest, BackFromTheBackgroundAfterMoreThan180SecondsSignsInAgain) {
+    scriptSignIn();
+    server.awaitConnection();
+    scriptSignIn();
+    signIn(false);
+    h.background(170);
+    h.advanceFrames(5);
+    EXPECT_FALSE(open(ViewKeys::STARTUP));
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_TRUE(cm().isConnectedToServer());
+    h.background(185);
+    ASSERT_TRUE(pumpUntil([this] { return authorized == 2; }));
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(server.connectionCount(), 2);
+}
+
+}  // namespace
+}  // namespace okey
