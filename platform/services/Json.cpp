@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace platform::services::json {
 namespace {
@@ -47,6 +48,29 @@ void toIntegers(Value& v) {
     }
 }
 
+// Copying, printing and scanning a value recurse once per level: a frame of a few hundred
+// kilobytes of brackets would run the stack out. No message nests anywhere near this deep.
+constexpr int kMaxDepth = 100;
+
+bool tooDeep(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') ++i;
+            else if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::string dump(const Value& v) {
     // Bad UTF-8 in a text is replaced rather than thrown over.
     return v.dump(-1, ' ', false, Value::error_handler_t::replace);
@@ -55,6 +79,10 @@ std::string dump(const Value& v) {
 }  // namespace
 
 std::optional<Value> decode(std::string_view text, std::string* error) {
+    if (tooDeep(text)) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const Value::exception& e) {

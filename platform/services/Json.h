@@ -1,7 +1,8 @@
 #pragma once
 // JSON of the wire and of logs, over an insertion-ordered value. Encoding writes integral numbers
 // as integers (no ".0", no exponent) and refuses a message holding NaN or infinity; output is
-// compact with control characters escaped. Decoding never throws: a failure is an empty optional.
+// compact with control characters escaped. Decoding never throws: a failure, or nesting deeper
+// than 100 levels, is an empty optional.
 #include <optional>
 #include <string>
 #include <string_view>

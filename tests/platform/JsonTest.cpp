@@ -67,6 +67,18 @@ TEST(Json, DecodeTable) {
     }
 }
 
+// Nesting deep enough to run the stack out is refused before parsing; brackets inside texts
+// and escaped quotes do not count.
+TEST(Json, DecodeRefusesDeepNesting) {
+    auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    EXPECT_TRUE(json::decode(nested(100)));
+    std::string error;
+    EXPECT_FALSE(json::decode(nested(101), &error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos);
+    EXPECT_FALSE(json::decode("{\"a\":" + nested(200000) + "}"));
+    EXPECT_TRUE(json::decode("{\"t\":\"" + std::string(500, '[') + "\\\"{{{\"}"));
+}
+
 TEST(Json, NullCountsAsAbsent) {
     auto v = *json::decode(R"({"settings":null,"result":0,"rewardGiven":false})");
     EXPECT_FALSE(json::has(v, "settings"));
