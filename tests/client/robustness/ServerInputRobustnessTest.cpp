@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../app/AppFixture.h"
-#include "../gamemodel/GameModelFixture.h"
+#include "support/DealingTableView.h"
 #include "constants/PlayerState.h"
 #include "events/ServerResponse.h"
 #include "game/GameLayers.h"
@@ -84,7 +84,9 @@ Json authReply() {
             {"cityId", 34},
             {"levels", Json::array({{{"id", 1}, {"xpRequired", 0}}, {{"id", 2}, {"xpRequired", 100}}})},
             {"xp", 150},
-            {"daily", {{"friendCount", 2}, {"day", 0}}},
+            {"daily", {{"friendCount", 2}, {"day", 2}, {"costs", {100, 200, 300, 400, 500}}, {"perFriend", 50}}},
+            {"gifts", Json::array({{{"id", 3}, {"name", "Çay"}, {"cost", 100}}})},
+            {"blacklist", Json::array({{{"blacklistedUid", "5"}, {"blacklistedName", "Efe"}, {"id", 1}}})},
             {"lucky", 100},
             {"luckyInt", 60},
             {"luckyRew", 500},
@@ -146,7 +148,8 @@ std::vector<Json> basesOf(std::string_view code) {
         return {{{"result", 0}, {"inGame", true}, {"gameId", 5001}, {"uGameId", "g-2"}, {"players", players()},
                  {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", 0}, {"active", true},
                  {"myHand", hand(14)}, {"isDouble", false}, {"pileCount", 40}, {"currentTurn", 0},
-                 {"timeLeft", 10}, {"ground", Json::array({{5, 6}, {7}})}, {"gosterge", 20}}};
+                 {"timeLeft", 10}, {"ground", Json::array({{5, 6}, {7}})}, {"gosterge", 20},
+                 {"roomId", 3}, {"chips", 12000}}};
     if (code == "oac") return {{{"result", 0}, {"r", 4}}};
     if (code == "pua") return {{{"result", 0}, {"oId", "o-1"}, {"pId", "com.tolvane.kestrova.chip.and.1"}}};
     if (code == "pue") return {{{"result", 0}, {"transId", "t-1"}}};
@@ -504,7 +507,7 @@ protected:
 
     testsupport::RecordingSocket* socket_ = nullptr;
     std::unique_ptr<testsupport::RecordingSocket> pending_;
-    std::shared_ptr<test::DealingTableView> view_ = std::make_shared<test::DealingTableView>();
+    std::shared_ptr<testing::DealingTableView> view_ = std::make_shared<testing::DealingTableView>();
     std::vector<std::string> codes_;
     std::set<std::string> handled_;
     std::vector<std::string> keys_;
@@ -520,6 +523,16 @@ protected:
 // table's.
 TEST_F(ServerInputRobustness, EveryFieldBrokenAwayFromATable) { breakEveryField(State::SignedIn); }
 TEST_F(ServerInputRobustness, EveryFieldBrokenInAHand) { breakEveryField(State::HandMyTake); }
+
+// A frame of nothing but brackets, as a field and as the whole message.
+TEST_F(ServerInputRobustness, DeepNestingInAHand) {
+    expectEntered(State::HandMyTake);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const auto& code : codes_) {
+        hostile(State::HandMyTake, "{\"k\":\"" + code + "\",\"result\":0,\"pos\":" + deep + "}" + '\0', code + " deep");
+        hostile(State::HandMyTake, deep + '\0', "deep alone");
+    }
+}
 
 TEST_F(ServerInputRobustness, NoiseBeforeSignIn) { noise(State::Empty); }
 TEST_F(ServerInputRobustness, NoiseSignedIn) { noise(State::SignedIn); }
