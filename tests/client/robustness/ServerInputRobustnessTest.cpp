@@ -110,7 +110,8 @@ std::vector<Json> basesOf(std::string_view code) {
     if (code == "aae")
         return {{{"result", 0}, {"gameId", 5002}, {"gameCost", 100}, {"riskAmount", 0}, {"isQuick", true},
                  {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", false}, {"roomId", 3},
-                 {"self", {{"played", 5}, {"friendCount", 1}, {"maxChips", 9000}, {"maxChipsWon", 100}, {"cityId", 34}}}}};
+                 {"self",
+                  {{"played", 5}, {"friendCount", 1}, {"maxChips", 9000}, {"maxChipsWon", 100}, {"cityId", 34}}}}};
     if (code == "aaf")
         return {{{"gameList", Json::array({{{"gameId", 1}, {"players", players()}}})}, {"waitingCount", 3},
                  {"playingCount", 4}}};
@@ -281,7 +282,8 @@ protected:
         auto raw = std::make_unique<testsupport::RecordingSocket>();
         socket_ = raw.get();
         pending_ = std::move(raw);
-        cm().setSocketFactory([this]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(pending_); });
+        cm().setSocketFactory(
+            [this]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(pending_); });
         cm().connect();
         socket_->acceptConnection();
         listeners_ += bus().listenAs<ServerResponse>(std::string(ServerResponse::STREAK), [this](ServerResponse& r) {
@@ -311,7 +313,8 @@ protected:
                 std::vector<Json::json_pointer> paths;
                 pathsOf(base, Json::json_pointer(), 0, paths);
                 for (const auto& p : paths)
-                    if (!p.back().empty() && !std::isdigit(static_cast<unsigned char>(p.back()[0]))) keys.insert(p.back());
+                    if (!p.back().empty() && !std::isdigit(static_cast<unsigned char>(p.back()[0])))
+                        keys.insert(p.back());
             }
         keys_.assign(keys.begin(), keys.end());
     }
@@ -411,18 +414,24 @@ protected:
     }
 
     // One hostile arrival, then a well-formed frame in the same read that must still come through.
-    void hostile(State s, const std::string& bytes, const std::string& what, bool fresh = true) {
+    // expectTrace: a part of the line the drop must leave, where the drop is the framing's.
+    void hostile(State s, const std::string& bytes, const std::string& what, bool fresh = true,
+                 const std::string& expectTrace = {}) {
         if (HasFailure()) return;  // the first fault tells; the rest would bury it
         if (fresh) enter(s);
         const std::int64_t seq = ++sentinel_;
         // At a table, a well-formed push that walks the seated records follows: what a bad message
         // left in the model is read before the state is entered again.
-        const std::string probe = s == State::Empty || s == State::SignedIn ? "" : frame("bad", {{"result", 0}, {"pos", 1}});
+        const bool atTable = s != State::Empty && s != State::SignedIn;
+        const std::string probe = atTable ? frame("bad", {{"result", 0}, {"pos", 1}}) : "";
         const std::string next = probe + frame("bah", {{"seq", seq}});
         log_.lines.clear();
         EXPECT_NO_THROW(socket_->arrive(bytes + next)) << what;
         EXPECT_EQ(lastSentinel_, seq) << "the frame after " << what << " was lost";
         EXPECT_TRUE(cm().isConnectedToServer()) << what;
+        if (!expectTrace.empty()) {
+            EXPECT_TRUE(log_.contains(expectTrace)) << what << " left no trace";
+        }
     }
 
     // Each field of each message removed and set to every odd value for its kind.
@@ -459,7 +468,9 @@ protected:
             std::string bytes;
             std::size_t split;
             std::string what;
+            std::string trace = {};
         };
+        const std::string unreadable = "Cannot read message: ";
         std::vector<Arrival> arrivals;
         for (const auto& code : codes_) {
             const bool handled = handled_.contains(code);
@@ -475,10 +486,11 @@ protected:
                     listed["k"] = code;
                     arrivals.push_back({Json::array({listed}).dump() + '\0', 0, about + "inside an array"});
                     for (std::size_t cut : {whole.size() / 2, whole.size() - 2})
-                        arrivals.push_back({whole.substr(0, cut) + '\0', 0, about + "cut at " + std::to_string(cut)});
-                    if (const auto quote = whole.find("\":\""); quote != std::string::npos)
                         arrivals.push_back(
-                            {whole.substr(0, quote + 3) + "\xC3\x28" + whole.substr(quote + 3), 0, about + "bad UTF-8"});
+                            {whole.substr(0, cut) + '\0', 0, about + "cut at " + std::to_string(cut), unreadable});
+                    if (const auto quote = whole.find("\":\""); quote != std::string::npos)
+                        arrivals.push_back({whole.substr(0, quote + 3) + "\xC3\x28" + whole.substr(quote + 3), 0,
+                                            about + "bad UTF-8", unreadable});
                 }
                 for (int i = 0; i < (handled ? kRandomPerBase : 1); ++i) {
                     const Json msg = random.mutate(base, keys_);
@@ -494,7 +506,7 @@ protected:
             std::swap(arrivals[i - 1], arrivals[random.below(static_cast<std::uint32_t>(i))]);
         for (const auto& a : arrivals) {
             if (a.split == 0) {
-                hostile(s, a.bytes, a.what);
+                hostile(s, a.bytes, a.what, true, a.trace);
                 continue;
             }
             enter(s);
@@ -529,8 +541,9 @@ TEST_F(ServerInputRobustness, DeepNestingInAHand) {
     expectEntered(State::HandMyTake);
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (const auto& code : codes_) {
-        hostile(State::HandMyTake, "{\"k\":\"" + code + "\",\"result\":0,\"pos\":" + deep + "}" + '\0', code + " deep");
-        hostile(State::HandMyTake, deep + '\0', "deep alone");
+        const std::string frameOf = "{\"k\":\"" + code + "\",\"result\":0,\"pos\":" + deep + "}" + '\0';
+        hostile(State::HandMyTake, frameOf, code + " deep", true, "nested deeper");
+        hostile(State::HandMyTake, deep + '\0', "deep alone", true, "nested deeper");
     }
 }
 
