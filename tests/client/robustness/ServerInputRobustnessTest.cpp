@@ -554,5 +554,40 @@ TEST_F(ServerInputRobustness, NoiseWatchingAHand) { noise(State::Watching); }
 TEST_F(ServerInputRobustness, NoiseInAHandOnMyTake) { noise(State::HandMyTake); }
 TEST_F(ServerInputRobustness, NoiseInAHandOnMyThrow) { noise(State::HandMyThrow); }
 
+// Lists far longer than any table holds, and the same push over and over without the state
+// being entered again: the rack, the seats and the piles must stay in their bounds.
+TEST_F(ServerInputRobustness, LongListsAndRepeatedPushes) {
+    Json ids = Json::array();
+    for (int i = 0; i < 300; ++i) ids.push_back(i % 106);
+    Json groups = Json::array();
+    for (int i = 0; i < 60; ++i) groups.push_back(ids);
+    for (State s : {State::HandMyTake, State::HandMyThrow, State::Watching, State::AtTable}) {
+        entered_.reset();
+        enter(s);
+        Json deal = dealPush(0, 15);
+        deal["deck"] = ids;
+        hostile(s, frame("cac", deal), "long deck");
+        Json r = basesOf("raa")[0];
+        r["myHand"] = ids;
+        hostile(s, frame("raa", r), "long hand");
+        r["ground"] = groups;
+        hostile(s, frame("raa", r), "long ground");
+        Json end = basesOf("bae")[0];
+        end["hand"] = groups;
+        hostile(s, frame("bae", end), "long end");
+        Json j = joinReply(0, true);
+        Json many = Json::array();
+        for (int i = 0; i < 300; ++i) many.push_back(seated(std::to_string(i), i % 4, "P"));
+        j["players"] = many;
+        j["spectators"] = many;
+        hostile(s, frame("aac", j), "many players");
+        for (int i = 0; i < 40; ++i) {
+            hostile(s, frame("baa", {{"result", 0}, {"from", i % 2}, {"token", i}}), "takes", false);
+            hostile(s, frame("cad", {{"player", seated("9", i % 4, "Can")}}), "sits", false);
+            hostile(s, frame("bab", {{"result", 1004}, {"token", i}, {"nextPos", i % 4}}), "throws", false);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace okey
