@@ -167,15 +167,21 @@ class LoginScreenPicture : public SignInE2ETest {
 protected:
     void shoot(int width, int height) {
         h.setScreenSize(width, height);
-        launch();
+        // Attached from the start, so the splash and the loading are drawn too.
         platform::sdl::HeadlessScreen screen(width, height);
         ASSERT_TRUE(screen.ok());
         platform::display::TextField::setTextRasterizer(screen.text());
         h.setRenderer(&screen.renderer());
+        struct Detach {  // before the screen goes, even when launching fails
+            decltype(h)& harness;
+            ~Detach() {
+                harness.setRenderer(nullptr);
+                platform::display::TextField::setTextRasterizer(nullptr);
+            }
+        } detach{h};
+        launch();
         h.advanceFrames(2);
         const auto shot = h.capture();
-        h.setRenderer(nullptr);
-        platform::display::TextField::setTextRasterizer(nullptr);
         ASSERT_EQ(shot.width, width);
         // The splash covers the screen edge to edge: no black bands at the sides.
         for (int x : {2, width - 3}) {
