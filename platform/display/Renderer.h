@@ -16,8 +16,8 @@ enum class BlendMode {
     None,          // opaque copy
     Add,
     Multiply,
-    Mask,          // keeps the destination where the source is opaque (dst *= srcAlpha)
-    MaskInverted,  // keeps the destination where the source is clear (dst *= 1 - srcAlpha)
+    Mask,          // keeps the destination where the source is opaque (dstAlpha *= srcAlpha)
+    MaskInverted,  // keeps the destination where the source is clear (dstAlpha *= 1 - srcAlpha)
 };
 
 struct Vertex {

@@ -34,8 +34,11 @@ namespace {
 
 constexpr int index(BlendMode m) { return static_cast<int>(m); }
 
-SDL_BlendMode custom(SDL_BlendFactor src, SDL_BlendFactor dst) {
-    return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst, SDL_BLENDOPERATION_ADD);
+// Masks scale only the destination's alpha: pictures hold straight (not premultiplied) colour,
+// so scaling the colour too would darken every soft edge a second time when drawn.
+SDL_BlendMode alphaOnly(SDL_BlendFactor dstAlpha) {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, dstAlpha, SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
@@ -67,8 +70,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
         SDL_BLENDMODE_NONE,
         SDL_BLENDMODE_ADD,
         SDL_BLENDMODE_MUL,
-        custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA),
-        custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA),
+        alphaOnly(SDL_BLENDFACTOR_SRC_ALPHA),
+        alphaOnly(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA),
     };
     const SDL_BlendMode fallback[6] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD,
                                        SDL_BLENDMODE_MOD,   SDL_BLENDMODE_MOD,  SDL_BLENDMODE_MOD};
@@ -313,7 +316,7 @@ void SdlRenderer::maskOnCpu(SDL_Texture* tex, std::span<const display::Vertex> v
         const unsigned a = alpha_[i + 3];
         const unsigned f = inverted ? 255 - a : a;
         if (f == 255) continue;
-        for (std::size_t c = 0; c < 4; ++c) pixels_[i + c] = static_cast<std::uint8_t>((pixels_[i + c] * f + 127) / 255);
+        pixels_[i + 3] = static_cast<std::uint8_t>((pixels_[i + 3] * f + 127) / 255);
     }
     const SDL_Rect from{0, 0, region.w, region.h};
     SDL_UpdateTexture(patch_, &from, pixels_.data(), region.w * 4);

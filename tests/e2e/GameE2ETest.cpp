@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "client/app/AppFixture.h"
 #include "events/PostEvent.h"
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
@@ -25,7 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Theme.h"
 #include "support/DealingTableView.h"
-#include "support/FakeGameServer.h"
+#include "support/AppE2EFixture.h"
 #include "utils/SettingUtils.h"
 #include "utils/VersionTracker.h"
 
@@ -36,25 +35,12 @@ using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 using testsupport::FakeGameServer;
 
-class GameE2ETest : public testing::AppFixture {
+class GameE2ETest : public testing::ServerE2EFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        ServerE2EFixture::SetUp();
         GameLayers::reset();
         GameTracker::reset();
-        AppConstants::APP_SECRET = "0123456789abcdef0123456789abcdef";
-        AppConstants::FACEBOOK_APP_ID = "100000000000000";
-        AppConstants::SERVER_URL = server.host();
-        AppConstants::SERVER_PORT = server.port();
-        UserInfo::platform = 2;
-        auto& in = root->context()->injector();
-        in.mapValue(loop);
-        in.mapValue<platform::services::Facebook>(facebook);
-        in.mapValue<platform::services::Push>(pushService);
-        in.mapValue<platform::services::AppHost>(host);
-        polling = h.runtime().addPoller([this] { loop.poll(); });
-        host.version = "1.4.2";
-        facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
         for (const char* type :
              {PostEvent::USER_AUTHORIZED, PostEvent::PLAYERS_CHANGED, PostEvent::CAN_START_GAME, PostEvent::PLAYER_LEFT,
               PostEvent::SPECTATORS_CHANGED, PostEvent::PLAYER_JOINED, PostEvent::SAT_ON_TABLE,
@@ -72,19 +58,9 @@ protected:
 
     void TearDown() override {
         listeners.clear();
-        polling.disconnect();
         GameLayers::reset();
         GameTracker::reset();
-        AppFixture::TearDown();
-        platform::ui::Theme::uninstallAll();
-        VersionTracker::instance().reset();
-        SettingUtils::instance().reset();
-        Experience::reset();
-        User::resetStatics();
-    }
-
-    bool pumpUntil(const std::function<bool()>& done) {
-        return testsupport::pumpUntil(done, [this] { h.advanceFrames(1); }, 5s);
+        ServerE2EFixture::TearDown();
     }
 
     // Launch, the Facebook button, check-user and authorise; then the table screen's registry
@@ -96,9 +72,8 @@ protected:
             "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
             "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})"));
         startAndLoad();
-        auto* button = h.find<platform::ui::Button>("facebookButton");
-        ASSERT_TRUE(pumpUntil([&] { return (button = h.find<platform::ui::Button>("facebookButton")) && h.shown(button); }));
-        ASSERT_TRUE(h.tap(*button));
+        ASSERT_TRUE(waitForFacebookButton());
+        ASSERT_TRUE(h.tap(*facebookButton()));
         ASSERT_TRUE(pumpUntil([this] { return std::ranges::count(events, "userAuthorized") == 1; }));
         events.clear();
         GameLayers::game = view;
@@ -145,11 +120,6 @@ protected:
     ServiceManager& service() { return root->context()->injector().get<ServiceManager>(); }
     Istaka& rack() { return *GameLayers::istaka; }
 
-    FakeGameServer server;
-    platform::testing::FakeFacebook facebook{loop};
-    platform::testing::FakePush pushService{loop};
-    platform::testing::FakeAppHost host;
-    platform::core::Connection polling;
     platform::core::ConnectionBag listeners;
     std::shared_ptr<testing::DealingTableView> view = std::make_shared<testing::DealingTableView>();
     std::vector<std::string> events;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "client/app/AppFixture.h"
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
 #include "game/GameVars.h"
@@ -26,7 +25,7 @@
 #include "platform/testing/FakePush.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Theme.h"
-#include "support/FakeGameServer.h"
+#include "support/AppE2EFixture.h"
 #include "utils/SettingUtils.h"
 #include "utils/VersionTracker.h"
 #include "views/networklost/VNetworkLost.h"
@@ -40,42 +39,21 @@ using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 using testsupport::FakeGameServer;
 
-class RecoveryE2ETest : public testing::AppFixture {
+class RecoveryE2ETest : public testing::ServerE2EFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        AppConstants::APP_SECRET = "0123456789abcdef0123456789abcdef";
-        AppConstants::FACEBOOK_APP_ID = "100000000000000";
-        AppConstants::SERVER_URL = server.host();
-        AppConstants::SERVER_PORT = server.port();
-        UserInfo::platform = 2;
-        auto& in = root->context()->injector();
-        in.mapValue(loop);
-        in.mapValue<platform::services::Facebook>(facebook);
-        in.mapValue<platform::services::Push>(push);
-        in.mapValue<platform::services::AppHost>(host);
-        in.mapValue<platform::services::Device>(device);
-        polling = h.runtime().addPoller([this] { loop.poll(); });
-        host.version = "1.4.2";
-        facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
+        ServerE2EFixture::SetUp();
+        root->context()->injector().mapValue<platform::services::Device>(device);
         server.tolerate("xxx");
-        bus().listen(PostEvent::USER_AUTHORIZED, [this](platform::mvc::Event&) { ++authorized; }).release();
     }
 
     void TearDown() override {
-        polling.disconnect();
-        AppFixture::TearDown();
-        platform::ui::Theme::uninstallAll();
-        VersionTracker::instance().reset();
-        SettingUtils::instance().reset();
-        Experience::reset();
-        User::resetStatics();
+        ServerE2EFixture::TearDown();
         GameVars::reset();
     }
 
-    // Frames of the runtime, which also moves the timers, until done() holds (real time is the bound).
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-        return testsupport::pumpUntil(done, [this] { h.advanceFrames(1); }, limit);
+        return ServerE2EFixture::pumpUntil(done, limit);
     }
     ConnectionManager& cm() { return root->context()->injector().get<ConnectionManager>(); }
     GameManager& game() { return root->context()->injector().get<GameManager>(); }
@@ -113,11 +91,8 @@ protected:
         AppEvent activated(AppEvent::APP_ACTIVATED);  // as the desktop raises it after start-up
         activated.args = 0.0;
         bus().dispatch(activated);
-        ASSERT_TRUE(pumpUntil([this] {
-            auto* b = h.find<platform::ui::Button>("facebookButton");
-            return b && h.shown(b);
-        }));
-        ASSERT_TRUE(h.tap(*h.find<platform::ui::Button>("facebookButton")));
+        ASSERT_TRUE(waitForFacebookButton(10s));
+        ASSERT_TRUE(h.tap(*facebookButton()));
         ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
     }
     void scriptSignIn() {
@@ -136,13 +111,6 @@ protected:
         std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
         EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + ".png"));
     }
-
-    FakeGameServer server;
-    platform::testing::FakeFacebook facebook{loop};
-    platform::testing::FakePush push{loop};
-    platform::testing::FakeAppHost host;
-    platform::core::Connection polling;
-    int authorized = 0;
 };
 
 TEST_F(RecoveryE2ETest, ADropInTheMiddleOfAHandIsRecoveredWithItsRoomChipsAndHand) {

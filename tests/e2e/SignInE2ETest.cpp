@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "client/app/AppFixture.h"
 #include "constants/AppStates.h"
 #include "events/PostEvent.h"
 #include "game/TileHelper.h"
@@ -22,7 +21,7 @@
 #include "platform/testing/FakePush.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Theme.h"
-#include "support/FakeGameServer.h"
+#include "support/AppE2EFixture.h"
 #include "utils/BlacklistUtils.h"
 #include "utils/DailyBonusUtils.h"
 #include "utils/GiftingUtils.h"
@@ -37,54 +36,17 @@ using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 using testsupport::FakeGameServer;
 
-constexpr const char* SECRET = "0123456789abcdef0123456789abcdef";
-
-class SignInE2ETest : public testing::AppFixture {
+class SignInE2ETest : public testing::ServerE2EFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        AppConstants::APP_SECRET = SECRET;
-        AppConstants::FACEBOOK_APP_ID = "100000000000000";
-        AppConstants::SERVER_URL = server.host();
-        AppConstants::SERVER_PORT = server.port();
-        UserInfo::platform = 2;
-        auto& in = root->context()->injector();
-        in.mapValue(loop);
-        in.mapValue<platform::services::Facebook>(facebook);
-        in.mapValue<platform::services::Push>(push);
-        in.mapValue<platform::services::AppHost>(host);
-        polling = h.runtime().addPoller([this] { loop.poll(); });
-        host.version = "1.4.2";
-        facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
+        ServerE2EFixture::SetUp();
         facebook.friends = {{"2001", "Ali"}, {"2002", "Ayşe"}};
-        bus().listen(PostEvent::USER_AUTHORIZED, [this](platform::mvc::Event&) { ++authorized; }).release();
     }
-
-    void TearDown() override {
-        polling.disconnect();
-        AppFixture::TearDown();
-        platform::ui::Theme::uninstallAll();
-        VersionTracker::instance().reset();
-        SettingUtils::instance().reset();
-        Experience::reset();
-        DailyBonusUtils::reset();
-        GiftingUtils::instance().reset();
-        BlacklistUtils::instance().reset();
-        LuckyBonusUtils::reset();
-        User::resetStatics();
-    }
-
-    bool pumpUntil(const std::function<bool()>& done) {
-        return testsupport::pumpUntil(done, [this] { h.advanceFrames(1); }, 5s);
-    }
-
-    platform::ui::Button* facebookButton() { return h.find<platform::ui::Button>("facebookButton"); }
 
     // Launch to the login screen with its Facebook button.
     void launch() {
         startAndLoad();
-        ASSERT_TRUE(pumpUntil([this] { return facebookButton() && h.shown(facebookButton()); }))
-            << h.dumpTree();
+        ASSERT_TRUE(waitForFacebookButton()) << h.dumpTree();
         EXPECT_EQ(AppConstants::APP_VERSION, "1.4.2");
     }
 
@@ -115,12 +77,6 @@ protected:
         EXPECT_EQ(m.size(), 9u) << m.dump();
     }
 
-    FakeGameServer server;
-    platform::testing::FakeFacebook facebook{loop};
-    platform::testing::FakePush push{loop};
-    platform::testing::FakeAppHost host;
-    platform::core::Connection polling;
-    int authorized = 0;
 };
 
 TEST_F(SignInE2ETest, KnownPlayerGoesStraightToAuthorisation) {
@@ -211,15 +167,21 @@ class LoginScreenPicture : public SignInE2ETest {
 protected:
     void shoot(int width, int height) {
         h.setScreenSize(width, height);
-        launch();
+        // Attached from the start, so the splash and the loading are drawn too.
         platform::sdl::HeadlessScreen screen(width, height);
         ASSERT_TRUE(screen.ok());
         platform::display::TextField::setTextRasterizer(screen.text());
         h.setRenderer(&screen.renderer());
+        struct Detach {  // before the screen goes, even when launching fails
+            decltype(h)& harness;
+            ~Detach() {
+                harness.setRenderer(nullptr);
+                platform::display::TextField::setTextRasterizer(nullptr);
+            }
+        } detach{h};
+        launch();
         h.advanceFrames(2);
         const auto shot = h.capture();
-        h.setRenderer(nullptr);
-        platform::display::TextField::setTextRasterizer(nullptr);
         ASSERT_EQ(shot.width, width);
         // The splash covers the screen edge to edge: no black bands at the sides.
         for (int x : {2, width - 3}) {

@@ -1,9 +1,7 @@
 #include "views/loader/VLoader.h"
 
-#include "constants/AppConstants.h"
 #include "constants/Constants.h"
 #include "objects/LoaderParams.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
@@ -19,36 +17,19 @@ namespace okey {
 using platform::display::Ease;
 using platform::display::TweenProperty;
 
-namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-platform::display::Juggler* juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
-}  // namespace
-
 void VLoader::build() {
-    built_ = true;
-    darkener_ = UIUtils::createDarkener();
-    darkener_->name = "loaderDarkener";
-    addChild(darkener_);
-    box_ = std::make_shared<platform::display::Sprite>();
-    box_->name = "loaderBox";
-    addChild(box_);
+    buildOverlay("loaderDarkener", "loaderBox");
     const float cx = Constants::STAGE_WIDTH / 2.f, cy = Constants::STAGE_HEIGHT / 2.f;
-    panel_ = UIUtils::createDarkPanel(120, 120);
-    panel_->setPosition(cx - du(60), cy - du(90));
-    box_->addChild(panel_);
-    std::vector<platform::display::TexturePtr> frames = StoredTextures::LOADER;
-    if (frames.empty()) frames.push_back(UIUtils::texture("appleloader"));
-    loader_ = std::make_shared<platform::display::MovieClip>(frames, 23.f);
-    loader_->name = "loaderAnim";
+    loaderPanel_ = UIUtils::createDarkPanel(120, 120);
+    loaderPanel_->setPosition(cx - du(60), cy - du(90));
+    group_->addChild(loaderPanel_);
+    loader_ = makeWaitingSign(StoredTextures::LOADER, "appleloader", 23.f, "loaderAnim");
     loader_->setPosition(cx - loader_->width() / 2, cy - du(30) - loader_->height() / 2);
-    box_->addChild(loader_);
-    message_ = UIUtils::createTextFieldThin(600, 50, 0, 0, 28, 0xFFFFFF);
-    message_->name = "loaderMessage";
-    message_->setPosition(cx - du(300), cy + du(40));
-    box_->addChild(message_);
+    group_->addChild(loader_);
+    text_ = UIUtils::createTextFieldThin(600, 50, 0, 0, 28, 0xFFFFFF);
+    text_->name = "loaderMessage";
+    text_->setPosition(cx - du(300), cy + du(40));
+    group_->addChild(text_);
 }
 
 void VLoader::fade(const std::shared_ptr<platform::display::Node>& target, float to, double seconds, double delay,
@@ -70,21 +51,21 @@ void VLoader::fade(const std::shared_ptr<platform::display::Node>& target, float
 
 void VLoader::onRegister(const std::string& message) {
     if (!built_) build();
-    message_->setText(message);
+    text_->setText(message);
     loader_->setCurrentFrame(0);
     alpha = 1;
     showing_ = true;
     hidePending_ = false;
     loader_->stop();
-    box_->visible = false;
+    group_->visible = false;
     darkener_->alpha = 0;
     darkener_->visible = true;
     fade(darkener_, DARKEN_ALPHA, DARKEN_TIME, 0, [this] {
-        box_->alpha = 0;
-        box_->visible = true;
+        group_->alpha = 0;
+        group_->visible = true;
         loader_->play();
         if (auto* j = juggler()) j->add(loader_);
-        fade(box_, 1, SHOW_TIME, 0, [this] {
+        fade(group_, 1, SHOW_TIME, 0, [this] {
             showing_ = false;
             if (hidePending_) hide();
         });
@@ -101,7 +82,7 @@ void VLoader::hide() {
 }
 
 void VLoader::update() {
-    if (const auto* p = paramsAs<LoaderParams>(); p && message_) message_->setText(p->message);
+    if (const auto* p = paramsAs<LoaderParams>(); p && text_) text_->setText(p->message);
 }
 
 void VLoader::onRemove() {
@@ -114,6 +95,6 @@ void VLoader::onRemove() {
     showing_ = hidePending_ = false;
 }
 
-std::string VLoader::message() const { return message_ ? message_->text() : std::string(); }
+std::string VLoader::message() const { return text(); }
 
 }  // namespace okey

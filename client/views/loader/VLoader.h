@@ -4,20 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "views/View.h"
+#include "ui/components/OverlayView.h"
 
 namespace platform::display {
-class DelayedCall;
 class MovieClip;
-class Quad;
 class Scale9Image;
-class TextField;
-class Tween;
 }  // namespace platform::display
 
 namespace okey {
 
-class VLoader : public View {
+class VLoader : public OverlayView {
 public:
     static constexpr double DARKEN_TIME = 0.5;
     static constexpr float DARKEN_ALPHA = 0.4f;
@@ -39,13 +35,9 @@ private:
     void fade(const std::shared_ptr<platform::display::Node>& target, float to, double seconds, double delay,
               std::function<void()> done);
 
-    std::shared_ptr<platform::display::Quad> darkener_;
-    std::shared_ptr<platform::display::Sprite> box_;
-    std::shared_ptr<platform::display::Scale9Image> panel_;
+    std::shared_ptr<platform::display::Scale9Image> loaderPanel_;
     std::shared_ptr<platform::display::MovieClip> loader_;
-    std::shared_ptr<platform::display::TextField> message_;
     std::shared_ptr<platform::display::Tween> tween_;  // one for every fade
-    bool built_ = false;
     bool showing_ = false;
     bool hidePending_ = false;
 };

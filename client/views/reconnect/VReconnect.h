@@ -1,22 +1,13 @@
 #pragma once
 // The overlay shown while a hand's lost connection is being won back: a light veil and a panel
 // with one line of text near the bottom left, sliding in and out.
-#include <memory>
 #include <string>
 
-#include "views/View.h"
-
-namespace platform::display {
-class DelayedCall;
-class Quad;
-class Scale3Image;
-class TextField;
-class Tween;
-}  // namespace platform::display
+#include "ui/components/OverlayView.h"
 
 namespace okey {
 
-class VReconnect : public View {
+class VReconnect : public OverlayView {
 public:
     static constexpr const char* PROBLEM_TEXT =
         "Bağlantınızda bir sorun oluştu. Lütfen bağlandığınız cihazı kontrol edin.";
@@ -33,22 +24,13 @@ public:
     void networkRestored();
     void onRemove();
 
-    std::string text() const;
     bool restored() const { return restored_; }
     std::string_view kind() const override { return "VReconnect"; }
 
 private:
     void build();
-    void slide(float toY, std::function<void()> done);
 
-    std::shared_ptr<platform::display::Quad> darkener_;
-    std::shared_ptr<platform::display::Sprite> group_;
-    std::shared_ptr<platform::display::Scale3Image> panel_;
-    std::shared_ptr<platform::display::TextField> text_;
-    std::shared_ptr<platform::display::Tween> slide_;
-    std::shared_ptr<platform::display::DelayedCall> close_;
     float groupY_ = 0;
-    bool built_ = false;
     bool restored_ = false;
 };
 

@@ -2,6 +2,7 @@
 // circle image, drawn on the headless SDL screen and checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -107,6 +108,15 @@ TEST(PixelMaskPixels, TheCircleCutsTheProfilePictureRoundOrOutOfItsMiddle) {
         }
         expectColour(px, c.x + kSize / 2.f + 1, c.y + kSize / 2.f + 1, c.inverted ? kGround : seen(c, kQuarters[3]),
                      name + ": centre");
+        // Across the soft rim every pixel is a mix of the red quarter and the ground: no darker
+        // ring where the edge's colour would be scaled by its alpha twice.
+        const Color red = seen(c, kQuarters[0]);
+        for (float ux = 0; ux < kSize / 2.f; ux += .5f) {
+            const auto got = rgbAt(px, c.x + ux, c.y + near);
+            const float t = std::clamp(float(got[0] - kGround.r) / float(red.r - kGround.r), 0.f, 1.f);
+            EXPECT_NEAR(got[1], kGround.g + t * (red.g - kGround.g), 6) << name << ": rim at " << ux;
+            EXPECT_NEAR(got[2], kGround.b + t * (red.b - kGround.b), 6) << name << ": rim at " << ux;
+        }
         // Nothing spills past the picture's square.
         expectColour(px, c.x - 2, c.y + kSize / 2.f, kGround, name + ": left of it");
         expectColour(px, c.x + kSize + 2, c.y + kSize / 2.f, kGround, name + ": right of it");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/app/AppFixture.h"
+#include "support/AppE2EFixture.h"
 #include "constants/AppStates.h"
 #include "events/PostEvent.h"
 #include "models/Experience.h"
@@ -25,31 +25,12 @@ namespace okey {
 namespace {
 
 // The app up to its login screen, on the scripted Facebook service.
-class LoginScreenTest : public testing::AppFixture {
+class LoginScreenTest : public testing::AppE2EFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        auto& in = root->context()->injector();
-        in.mapValue(loop);
-        in.mapValue<platform::services::Facebook>(facebook);
-        in.mapValue<platform::services::Push>(push);
-        in.mapValue<platform::services::AppHost>(host);
-        polling = h.runtime().addPoller([this] { loop.poll(); });
+        AppE2EFixture::SetUp();
         bus().listen(PostEvent::LOGIN_SHOWN, [this](platform::mvc::Event&) { ++loginShown; }).release();
         bus().listen(AppEvent::CAN_CONNECT, [this](platform::mvc::Event&) { ++canConnect; }).release();
-    }
-    void TearDown() override {
-        polling.disconnect();
-        AppFixture::TearDown();
-        platform::ui::Theme::uninstallAll();
-        VersionTracker::instance().reset();
-        SettingUtils::instance().reset();
-        Experience::reset();
-        DailyBonusUtils::reset();
-        GiftingUtils::instance().reset();
-        BlacklistUtils::instance().reset();
-        LuckyBonusUtils::reset();
-        User::resetStatics();
     }
 
     void open() {
@@ -71,10 +52,6 @@ protected:
         return h.shown(clip) && h.juggler().contains(*dynamic_cast<platform::display::MovieClip*>(clip));
     }
 
-    platform::testing::FakeFacebook facebook{loop};
-    platform::testing::FakePush push{loop};
-    platform::testing::FakeAppHost host;
-    platform::core::Connection polling;
     std::shared_ptr<VLogin> login;
     int loginShown = 0, canConnect = 0;
 };

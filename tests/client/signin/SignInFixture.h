@@ -25,6 +25,7 @@
 #include "platform/testing/FakeFacebook.h"
 #include "platform/testing/FakePush.h"
 #include "support/NetFixture.h"
+#include "support/SignInState.h"
 #include "utils/DeviceUtils.h"
 #include "utils/BlacklistUtils.h"
 #include "utils/DailyBonusUtils.h"
@@ -58,15 +59,8 @@ protected:
     }
     ~SignInFixture() override {
         DeviceUtils::instance().reset();
-        VersionTracker::instance().reset();
-        SettingUtils::instance().reset();
         LogTracker::instance().reset();
-        Experience::reset();
-        DailyBonusUtils::reset();
-        GiftingUtils::instance().reset();
-        BlacklistUtils::instance().reset();
-        LuckyBonusUtils::reset();
-        User::resetStatics();
+        testsupport::resetSignInState();
         SoundManager::skipGetChips = false;
         UserInfo::reset();
         AppConstants::reset();

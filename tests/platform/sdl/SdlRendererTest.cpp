@@ -247,8 +247,9 @@ int maskCheck() {
         BlendMode mode;
         std::array<int, 3> want;
     };
-    // Destination (200, 100, 40); source alpha 64 of 255.
-    for (const Case& c : {Case{BlendMode::Mask, {50, 25, 10}}, Case{BlendMode::MaskInverted, {150, 75, 30}}}) {
+    // Destination (200, 100, 40); source alpha 64 of 255. Only the alpha is scaled, so the screen's
+    // colour stays; the alpha is compared through the render targets below.
+    for (const Case& c : {Case{BlendMode::Mask, {200, 100, 40}}, Case{BlendMode::MaskInverted, {200, 100, 40}}}) {
         r->beginTarget(nullptr, Color{200, 100, 40, 255});
         fill(*r, {0, 0, 32, 32}, {255, 255, 255, 64}, c.mode);
         r->endTarget();
@@ -272,9 +273,9 @@ TEST(SdlRendererDeathTest, MaskModesScaleTheDestinationOnTheGpuAndTheSoftwareRen
     EXPECT_EXIT(std::_Exit(maskCheck()), [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 1; }, "");
 }
 
-// The software renderer has no custom blend factors; the mask modes must still scale colour and
-// alpha of the destination by the source's alpha, inside the drawn triangles only, without
-// drawing the source's colour.
+// The software renderer has no custom blend factors; the mask modes must still scale the
+// destination's alpha by the source's alpha (colour is straight, so it stays), inside the drawn
+// triangles only, without drawing the source's colour.
 TEST(SdlRenderer, MaskModesScaleTheDestinationOnTheSoftwareRenderer) {
     sdl::HeadlessScreen screen(32, 32);
     ASSERT_TRUE(screen.ok());
@@ -298,8 +299,8 @@ TEST(SdlRenderer, MaskModesScaleTheDestinationOnTheSoftwareRenderer) {
                 const Bitmap px = targetPixels(r);
                 r.endTarget();
                 const int f = mode == BlendMode::Mask ? alpha : 255 - alpha;
-                std::array<int, 4> want{};
-                for (int i = 0; i < 4; ++i) want[i] = dst[i] * f / 255;
+                std::array<int, 4> want = dst;
+                want[3] = dst[3] * f / 255;
                 expectNear(rgbaAt(px, 8, 8), want, what + " inside");
                 expectNear(rgbaAt(px, 13, 17), want, what + " second triangle");
                 expectNear(rgbaAt(px, 20, 8), dst, what + " right of the quad");
@@ -308,23 +309,24 @@ TEST(SdlRenderer, MaskModesScaleTheDestinationOnTheSoftwareRenderer) {
         }
     }
 
-    // The clip holds, and on the screen too.
-    r.beginTarget(nullptr, Color{200, 100, 40, 255});
+    // The clip holds.
+    auto wide = TextureSource::renderTarget(32, 32);
+    r.beginTarget(wide.get(), Color{200, 100, 40, 255});
     r.setClip(Rect{0, 0, 16, 32});
     fill(r, {0, 0, 32, 32}, {0, 0, 0, 0}, BlendMode::Mask);
     r.setClip(std::nullopt);
+    const Bitmap px = targetPixels(r);
     r.endTarget();
-    const Bitmap px = r.readPixels();
-    expectNear(rgbAt(px, 8, 16), {0, 0, 0}, "masked inside the clip");
-    expectNear(rgbAt(px, 24, 16), {200, 100, 40}, "kept outside the clip");
+    expectNear(rgbaAt(px, 8, 16), {200, 100, 40, 0}, "masked inside the clip");
+    expectNear(rgbaAt(px, 24, 16), {200, 100, 40, 255}, "kept outside the clip");
 
     // A mask reaching far past the target is cut to it.
-    r.beginTarget(nullptr, Color{200, 100, 40, 255});
+    r.beginTarget(wide.get(), Color{200, 100, 40, 255});
     fill(r, {-5000, 8, 10000, 5000}, {0, 0, 0, 0}, BlendMode::Mask);
+    const Bitmap far = targetPixels(r);
     r.endTarget();
-    const Bitmap far = r.readPixels();
-    expectNear(rgbAt(far, 16, 4), {200, 100, 40}, "kept above it");
-    expectNear(rgbAt(far, 16, 20), {0, 0, 0}, "masked below its top");
+    expectNear(rgbaAt(far, 16, 4), {200, 100, 40, 255}, "kept above it");
+    expectNear(rgbaAt(far, 16, 20), {200, 100, 40, 0}, "masked below its top");
 }
 
 // A profile picture cut round: the picture drawn into a render texture, then a circle drawn over
@@ -361,7 +363,8 @@ TEST(SdlRenderer, ACircleMaskCutsAPictureRoundOrOutOfItsMiddle) {
     std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
     EXPECT_TRUE(screen.savePng(std::string(KESTROVA_SCREENSHOT_DIR) + "/circle_masks.png"));
 
-    const std::array<int, 4> colour{200, 100, 40, 255}, clear{0, 0, 0, 0};
+    // Colour is straight: a cut pixel keeps its colour and loses its alpha.
+    const std::array<int, 4> colour{200, 100, 40, 255}, clear{200, 100, 40, 0};
     for (auto [x, y] : {std::pair{1, 1}, {62, 1}, {1, 62}, {62, 62}}) {
         expectNear(rgbaAt(cut[0], x, y), clear, "round: corner");
         expectNear(rgbaAt(cut[1], x, y), colour, "ring: corner");
@@ -375,7 +378,7 @@ TEST(SdlRenderer, ACircleMaskCutsAPictureRoundOrOutOfItsMiddle) {
     for (int x = 0; x < 32; ++x) {
         const int a = cut[0].pixel(x, 32)[3], b = cut[1].pixel(x, 32)[3];
         EXPECT_NEAR(a + b, 255, 3) << "x " << x;
-        EXPECT_NEAR(cut[0].pixel(x, 32)[0], 200 * a / 255, 3) << "colour follows alpha at x " << x;
+        EXPECT_NEAR(cut[0].pixel(x, 32)[0], 200, 3) << "the colour stays straight across the rim at x " << x;
         if (a > 20 && a < 235) ++soft;
     }
     EXPECT_GT(soft, 0) << "a smoothed rim has partly covered pixels";
