@@ -268,8 +268,9 @@ private:
     std::mt19937 engine_;
 };
 
-// Where the model stands when a message arrives; each state is entered again before every
-// message, so a message that ends the hand does not leave the rest to an empty table.
+// Where the model stands when a message arrives; the state is entered again before a message
+// whenever the one before moved it, so a message that ends the hand does not leave the rest to
+// an empty table.
 enum class State { Empty, SignedIn, AtTable, Watching, HandMyTake, HandMyThrow };
 
 class ServerInputRobustness : public testing::AppFixture {
@@ -286,9 +287,6 @@ protected:
             [this]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(pending_); });
         cm().connect();
         socket_->acceptConnection();
-        listeners_ += bus().listenAs<ServerResponse>(std::string(ServerResponse::STREAK), [this](ServerResponse& r) {
-            lastSentinel_ = json::integer(r.message, "seq", -1);
-        });
 
         // The table screen's part, as the table view registers it when it opens.
         GameLayers::game = view_;
@@ -307,6 +305,10 @@ protected:
         }
         // A few with no route, and no code at all.
         for (const char* code : {"baf", "xxx", "pub", "zzz", "AAA"}) codes_.emplace_back(code);
+        // The frame sent after each hostile one; listened to only now, so its code counts as unread.
+        listeners_ += bus().listenAs<ServerResponse>(std::string(ServerResponse::STREAK), [this](ServerResponse& r) {
+            lastSentinel_ = json::integer(r.message, "seq", -1);
+        });
         std::set<std::string> keys;
         for (const auto& code : codes_)
             for (const Json& base : basesOf(code)) {
