@@ -4,12 +4,14 @@
 // checks that tell a gesture whether it may go on.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "constants/TakingResult.h"
 #include "constants/ThrowingResult.h"
+#include "objects/TablePlayer.h"
 
 namespace okey {
 
@@ -49,6 +51,11 @@ public:
     // ground: four lists of ids, one per seat, bottom first; players: the seated player records.
     virtual void restoreGroundTiles(const std::vector<std::vector<int>>& ground, int ownerSeat, int mySeat,
                                     const nlohmann::ordered_json& players) = 0;
+
+    // For the profile card: the records of the frames that hold a player, in screen seat order
+    // (empty frames skipped), and the four uids by screen seat ("" for an empty frame).
+    virtual std::vector<TablePlayer> getSittingPlayers() const = 0;
+    virtual std::array<std::string, 4> formReportingUsers() const = 0;
 };
 
 }  // namespace okey

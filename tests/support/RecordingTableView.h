@@ -45,6 +45,12 @@ public:
     void updateRemainingTiles() override;
     void restoreGroundTiles(const std::vector<std::vector<int>>& ground, int ownerSeat, int mySeat,
                             const nlohmann::ordered_json& players) override;
+    std::vector<TablePlayer> getSittingPlayers() const override { return sittingPlayers; }
+    std::array<std::string, 4> formReportingUsers() const override { return reportingUsers; }
+
+    // What the two profile-card reads answer; tests set them.
+    std::vector<TablePlayer> sittingPlayers;
+    std::array<std::string, 4> reportingUsers{};
 
 private:
     void record(std::string line) { calls.push_back(std::move(line)); }
