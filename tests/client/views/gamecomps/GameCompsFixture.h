@@ -23,6 +23,8 @@
 #include "utils/SettingUtils.h"
 #include "utils/SoundManager.h"
 #include "utils/StoredTextures.h"
+#include "ui/themes/KestrovaTheme.h"
+#include "platform/ui/Theme.h"
 #include "utils/UIUtils.h"
 #include "utils/log/LogTracker.h"
 
@@ -58,9 +60,11 @@ protected:
         SoundManager::instance().setServices(&sound, nullptr);
         SettingUtils::instance().update(Settings::SOUNDS);
         LogTracker::instance().reset();
+        platform::ui::Theme::install(std::make_shared<KestrovaTheme>());
     }
 
     void TearDown() override {
+        platform::ui::Theme::uninstallAll();
         h.setRenderer(nullptr);
         if (screen) platform::display::TextField::setTextRasterizer(nullptr);
         screen.reset();
