@@ -30,8 +30,9 @@ GameAlert::GameAlert() {
     name = "gameAlert";
     touchable = false;
     visible = false;
+    build();
     removed_ = connect(display::events::RemovedFromStage, [this](platform::core::DispatchEvent& e) {
-        if (e.target() == this && text_) text_->setText({});
+        if (e.target() == this) text_->setText({});
     });
 }
 
@@ -63,7 +64,6 @@ void GameAlert::stopMotion() {
 }
 
 void GameAlert::show(const std::string& message) {
-    if (!background_) build();
     stopMotion();
     text_->setText(message);
     alpha = 0;
@@ -94,6 +94,6 @@ void GameAlert::show(const std::string& message) {
     j->add(fadeIn_);
 }
 
-std::string GameAlert::text() const { return text_ ? text_->text() : std::string(); }
+std::string GameAlert::text() const { return text_->text(); }
 
 }  // namespace okey

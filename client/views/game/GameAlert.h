@@ -3,8 +3,8 @@
 // refusals, a player going double and the game model's system messages all come through here;
 // a new message replaces the one on show at once and gets its full time.
 //
-// The table view makes one, hidden, among its top layers (it places itself: centred on the
-// 960-wide table, under the top seat) and calls show(message) from showAlert.
+// The table view makes one among its top layers (it is made hidden and in place: centred on the
+// 960-wide table, under the top seat's frame) and calls show(message) from showAlert.
 #include <memory>
 #include <string>
 

@@ -33,6 +33,7 @@ display::Juggler* juggler() {
 
 Notifier::Notifier() {
     name = "notifier";
+    build();  // made with the table's layers, once the assets are there
     connections_ += connect(display::events::AddedToStage, [this](platform::core::DispatchEvent& e) {
         if (e.target() == this) onAdded();
     });
@@ -46,7 +47,6 @@ Notifier::~Notifier() {
 }
 
 void Notifier::build() {
-    built_ = true;
     background_ = UIUtils::createImage("notifier_inform_bg", 0, 0);
     background_->name = "notifierBg";
     background_->touchable = false;
@@ -75,7 +75,6 @@ void Notifier::build() {
 }
 
 void Notifier::onAdded() {
-    if (!built_) build();
     timerListeners_.clear();
     timerListeners_ += timer_.ticked.connect([this] { tick(); });
     timerListeners_ += timer_.completed.connect([this] { timerEnded(); });
@@ -94,7 +93,6 @@ void Notifier::prepare() {
 }
 
 void Notifier::updateState(int state) {
-    if (!built_) build();
     state_ = state;
     if (UserInfo::gameIsActive) {
         logger.error("Entered updateState in gameActive");
@@ -139,7 +137,6 @@ void Notifier::updateState(int state) {
 }
 
 void Notifier::startAuto(bool asOwner) {
-    if (!built_) build();
     owner_ = asOwner;
     auto_ = true;
     timer_.reset();
@@ -160,19 +157,17 @@ void Notifier::resetCounter(int /*playerCount*/) {
     timer_.reset();
     auto_ = false;
     // A countdown stopped here must not stay on show as if it were still going.
-    if (wasCounting && built_ && !UserInfo::gameIsActive) {
+    if (wasCounting && !UserInfo::gameIsActive) {
         const std::string s = stateText();
         if (!s.empty()) setText(s);
     }
 }
 
 void Notifier::toggleStartable(bool enabled) {
-    if (!built_) build();
     startButton_->setEnabled(enabled);
 }
 
 void Notifier::postGame() {
-    if (!built_) build();
     postGame_ = true;
     startButton_->setEnabled(false);
     timer_.reset();
@@ -216,7 +211,6 @@ void Notifier::timerEnded() {
 }
 
 void Notifier::setText(std::string text) {
-    if (!text_) return;
     // Over the start button the text keeps to the button; otherwise it has the whole panel.
     const float w = startButton_->visible ? startButton_->width() - du(30) : background_->width() - du(40);
     text_->setBoxSize(w, background_->height());
@@ -249,6 +243,6 @@ void Notifier::stopShake() {
     if (background_) background_->x = backgroundX_;
 }
 
-std::string Notifier::text() const { return text_ ? text_->text() : std::string(FIRST_TEXT); }
+std::string Notifier::text() const { return text_->text(); }
 
 }  // namespace okey

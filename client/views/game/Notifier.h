@@ -3,8 +3,8 @@
 // start button, the countdown to the automatic start with four players and the pause after a
 // hand. Its countdowns run on the runtime clock, so time spent in the background counts.
 //
-// The table view makes one (`notifier`) when it builds its layers, adds it over the rack's area
-// (it places itself there: centred on the 960-wide table, on the rack's middle) and calls:
+// The table view makes one (`notifier`) when it builds its layers and adds it over the rack's
+// area (it is made in place: centred on the 960-wide table, on the rack's middle); it calls:
 //   prepare() in onRegister; owner(bool) from updatePlayers/ownerChanged; updateState(state),
 //   startAuto(asOwner), stopAutoStart(), resetCounter(count), toggleStartable(enabled) from
 //   updateNotifier/resetCounter; postGame() when the end-of-hand animation completes;
@@ -89,7 +89,6 @@ private:
     bool owner_ = false;
     bool postGame_ = false;
     bool auto_ = false;
-    bool built_ = false;
     float backgroundX_ = 0;
     platform::core::Timer timer_{1000, AUTO_START_SECONDS};
     platform::core::ConnectionBag timerListeners_;

@@ -4,11 +4,11 @@
 // sideways past ten, and a close button that takes the panel off the display. It only shows.
 //
 // The table view keeps the viewer for the run and the hand's thrown-tiles list as a shared
-// vector (emptied, not replaced, at each hand's start; every throw appended). On the thrown-tiles button it makes the viewer
-// once, then each time calls setTiles(list) and adds it above all its layers; the viewer places
-// itself. To hide it (hand end, next hand, leaving the table) it removes it from the display.
-// After a reconnect, restoreGroundTiles calls mergeRestored(list, ground) so the throws the
-// player did not see are listed too.
+// vector (emptied, not replaced, at each hand's start; every throw appended). On the
+// thrown-tiles button it makes the viewer once, then each time calls setTiles(list) and adds it
+// above all its layers; the viewer places itself. To hide it (hand end, next hand, leaving the
+// table) it removes it from the display. After a reconnect, restoreGroundTiles calls
+// mergeRestored(list, ground) so the throws the player did not see are listed too.
 #include <memory>
 #include <vector>
 
