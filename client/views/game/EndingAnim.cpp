@@ -1,5 +1,6 @@
 #include "views/game/EndingAnim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "constants/AppConstants.h"
