@@ -51,12 +51,7 @@ platform::mvc::EventBus& ConnectionManager::bus() { return injector_.get<platfor
 void ConnectionManager::init() {
     // The device's reachability notice and the per-frame scheduler, unless the wiring gave others.
     if (!reachability_ && injector_.has<platform::services::Device>()) {
-        auto& device = injector_.get<platform::services::Device>();
-        reachability_ = [&device]() -> std::optional<bool> {
-            if (!device.reachabilitySupported()) return std::nullopt;
-            return device.reachable();
-        };
-        reachabilityNotice_ = device.onReachabilityChanged.connect([this] { checkNetwork(); });
+        watchDevice(injector_.get<platform::services::Device>());
     }
     if (!repeater_ && injector_.has<platform::display::Juggler>()) {
         auto& juggler = injector_.get<platform::display::Juggler>();
@@ -78,6 +73,14 @@ void ConnectionManager::init() {
     }
     scheduler_ = true;
     watchCall_ = repeater_(AUTO_CHECK_NETWORK_INTERVAL, [this] { checkNetwork(); });
+}
+
+void ConnectionManager::watchDevice(platform::services::Device& device) {
+    reachability_ = [&device]() -> std::optional<bool> {
+        if (!device.reachabilitySupported()) return std::nullopt;
+        return device.reachable();
+    };
+    reachabilityNotice_ = device.onReachabilityChanged.connect([this] { checkNetwork(); });
 }
 
 bool ConnectionManager::checkNetwork() {

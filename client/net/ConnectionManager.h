@@ -18,6 +18,10 @@
 
 namespace platform::mvc { class EventBus; }
 
+namespace platform::services {
+class Device;
+}
+
 namespace okey {
 
 class SocketConnection;
@@ -50,6 +54,8 @@ public:
     void setSocketFactory(SocketFactory make) { makeSocket_ = std::move(make); }
     void setRepeater(Repeater repeater) { repeater_ = std::move(repeater); }
     void setReachability(Reachability reachability) { reachability_ = std::move(reachability); }
+    // Reads the device's reachability and checks the network at each of its change notices.
+    void watchDevice(platform::services::Device& device);
 
     void init();
     bool checkNetwork();
