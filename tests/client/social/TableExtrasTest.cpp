@@ -114,7 +114,8 @@ TEST_F(TableExtrasTest, GiftFromAnotherPlayerIsAnnouncedOwnEchoIsNot) {
 }
 
 TEST_F(TableExtrasTest, GiftFromAnotherPlayerCostsTheSenderItsPriceHere) {
-    GiftingUtils::instance().init(Json::array({Json{{"id", 2}, {"name", "Çay"}, {"cost", 100}, {"className", "gift_tea"}}}));
+    GiftingUtils::instance().init(
+        Json::array({Json{{"id", 2}, {"name", "Çay"}, {"cost", 100}, {"className", "gift_tea"}}}));
     game().joinGame(7, 50, 0, 1, 0,
                     Json::array({Json{{"pos", 0}, {"uid", "100"}, {"name", "Deniz A."}, {"chips", 5000}},
                                  Json{{"pos", 1}, {"uid", "300"}, {"name", "Veli K."}, {"chips", 1000}},

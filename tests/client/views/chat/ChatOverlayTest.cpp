@@ -183,15 +183,16 @@ TEST_F(ChatOverlayTest, AReceivedLineShowsInTheLogAndInTheBalloonOfItsSeat) {
     EXPECT_EQ(chat().getUnreadCount(), 0u);
     EXPECT_TRUE(showing(1));
     EXPECT_EQ(said(1), "Hoş geldin");
-    EXPECT_EQ(logText(), "Ece T.: Selam herkese\n(Seyirci) Veli: izliyorum\n(Seyirci) Hileci: dört\nAli V.: Hoş geldin\n");
+    EXPECT_EQ(logText(),
+              "Ece T.: Selam herkese\n(Seyirci) Veli: izliyorum\n(Seyirci) Hileci: dört\nAli V.: Hoş geldin\n");
 
     // The player's own line comes back through the server too, with a balloon at the bottom.
     line("Teşekkürler", 0, "Zeynep A.", "1001");
     EXPECT_EQ(said(0), "Teşekkürler");
 
     // Between hands lines reach the log but no balloon.
-    game().joinGame(7, 100, 0, 0, 0, Json::array({Json{{"pos", 3}, {"uid", "4004"}, {"name", "Mehmet"}}}), Json::array(),
-                    false, false, false, 1, 0, false, false);
+    game().joinGame(7, 100, 0, 0, 0, Json::array({Json{{"pos", 3}, {"uid", "4004"}, {"name", "Mehmet"}}}),
+                    Json::array(), false, false, false, 1, 0, false, false);
     h.advance(4);
     line("bekliyoruz", 3, "Mehmet", "4004");
     EXPECT_FALSE(showing(3));
@@ -202,6 +203,10 @@ TEST_F(ChatOverlayTest, MarkupInANameOrALineShowsAsTheCharactersItHolds) {
     openChat();
     line("<b>x</b><font color=red>y</font>&amp;<br>z", 1, "<i>Ali</i> & \"Co\"", "2002");
     line("üst\nsatır", 1, "Ece", "3003");
+    // Oversized: the first 50 characters reach the log, and a balloon shows 13 and "..".
+    joinTable(true);
+    line(std::string(45, 'a') + "bbbbbCCCCC", 2, "Uzun", "3003");
+    EXPECT_EQ(said(2), std::string(13, 'a') + "..");
     const auto runs = platform::ui::HtmlText::parse(overlay().log()->text());
     ASSERT_GE(runs.size(), 3u);
     EXPECT_TRUE(runs[0].bold);
@@ -209,7 +214,8 @@ TEST_F(ChatOverlayTest, MarkupInANameOrALineShowsAsTheCharactersItHolds) {
     EXPECT_FALSE(runs[1].bold);
     EXPECT_EQ(logText(),
               "<i>Ali</i> & \"Co\": <b>x</b><font color=red>y</font>&amp;<br>z\n"
-              "Ece: üst satır\n");
+              "Ece: üst satır\n"
+              "Uzun: " + std::string(45, 'a') + "bbbbb\n");
     // What is laid out on screen holds the same characters (wrapping takes the blanks it breaks at).
     std::string shown;
     for (const auto& l : overlay().log()->lines()) shown += l;

@@ -25,7 +25,8 @@ protected:
             Json{{"id", 2}, {"name", "Kahve"}, {"cost", 250}, {"className", "gift_coffee"}},
             Json{{"name", "Kimliksiz"}, {"cost", 5}, {"className", "gift_tea"}},  // no id: not offered
             Json{{"id", 3}, {"name", "Gül"}, {"cost", 500}, {"className", "gift_rose"}},
-            Json{{"id", 4}, {"name", "Doğum Günü Pastası Çikolatalı"}, {"cost", 1000}, {"className", "gift_cake"}},
+            Json{{"id", 4}, {"name", "Doğum Günü Pastası Çikolatalı"}, {"cost", 1000},
+                 {"className", "gift_cake"}},
             Json{{"id", 5}, {"name", "Kupa"}, {"cost", 25000}, {"className", "gift_trophy"}},
             Json{{"id", 6}, {"name", "Taç"}, {"cost", 1500000}, {"className", "gift_crown"}},
             Json{{"id", 7}, {"name", "Hayalet"}, {"cost", 10}, {"className", "gift_none"}},  // no picture

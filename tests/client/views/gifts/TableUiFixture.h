@@ -18,7 +18,7 @@
 namespace okey::testing {
 
 // The table screen's place on the page layer, without the table itself.
-class TableStandIn : public View {};
+class TableScreenStandIn : public View {};
 
 class TableUiFixture : public RecoveryFixture {
 public:
@@ -27,7 +27,7 @@ public:
     void SetUp() override {
         RecoveryFixture::SetUp();
         connect();
-        vm().mapViewClass<TableStandIn>(ViewKeys::GAME);
+        vm().mapViewClass<TableScreenStandIn>(ViewKeys::GAME);
         vm().openView(ViewKeys::GAME);
         table = vm().getView(ViewKeys::GAME);
         table->name = "tableStandIn";
