@@ -51,7 +51,9 @@ constexpr float CLOSE_H = 60;
 }  // namespace
 
 VChat::VChat() = default;
-VChat::~VChat() = default;
+VChat::~VChat() {
+    if (auto* j = juggler(); j && slide_) j->remove(*slide_);
+}
 
 std::string VChat::logLine(const ChatMessage& message) {
     using platform::ui::HtmlText;

@@ -57,6 +57,8 @@ void ChatBalloon::stopAnimations() {
     auto* j = juggler();
     if (!j) return;
     if (hideCall_) j->remove(*hideCall_);
+    // By the object too: while the balloon is being destroyed its tween no longer knows its target.
+    if (fade_) j->remove(*fade_);
     j->removeTweens(*this);
 }
 
