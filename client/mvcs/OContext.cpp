@@ -56,6 +56,7 @@
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/dialog/VDialogMediator.h"
+#include "views/game/VGameMediator.h"
 #include "views/loader/VLoader.h"
 #include "views/loader/VLoaderMediator.h"
 #include "views/networklost/VNetworkLost.h"
@@ -81,6 +82,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<SampleUI, SampleUIMediator>();
     // VGame, VGameList, VFooter
     map.map<VDialog, VDialogMediator>();
+    map.map<VGame, VGameMediator>();
     // VCreateGame
     map.map<VBuyChips, VBuyChipsMediator>();
     // VProfile, VDaily, VChat, VSettings, VFriendRequest
