@@ -58,6 +58,7 @@
 #include "views/chat/VChatMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/dialog/VDialogMediator.h"
+#include "views/game/VGameMediator.h"
 #include "views/loader/VLoader.h"
 #include "views/loader/VLoaderMediator.h"
 #include "views/networklost/VNetworkLost.h"
@@ -83,6 +84,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<SampleUI, SampleUIMediator>();
     // VGame, VGameList, VFooter
     map.map<VDialog, VDialogMediator>();
+    map.map<VGame, VGameMediator>();
     // VCreateGame
     map.map<VBuyChips, VBuyChipsMediator>();
     // VProfile, VDaily

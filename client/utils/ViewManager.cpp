@@ -15,6 +15,7 @@
 #include "views/chat/VChat.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/game/VGame.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
@@ -100,7 +101,8 @@ void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {
 // Each key gets its screen's class here once the screen exists.
 void ViewManager::mapViewClasses() {
     mapViewClass<SampleUI>(ViewKeys::SAMPLE);
-    // ROOM_LIST, GAME_LIST, GAME
+    // ROOM_LIST, GAME_LIST
+    mapViewClass<VGame>(ViewKeys::GAME);
     mapViewClass<VFooter>(ViewKeys::FOOTER);
     mapViewClass<VLogin>(ViewKeys::LOGIN);
     mapViewClass<VStartup>(ViewKeys::STARTUP);
