@@ -55,6 +55,10 @@
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
+#include "views/footer/VFooter.h"
+#include "views/footer/VFooterMediator.h"
+#include "views/roomlist/VRoomList.h"
+#include "views/roomlist/VRoomListMediator.h"
 #include "views/dialog/VDialogMediator.h"
 #include "views/loader/VLoader.h"
 #include "views/loader/VLoaderMediator.h"
@@ -77,9 +81,10 @@ OContext::OContext(const std::shared_ptr<Root>& root) : Context(root, true) {}
 void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<Root, RootMediator>();  // first: the root's mediator is made at once
     map.map<VLogin, VLoginMediator>();
-    // VRoomList
+    map.map<VRoomList, VRoomListMediator>();
     map.map<SampleUI, SampleUIMediator>();
-    // VGame, VGameList, VFooter
+    // VGame, VGameList
+    map.map<VFooter, VFooterMediator>();
     map.map<VDialog, VDialogMediator>();
     // VCreateGame
     map.map<VBuyChips, VBuyChipsMediator>();

@@ -17,6 +17,7 @@
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
+#include "views/roomlist/VRoomList.h"
 #include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
 #include "views/startup/VStartup.h"
@@ -99,7 +100,8 @@ void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {
 // Each key gets its screen's class here once the screen exists.
 void ViewManager::mapViewClasses() {
     mapViewClass<SampleUI>(ViewKeys::SAMPLE);
-    // ROOM_LIST, GAME_LIST, GAME
+    mapViewClass<VRoomList>(ViewKeys::ROOM_LIST);
+    // GAME_LIST, GAME
     mapViewClass<VFooter>(ViewKeys::FOOTER);
     mapViewClass<VLogin>(ViewKeys::LOGIN);
     mapViewClass<VStartup>(ViewKeys::STARTUP);

@@ -1,0 +1,72 @@
+// Each lobby screen drawn by the software renderer at the two common screen shapes, written to
+// the screenshot folder for a person to look at.
+#include <filesystem>
+
+#include "LobbyScreenFixture.h"
+#include "platform/assets/ImageCodec.h"
+#include "platform/sdl/HeadlessScreen.h"
+#include "utils/DailyBonusUtils.h"
+
+namespace okey::testing {
+namespace {
+
+class LobbyPictures : public LobbyScreenFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        const auto [w, hgt] = GetParam();
+        h.setScreenSize(w, hgt);  // from the start, so the app's background fills the screen
+        LobbyScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        screen_ = std::make_unique<platform::sdl::HeadlessScreen>(w, hgt);
+        ASSERT_TRUE(screen_->ok());
+        platform::display::TextField::setTextRasterizer(screen_->text());
+        h.setRenderer(&screen_->renderer());
+        Experience::levels = Json::array({Json{{"id", 1}}, Json{{"id", 7}}});
+        model<User>().setLevel(1);
+        model<User>().setChips(1234567);
+        model<Lobby>().setNumOnline(4821);
+        UserInfo::myChips = 1234567;
+        UserInfo::userName = "Zeynep A.";
+    }
+    void TearDown() override {
+        h.setRenderer(nullptr);
+        platform::display::TextField::setTextRasterizer(nullptr);
+        screen_.reset();
+        LobbyScreenFixture::TearDown();
+    }
+    void shoot(const std::string& name) {
+        h.advanceFrames(2);
+        const auto shot = h.capture();
+        const auto [w, hgt] = GetParam();
+        ASSERT_EQ(shot.width, w);
+        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
+        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/lobby_" + name + "_" +
+                                                        std::to_string(w) + "x" + std::to_string(hgt) + ".png"));
+    }
+    void lobbyPage() {
+        vm().openView(ViewKeys::FOOTER);
+        vm().openView(ViewKeys::ROOM_LIST);
+        h.advanceFrames(1);
+        Json list = rooms(7, 40, 1000);
+        list[0]["name"] = "Acemi Salonu";
+        list[1]["name"] = "Çaylaklar";
+        list[2]["name"] = "Usta Ağası Odası Çok Uzun Bir Ad";
+        roomsArrive(list, 2000);
+        h.advance(1.5);
+    }
+
+    std::unique_ptr<platform::sdl::HeadlessScreen> screen_;
+};
+
+TEST_P(LobbyPictures, RoomListWithFooter) {
+    lobbyPage();
+    shoot("roomlist");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LobbyPictures, ::testing::Values(std::pair{960, 640}, std::pair{1136, 640}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace okey::testing
