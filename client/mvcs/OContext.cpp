@@ -57,6 +57,8 @@
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/footer/VFooterMediator.h"
+#include "views/gamelist/VGameList.h"
+#include "views/gamelist/VGameListMediator.h"
 #include "views/roomlist/VRoomList.h"
 #include "views/roomlist/VRoomListMediator.h"
 #include "views/dialog/VDialogMediator.h"
@@ -83,7 +85,8 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VLogin, VLoginMediator>();
     map.map<VRoomList, VRoomListMediator>();
     map.map<SampleUI, SampleUIMediator>();
-    // VGame, VGameList
+    // VGame
+    map.map<VGameList, VGameListMediator>();
     map.map<VFooter, VFooterMediator>();
     map.map<VDialog, VDialogMediator>();
     // VCreateGame

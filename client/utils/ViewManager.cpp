@@ -14,6 +14,7 @@
 #include "views/View.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/gamelist/VGameList.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
@@ -101,7 +102,8 @@ void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {
 void ViewManager::mapViewClasses() {
     mapViewClass<SampleUI>(ViewKeys::SAMPLE);
     mapViewClass<VRoomList>(ViewKeys::ROOM_LIST);
-    // GAME_LIST, GAME
+    mapViewClass<VGameList>(ViewKeys::GAME_LIST);
+    // GAME
     mapViewClass<VFooter>(ViewKeys::FOOTER);
     mapViewClass<VLogin>(ViewKeys::LOGIN);
     mapViewClass<VStartup>(ViewKeys::STARTUP);

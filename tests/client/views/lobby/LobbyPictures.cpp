@@ -63,6 +63,23 @@ TEST_P(LobbyPictures, RoomListWithFooter) {
     shoot("roomlist");
 }
 
+TEST_P(LobbyPictures, TableList) {
+    Json list = rooms(6, 40);
+    list[1]["name"] = "Çaylaklar Salonu";
+    model<Lobby>().setRooms(list);
+    model<Lobby>().setRoomId(2);
+    vm().openView(ViewKeys::FOOTER);
+    vm().openView(ViewKeys::GAME_LIST);
+    h.advanceFrames(1);
+    Json tables = Json::array();
+    const char* names[] = {"Ayşe K.", "Mehmet Ö.", "Şükrü Çağlayan", "Gül İ.", "Ali", "Zeynep A.", "Oğuz T.", "İlkay"};
+    for (int i = 0; i < 8; ++i)
+        tables.push_back({{"id", i + 1}, {"name", names[i]}, {"gameCost", 500 * (i + 1)}, {"isQuick", i % 2 == 0},
+                          {"userCount", i % 4}, {"isActive", i >= 6}});
+    serverSays({{"k", "aaf"}, {"gameList", tables}, {"waitingCount", 10}, {"playingCount", 20}});
+    shoot("gamelist");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyPictures, ::testing::Values(std::pair{960, 640}, std::pair{1136, 640}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);

@@ -87,14 +87,17 @@ protected:
         auto* t = h.find("dialogTitle");
         return h.shown(t) ? h.text(t) : "";
     }
-    // A text field named `name` under `node`, or its empty text.
-    static std::string textIn(const platform::display::Node* node, std::string_view name) {
+    // The node named `name` under `node`, or nullptr.
+    static platform::display::Node* nodeIn(const platform::display::Node* node, std::string_view name) {
         const auto* s = dynamic_cast<const platform::display::Sprite*>(node);
-        if (!s) return "";
-        if (auto* n = s->childByName(name)) return platform::testing::Harness::text(n);
+        if (!s) return nullptr;
+        if (auto* n = s->childByName(name)) return n;
         for (const auto& c : s->children())
-            if (auto t = textIn(c.get(), name); !t.empty()) return t;
-        return "";
+            if (auto* n = nodeIn(c.get(), name)) return n;
+        return nullptr;
+    }
+    static std::string textIn(const platform::display::Node* node, std::string_view name) {
+        return platform::testing::Harness::text(nodeIn(node, name));
     }
 
     platform::testing::FakeSound sound;
