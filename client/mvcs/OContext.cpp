@@ -54,6 +54,8 @@
 #include "commands/response/ReconnectRespCmd.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
+#include "views/creategame/VCreateGame.h"
+#include "views/creategame/VCreateGameMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/footer/VFooterMediator.h"
@@ -89,7 +91,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VGameList, VGameListMediator>();
     map.map<VFooter, VFooterMediator>();
     map.map<VDialog, VDialogMediator>();
-    // VCreateGame
+    map.map<VCreateGame, VCreateGameMediator>();
     map.map<VBuyChips, VBuyChipsMediator>();
     // VProfile, VDaily, VChat, VSettings, VFriendRequest
     // Connection recovery and the restart splash.

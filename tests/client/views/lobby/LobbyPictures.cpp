@@ -14,13 +14,15 @@ class LobbyPictures : public LobbyScreenFixture, public ::testing::WithParamInte
 protected:
     void SetUp() override {
         const auto [w, hgt] = GetParam();
-        h.setScreenSize(w, hgt);  // from the start, so the app's background fills the screen
-        LobbyScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
+        // From the start, so the app's background fills the screen and the popup backdrop
+        // drawn at start-up has something to draw on.
+        h.setScreenSize(w, hgt);
         screen_ = std::make_unique<platform::sdl::HeadlessScreen>(w, hgt);
         ASSERT_TRUE(screen_->ok());
         platform::display::TextField::setTextRasterizer(screen_->text());
         h.setRenderer(&screen_->renderer());
+        LobbyScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
         Experience::levels = Json::array({Json{{"id", 1}}, Json{{"id", 7}}});
         model<User>().setLevel(1);
         model<User>().setChips(1234567);
@@ -78,6 +80,17 @@ TEST_P(LobbyPictures, TableList) {
                           {"userCount", i % 4}, {"isActive", i >= 6}});
     serverSays({{"k", "aaf"}, {"gameList", tables}, {"waitingCount", 10}, {"playingCount", 20}});
     shoot("gamelist");
+}
+
+TEST_P(LobbyPictures, CreateTablePopup) {
+    model<Lobby>().setRooms(Json::array({Json{{"id", 2}, {"name", "Oda"}, {"mincost", 1000}, {"maxcost", 50000}}}));
+    model<Lobby>().setRoomId(2);
+    vm().openView(ViewKeys::FOOTER);
+    vm().openView(ViewKeys::GAME_LIST);
+    vm().openView(ViewKeys::CREATE_GAME);
+    h.advanceFrames(1);
+    ASSERT_TRUE(h.tap(*h.find("createGameQuick")));
+    shoot("creategame");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyPictures, ::testing::Values(std::pair{960, 640}, std::pair{1136, 640}),
