@@ -61,6 +61,9 @@
 #include "views/footer/VFooterMediator.h"
 #include "views/gamelist/VGameList.h"
 #include "views/gamelist/VGameListMediator.h"
+#include "views/leaderboard/VLeaderboard.h"
+#include "views/leaderboard/VLeaderboardMediator.h"
+#include "commands/response/GetLeaderboardRespCmd.h"
 #include "views/roomlist/VRoomList.h"
 #include "views/roomlist/VRoomListMediator.h"
 #include "views/dialog/VDialogMediator.h"
@@ -100,7 +103,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VStartup, VStartupMediator>();
     // VFriendNotif
     map.map<VWelcome, VWelcomeMediator>();
-    // VLeaderboard
+    map.map<VLeaderboard, VLeaderboardMediator>();
     map.map<VLoader, VLoaderMediator>();
     // VBugReport, VRateUs, VFriendList, VNotEnoughChips
 }
@@ -137,6 +140,7 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     // Lobby, chat, gifts and friends.
     map.map<JoinRoomRespCmd>(std::string(ServerResponse::JOIN_ROOM));
     map.map<GetGamesRespCmd>(std::string(ServerResponse::GET_GAMES));
+    map.map<GetLeaderboardRespCmd>(std::string(ServerResponse::LEADERBOARD));
     map.map<ChatRespCmd>(std::string(ServerResponse::GAME_CHAT));
     map.map<RecvGiftRespCmd>(std::string(ServerResponse::RECV_GIFT));
     map.map<SendGiftRespCmd>(std::string(ServerResponse::SEND_GIFT));

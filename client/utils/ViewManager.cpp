@@ -16,6 +16,7 @@
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/gamelist/VGameList.h"
+#include "views/leaderboard/VLeaderboard.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
@@ -115,7 +116,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
     // FRIEND_NOTIF
     mapViewClass<VWelcome>(ViewKeys::WELCOME);
-    // LEADERBOARD
+    mapViewClass<VLeaderboard>(ViewKeys::LEADERBOARD);
     mapViewClass<VLoader>(ViewKeys::LOADER);
     // BUG_REPORT, RATE_US, FRIEND_LIST
 }
@@ -198,8 +199,11 @@ void ViewManager::startSlide(View& view, float toY, std::function<void()> done) 
 void ViewManager::animateFromBottom(View& view, std::vector<std::string> waitingHide) {
     view.y = static_cast<float>(Constants::STAGE_HEIGHT);
     view.hiddenViews = waitingHide;
-    startSlide(view, 0, [this, waitingHide] {
-        for (const std::string& key : waitingHide) closeView(key);
+    startSlide(view, 0, [this, waitingHide, key = view.key()] {
+        // A panel taken off its layer during the slide (a popup took its place) hides nothing,
+        // so the lobby is not left without its page and footer.
+        if (!isOpen(key)) return;
+        for (const std::string& k : waitingHide) closeView(k);
     });
 }
 

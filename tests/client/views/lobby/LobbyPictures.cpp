@@ -5,6 +5,7 @@
 #include "LobbyScreenFixture.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/sdl/HeadlessScreen.h"
+#include "models/UserFriends.h"
 #include "utils/DailyBonusUtils.h"
 
 namespace okey::testing {
@@ -91,6 +92,21 @@ TEST_P(LobbyPictures, CreateTablePopup) {
     h.advanceFrames(1);
     ASSERT_TRUE(h.tap(*h.find("createGameQuick")));
     shoot("creategame");
+}
+
+TEST_P(LobbyPictures, LeaderboardPanel) {
+    UserInfo::myChips = 1234567;
+    model<UserFriends>().initFriends(Json::parse(R"({
+        "online": [{"name": "Ali Veli Can", "uid": "2001", "chips": 500, "fType": 0, "status": 1}],
+        "offline": [{"name": "Ayşe Gül Öztürk", "uid": "2002", "chips": 9000000, "fType": 0, "lastSeen": "dün"}]})"));
+    lobbyPage();
+    vm().openView(ViewKeys::LEADERBOARD, std::string(ViewKeys::ROOM_LIST));
+    h.advance(0.6);
+    Json players = Json::array();
+    const char* names[] = {"Şahin Çelik", "İpek Yıldız Ünal", "Oğuzhan", "Gökçe Nur Şen", "Ümit Ağa", "Can"};
+    for (int i = 0; i < 6; ++i) players.push_back({{"uid", std::to_string(i)}, {"name", names[i]}, {"chips", 9.8e9 / (i + 1)}});
+    serverSays({{"k", "aap"}, {"players", players}});
+    shoot("leaderboard");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyPictures, ::testing::Values(std::pair{960, 640}, std::pair{1136, 640}),
