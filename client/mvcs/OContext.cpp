@@ -60,6 +60,8 @@
 #include "views/loader/VLoaderMediator.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/networklost/VNetworkLostMediator.h"
+#include "views/notenoughchips/VNotEnoughChips.h"
+#include "views/notenoughchips/VNotEnoughChipsMeditator.h"
 #include "views/reconnect/VReconnect.h"
 #include "views/reconnect/VReconnectMediator.h"
 #include "views/sample/SampleUI.h"
@@ -92,7 +94,8 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VWelcome, VWelcomeMediator>();
     // VLeaderboard
     map.map<VLoader, VLoaderMediator>();
-    // VBugReport, VRateUs, VFriendList, VNotEnoughChips
+    // VBugReport, VRateUs, VFriendList
+    map.map<VNotEnoughChips, VNotEnoughChipsMeditator>();
 }
 
 // The commands in mapping order: those of one event type run in this order.

@@ -16,6 +16,7 @@
 #include "views/footer/VFooter.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
+#include "views/notenoughchips/VNotEnoughChips.h"
 #include "views/reconnect/VReconnect.h"
 #include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
@@ -104,6 +105,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VLogin>(ViewKeys::LOGIN);
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
+    mapViewClass<VNotEnoughChips>(ViewKeys::BUY_CHIPS);
     // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
@@ -192,8 +194,16 @@ void ViewManager::startSlide(View& view, float toY, std::function<void()> done) 
 void ViewManager::animateFromBottom(View& view, std::vector<std::string> waitingHide) {
     view.y = static_cast<float>(Constants::STAGE_HEIGHT);
     view.hiddenViews = waitingHide;
-    startSlide(view, 0, [this, waitingHide] {
-        for (const std::string& key : waitingHide) closeView(key);
+    const std::string key = view.key();
+    startSlide(view, 0, [this, key, waitingHide] {
+        // A panel taken off its layer during the slide (another popup opened over the lobby)
+        // closes nothing: the lobby keeps its page and footer.
+        auto panel = getView(key);
+        if (panel && !panel->isOpen()) {
+            panel->hiddenViews.reset();
+            return;
+        }
+        for (const std::string& k : waitingHide) closeView(k);
     });
 }
 
