@@ -54,6 +54,8 @@
 #include "commands/response/ReconnectRespCmd.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
+#include "views/bugreport/VBugReport.h"
+#include "views/bugreport/VBugReportMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/dialog/VDialogMediator.h"
 #include "views/loader/VLoader.h"
@@ -66,6 +68,8 @@
 #include "views/reconnect/VReconnectMediator.h"
 #include "views/sample/SampleUI.h"
 #include "views/sample/SampleUIMediator.h"
+#include "views/settings/VSettings.h"
+#include "views/settings/VSettingsMediator.h"
 #include "views/startup/VStartup.h"
 #include "views/startup/VStartupMediator.h"
 #include "views/welcome/VWelcome.h"
@@ -94,8 +98,10 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VWelcome, VWelcomeMediator>();
     // VLeaderboard
     map.map<VLoader, VLoaderMediator>();
-    // VBugReport, VRateUs, VFriendList
+    // VRateUs, VFriendList
     map.map<VNotEnoughChips, VNotEnoughChipsMeditator>();
+    map.map<VSettings, VSettingsMediator>();
+    map.map<VBugReport, VBugReportMediator>();
 }
 
 // The commands in mapping order: those of one event type run in this order.

@@ -12,6 +12,7 @@
 #include "utils/ViewContainer.h"
 #include "utils/log/RLogger.h"
 #include "views/View.h"
+#include "views/bugreport/VBugReport.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/loader/VLoader.h"
@@ -20,6 +21,7 @@
 #include "views/reconnect/VReconnect.h"
 #include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
+#include "views/settings/VSettings.h"
 #include "views/startup/VStartup.h"
 #include "views/welcome/VWelcome.h"
 
@@ -106,6 +108,8 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
     mapViewClass<VNotEnoughChips>(ViewKeys::BUY_CHIPS);
+    mapViewClass<VSettings>(ViewKeys::SETTINGS);
+    mapViewClass<VBugReport>(ViewKeys::BUG_REPORT);
     // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);

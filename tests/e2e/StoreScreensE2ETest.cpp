@@ -12,6 +12,7 @@
 #include "events/PostEvent.h"
 #include "models/AppPurchases.h"
 #include "models/User.h"
+#include "net/ConnectionManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
@@ -24,6 +25,11 @@
 #include "utils/SoundManager.h"
 #include "views/notenoughchips/BuyChipsRenderer.h"
 #include "views/notenoughchips/VNotEnoughChips.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/ToggleSwitch.h"
+#include "views/bugreport/VBugReport.h"
+#include "views/settings/SettingOption.h"
+#include "views/settings/VSettings.h"
 
 namespace okey {
 namespace {
@@ -79,6 +85,25 @@ protected:
     User& user() { return root->context()->injector().get<User>(); }
     VNotEnoughChips& popup() {
         return *std::dynamic_pointer_cast<VNotEnoughChips>(ViewManager::instance().getView(ViewKeys::BUY_CHIPS));
+    }
+    VSettings& settings() {
+        return *std::dynamic_pointer_cast<VSettings>(ViewManager::instance().getView(ViewKeys::SETTINGS));
+    }
+    bool isOpen(const char* key) { return ViewManager::instance().isOpen(key); }
+    // Opened from the footer over the room list; the slide up closes both beneath it.
+    void openSettings() {
+        ViewManager::instance().openView(ViewKeys::SETTINGS, std::string(ViewKeys::ROOM_LIST));
+        h.advance(0.6);
+        ASSERT_TRUE(isOpen(ViewKeys::SETTINGS));
+    }
+    void tapNamed(const char* name) {
+        auto* node = h.find(name);
+        ASSERT_NE(node, nullptr) << name;
+        ASSERT_TRUE(h.tap(*node)) << name;
+    }
+    void type(platform::ui::TextInput& input, const std::string& text) {
+        ASSERT_TRUE(h.tap(input));
+        input.insertText(text);
     }
     bool popupOpen() { return ViewManager::instance().isOpen(ViewKeys::BUY_CHIPS); }
 
@@ -233,13 +258,142 @@ TEST_F(StoreScreensE2E, AnAnswerAfterThePopupClosedIsCreditedOnce) {
     EXPECT_EQ(heardBack, 0);
 }
 
+TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
+    signIn();
+    SoundManager::instance().playSound("click");
+    EXPECT_EQ(plays("click"), 1);
+    openSettings();
+    EXPECT_FALSE(isOpen(ViewKeys::FOOTER));  // closed beneath the panel
+    EXPECT_EQ(settings().title(), "AYARLAR");
+    EXPECT_TRUE(settings().soundsRow().selected());
+    // Signed in with Facebook: the logout button, not the dead Facebook one.
+    EXPECT_TRUE(h.shown(h.find("settingsLogout")));
+    EXPECT_FALSE(h.shown(h.find("settingsFacebook")));
+
+    // Sounds off; the game-requests bit, which has no row, stays as the server keeps it.
+    server.expect("aea", {{"s", 7}}).reply({{"k", "aea"}, {"result", 0}, {"s", 7}});
+    ASSERT_TRUE(h.tap(settings().soundsRow().toggle()));
+    EXPECT_FALSE(settings().soundsRow().selected());
+    SoundManager::instance().playSound("click");  // nothing applies before the server answers
+    EXPECT_EQ(plays("click"), 2);
+    tapNamed("settingsClose");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && SettingUtils::instance().mySettings() == 7; }));
+    h.advance(0.6);
+    EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
+    EXPECT_TRUE(isOpen(ViewKeys::FOOTER));  // back with the lobby
+    SoundManager::instance().playSound("click");
+    EXPECT_EQ(plays("click"), 2);  // silent from now on
+
+    // Opened again: the saved states, and a close without changes sends nothing.
+    h.advance(0.6);
+    openSettings();
+    EXPECT_FALSE(settings().soundsRow().selected());
+    EXPECT_TRUE(settings().vibrationRow().selected());
+    tapNamed("settingsClose");
+    pumpUntil([] { return false; }, 150ms);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(sent("aea"), 1);
+}
+
+TEST_F(StoreScreensE2E, LoggingOutClosesTheConnectionAndReturnsToTheLogin) {
+    signIn();
+    openSettings();
+    ASSERT_TRUE(h.tap(settings().vibrationRow().toggle()));
+    tapNamed("settingsLogout");
+    EXPECT_FALSE(root->context()->injector().get<ConnectionManager>().isConnectedToServer());
+    ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::LOGIN); }));
+    EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
+    EXPECT_EQ(std::ranges::count(facebook.calls(), std::string("logout")), 1);
+    EXPECT_EQ(sent("aea"), 0);  // the toggles are not saved on this road
+}
+
+TEST_F(StoreScreensE2E, FeedbackGoesWithTheLogAndAnEmptyMessageIsRefused) {
+    signIn();
+    openSettings();
+    tapNamed("settingsReport");
+    EXPECT_EQ(settings().title(), "Hata ve Görüş Bildir");
+    ASSERT_FALSE(h.tap(*h.find("settingsSend")));  // the screen takes no touch while a pane slides
+    h.advance(0.6);
+    EXPECT_TRUE(h.shown(&settings().messageInput()));
+    EXPECT_FALSE(h.shown(&settings().soundsRow()));
+
+    type(settings().messageInput(), "  \n\t ");
+    tapNamed("settingsSend");
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Eksik Bilgi");
+    EXPECT_EQ(dialogMessage(), "Lütfen mesaj bölümünü doldurunuz.");
+    ViewManager::instance().closeView(ViewKeys::DIALOG);
+    h.advanceFrames(1);
+    EXPECT_EQ(settings().state(), SettingsState::BUG_REPORT);
+    EXPECT_EQ(sent("aeb"), 0);
+
+    // A toggle changed before the send is not saved.
+    settings().vibrationRow().setSelected(false);
+    server.expect("aeb", [](const Json& m) {
+        const std::string message = m.value("message", "");
+        return m["email"] == "ayse@example.com" && message.starts_with("Masada donma oldu.\n\n< Platform: 2, Version: 1.4.2 >\n\n[") &&
+               message.find("Root started.") != std::string::npos;
+    }, "the message, two newlines and the log dump");
+    settings().messageInput().setText("  Masada donma oldu. ");
+    settings().emailInput().setText(" ayse@example.com ");
+    tapNamed("settingsSend");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Teşekkürler");
+    EXPECT_EQ(dialogMessage(),
+              "Mesajınız gönderildi. En yakın zamanda adminlerimiz tarafından işleme alınacaktır.");
+    h.advance(0.6);
+    EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
+    EXPECT_TRUE(settings().messageInput().text().empty());
+    pumpUntil([] { return false; }, 150ms);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(sent("aea"), 0);
+
+    // The bug-report popup at the table follows the same rules.
+    ViewManager::instance().closeView(ViewKeys::DIALOG);
+    ViewManager::instance().openView(ViewKeys::BUG_REPORT);
+    h.advanceFrames(2);
+    auto& report = *std::dynamic_pointer_cast<VBugReport>(ViewManager::instance().getView(ViewKeys::BUG_REPORT));
+    EXPECT_TRUE(report.messageInput().promptShowing());
+    tapNamed("bugReportSend");
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogMessage(), "Lütfen mesaj bölümünü doldurunuz.");
+    ViewManager::instance().closeView(ViewKeys::DIALOG);
+    server.expect("aeb", {{"email", ""}});
+    type(report.messageInput(), "Taş kayboldu");
+    tapNamed("bugReportSend");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Teşekkürler");
+    EXPECT_FALSE(isOpen(ViewKeys::BUG_REPORT));
+    const auto messages = server.receivedMessages();
+    EXPECT_TRUE(messages.back()["message"].get<std::string>().starts_with("Taş kayboldu\n\n< Platform: 2"));
+}
+
+TEST_F(StoreScreensE2E, AReportIsNotAcknowledgedWhileTheConnectionIsDown) {
+    signIn();
+    ViewManager::instance().openView(ViewKeys::BUG_REPORT);
+    h.advanceFrames(2);
+    auto& report = *std::dynamic_pointer_cast<VBugReport>(ViewManager::instance().getView(ViewKeys::BUG_REPORT));
+    root->context()->injector().get<ConnectionManager>().closeFromLogout();
+    report.messageInput().setText("Bağlantı koptu");
+    tapNamed("bugReportSend");
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Mesaj Gönderilemedi");
+    EXPECT_TRUE(isOpen(ViewKeys::BUG_REPORT));
+    EXPECT_EQ(report.messageInput().text(), "Bağlantı koptu");  // kept for another try
+}
+
 // Every screen of this area as the player sees it, written to the screenshot folder.
 class StoreScreensPicture : public StoreScreensE2E {
 protected:
-    void shoot(const std::string& name, const std::function<void()>& prepare) {
+    // drawnThroughout: the renderer from the launch on, for screens over the backdrop that the
+    // start-up draws; else only the finished screen is rasterised (quicker for long waits).
+    void shoot(const std::string& name, const std::function<void()>& prepare, bool drawnThroughout = true) {
         platform::sdl::HeadlessScreen screen(960, 640);
         ASSERT_TRUE(screen.ok());
         platform::display::TextField::setTextRasterizer(screen.text());
+        if (drawnThroughout) h.setRenderer(&screen.renderer());
         struct Detach {
             decltype(h)& harness;
             ~Detach() {
@@ -247,7 +401,7 @@ protected:
                 platform::display::TextField::setTextRasterizer(nullptr);
             }
         } detach{h};
-        prepare();  // undrawn: only the finished screen is rasterised
+        prepare();
         h.setRenderer(&screen.renderer());
         const auto shot = h.capture();
         ASSERT_EQ(shot.width, 960);
@@ -264,13 +418,39 @@ TEST_F(StoreScreensPicture, BuyChipsPopup) {
     });
 }
 
+TEST_F(StoreScreensPicture, Settings) {
+    shoot("settings", [this] {
+        signIn();
+        openSettings();
+        settings().vibrationRow().setSelected(false);
+    });
+}
+
+TEST_F(StoreScreensPicture, SettingsFeedbackPane) {
+    shoot("settings_feedback", [this] {
+        signIn();
+        openSettings();
+        tapNamed("settingsReport");
+        h.advance(0.6);
+        settings().messageInput().setText("Masada donma oldu, taşlar geç geldi.");
+    });
+}
+
+TEST_F(StoreScreensPicture, BugReport) {
+    shoot("bug_report", [this] {
+        signIn();
+        ViewManager::instance().openView(ViewKeys::BUG_REPORT);
+        h.advanceFrames(2);
+    });
+}
+
 TEST_F(StoreScreensPicture, BuyChipsWaiting) {
     shoot("buy_chips_waiting", [this] {
         signIn();
         openPopup();
         popup().purchaseInitiated();
         h.advance(61);
-    });
+    }, false);
 }
 
 }  // namespace
