@@ -64,6 +64,8 @@
 #include "views/networklost/VNetworkLostMediator.h"
 #include "views/notenoughchips/VNotEnoughChips.h"
 #include "views/notenoughchips/VNotEnoughChipsMeditator.h"
+#include "views/rateus/VRateUs.h"
+#include "views/rateus/VRateUsMediator.h"
 #include "views/reconnect/VReconnect.h"
 #include "views/reconnect/VReconnectMediator.h"
 #include "views/sample/SampleUI.h"
@@ -98,10 +100,11 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VWelcome, VWelcomeMediator>();
     // VLeaderboard
     map.map<VLoader, VLoaderMediator>();
-    // VRateUs, VFriendList
+    // VFriendList
     map.map<VNotEnoughChips, VNotEnoughChipsMeditator>();
     map.map<VSettings, VSettingsMediator>();
     map.map<VBugReport, VBugReportMediator>();
+    map.map<VRateUs, VRateUsMediator>();
 }
 
 // The commands in mapping order: those of one event type run in this order.

@@ -18,6 +18,7 @@
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/notenoughchips/VNotEnoughChips.h"
+#include "views/rateus/VRateUs.h"
 #include "views/reconnect/VReconnect.h"
 #include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
@@ -110,6 +111,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VNotEnoughChips>(ViewKeys::BUY_CHIPS);
     mapViewClass<VSettings>(ViewKeys::SETTINGS);
     mapViewClass<VBugReport>(ViewKeys::BUG_REPORT);
+    mapViewClass<VRateUs>(ViewKeys::RATE_US);
     // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);

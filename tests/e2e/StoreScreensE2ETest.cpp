@@ -30,6 +30,10 @@
 #include "views/bugreport/VBugReport.h"
 #include "views/settings/SettingOption.h"
 #include "views/settings/VSettings.h"
+#include "models/RatingTracker.h"
+#include "platform/ui/PickerList.h"
+#include "views/rateus/RatingStar.h"
+#include "views/rateus/VRateUs.h"
 
 namespace okey {
 namespace {
@@ -384,6 +388,101 @@ TEST_F(StoreScreensE2E, AReportIsNotAcknowledgedWhileTheConnectionIsDown) {
     EXPECT_EQ(report.messageInput().text(), "Bağlantı koptu");  // kept for another try
 }
 
+class RateUsE2E : public StoreScreensE2E {
+protected:
+    VRateUs& rateUs() {
+        return *std::dynamic_pointer_cast<VRateUs>(ViewManager::instance().getView(ViewKeys::RATE_US));
+    }
+    RatingTracker& tracker() { return root->context()->injector().get<RatingTracker>(); }
+    void openRateUs() {
+        ViewManager::instance().openView(ViewKeys::RATE_US);
+        h.advanceFrames(1);
+        ASSERT_TRUE(isOpen(ViewKeys::RATE_US));
+    }
+    void tapStar(int i) { ASSERT_TRUE(h.tap(rateUs().star(i))) << i; }
+    // Opens the picker and taps its row.
+    void pickImprovement(int row) {
+        ASSERT_TRUE(h.tap(rateUs().picker().button()));
+        h.advanceFrames(1);
+        auto* r = rateUs().picker().list().rendererAt(row);
+        ASSERT_NE(r, nullptr);
+        ASSERT_TRUE(h.tap(*r));
+        h.advanceFrames(1);
+    }
+};
+
+TEST_F(RateUsE2E, StarsAndTheImprovementGoToTheServerAndFourOrMoreOfferTheStore) {
+    struct Case {
+        const char* what;
+        std::vector<int> taps;  // stars tapped in order
+        int improvement;        // row picked after the first tap, -1 for none
+        int r;
+        std::string mes;
+        bool storePrompt;
+    };
+    const std::vector<Case> cases{
+        {"three stars, the second improvement", {2}, 1, 3, "Oyunda bağlantım kopuyor.", false},
+        {"four stars, no improvement", {3}, -1, 4, "", true},
+        {"two stars and a choice, then five", {1, 4}, 0, 5, "", true},
+    };
+    signIn();
+    ASSERT_TRUE(tracker().ready());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rating.prompts.clear();
+        openRateUs();
+        EXPECT_TRUE(tracker().rateUsViewShown());
+        // During the drop the stars take no touch and the buttons are hidden.
+        EXPECT_FALSE(h.tap(rateUs().star(2)));
+        EXPECT_FALSE(h.shown(h.find("rateUsSend")));
+        h.advance(VRateUs::DROP_TIME + 0.05);
+        EXPECT_EQ(rateUs().chosen(), 0);
+        EXPECT_FALSE(rateUs().star(0).selected());
+        EXPECT_FALSE(rateUs().improvementShown());
+        for (std::size_t i = 0; i < c.taps.size(); ++i) {
+            tapStar(c.taps[i]);
+            h.advance(VRateUs::PICKER_ENTRY);
+            if (i == 0 && c.improvement >= 0) pickImprovement(c.improvement);
+        }
+        EXPECT_EQ(rateUs().improvementShown(), c.r < 5);
+        for (int s = 0; s < VRateUs::STARS; ++s) EXPECT_EQ(rateUs().star(s).selected(), s < c.r) << s;
+        server.expect("oac", {{"r", c.r}, {"mes", c.mes}}).reply({{"k", "oac"}, {"result", 0}, {"r", c.r}});
+        tapNamed("rateUsSend");
+        h.advanceFrames(2);
+        EXPECT_FALSE(isOpen(ViewKeys::RATE_US));
+        EXPECT_EQ(user().appRating, c.r);
+        ASSERT_TRUE(pumpUntil([&] { return server.scriptDone() && tracker().myRating() == c.r; }));
+        EXPECT_EQ(tracker().canRate(), c.r > 3);
+        ASSERT_EQ(rating.prompts.size(), c.storePrompt ? 1u : 0u);
+        if (c.storePrompt) {
+            EXPECT_EQ(rating.prompts[0].message,
+                      "Kestrova'i beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini "
+                      "göstermekten çekinme!");
+        }
+    }
+    EXPECT_TRUE(server.verify());
+}
+
+TEST_F(RateUsE2E, SendingWithoutStarsAsksForThemAndLaterSendsNothing) {
+    signIn();
+    openRateUs();
+    h.advance(VRateUs::DROP_TIME + 0.05);
+    tapNamed("rateUsSend");
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Yıldız Seç");
+    EXPECT_EQ(dialogMessage(), "Lütfen Kaç Yıldız Vereceğinizi Seçiniz!");
+    EXPECT_TRUE(isOpen(ViewKeys::RATE_US));
+    ViewManager::instance().closeView(ViewKeys::DIALOG);
+    tapStar(4);
+    tapNamed("rateUsLater");
+    h.advanceFrames(2);
+    EXPECT_FALSE(isOpen(ViewKeys::RATE_US));
+    pumpUntil([] { return false; }, 150ms);
+    EXPECT_EQ(sent("oac"), 0);
+    EXPECT_EQ(user().appRating, -1);
+    EXPECT_TRUE(rating.prompts.empty());
+}
+
 // Every screen of this area as the player sees it, written to the screenshot folder.
 class StoreScreensPicture : public StoreScreensE2E {
 protected:
@@ -440,6 +539,30 @@ TEST_F(StoreScreensPicture, BugReport) {
     shoot("bug_report", [this] {
         signIn();
         ViewManager::instance().openView(ViewKeys::BUG_REPORT);
+        h.advanceFrames(2);
+    });
+}
+
+TEST_F(StoreScreensPicture, RateUs) {
+    shoot("rate_us", [this] {
+        signIn();
+        ViewManager::instance().openView(ViewKeys::RATE_US);
+        h.advance(1.2);
+        auto& view = *std::dynamic_pointer_cast<VRateUs>(ViewManager::instance().getView(ViewKeys::RATE_US));
+        ASSERT_TRUE(h.tap(view.star(2)));
+        h.advance(0.6);
+    });
+}
+
+TEST_F(StoreScreensPicture, RateUsPickerOpen) {
+    shoot("rate_us_picker", [this] {
+        signIn();
+        ViewManager::instance().openView(ViewKeys::RATE_US);
+        h.advance(1.2);
+        auto& view = *std::dynamic_pointer_cast<VRateUs>(ViewManager::instance().getView(ViewKeys::RATE_US));
+        ASSERT_TRUE(h.tap(view.star(1)));
+        h.advance(0.6);
+        ASSERT_TRUE(h.tap(view.picker().button()));
         h.advanceFrames(2);
     });
 }
