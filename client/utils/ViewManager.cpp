@@ -130,7 +130,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VWelcome>(ViewKeys::WELCOME);
     mapViewClass<VLeaderboard>(ViewKeys::LEADERBOARD);
     mapViewClass<VLoader>(ViewKeys::LOADER);
-    // BUG_REPORT, RATE_US, FRIEND_LIST
+    // FRIEND_LIST
 }
 
 void ViewManager::mapViewClass(const std::string& key, ViewFactory make) {
