@@ -10,6 +10,7 @@
 #include "commands/response/AddFriendRespCmd.h"
 #include "commands/response/ChatRespCmd.h"
 #include "commands/response/DeleteFriendRespCmd.h"
+#include "commands/response/FriendFeedRespCmd.h"
 #include "commands/response/FriendRequestRespCmd.h"
 #include "commands/response/GetGamesRespCmd.h"
 #include "commands/response/JoinRoomRespCmd.h"
@@ -56,6 +57,8 @@
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/dialog/VDialogMediator.h"
+#include "views/friendrequest/VFriendRequest.h"
+#include "views/friendrequest/VFriendRequestMediator.h"
 #include "views/loader/VLoader.h"
 #include "views/loader/VLoaderMediator.h"
 #include "views/networklost/VNetworkLost.h"
@@ -84,6 +87,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     // VCreateGame
     map.map<VBuyChips, VBuyChipsMediator>();
     // VProfile, VDaily, VChat, VSettings, VFriendRequest
+    map.map<VFriendRequest, VFriendRequestMediator>();
     // Connection recovery and the restart splash.
     map.map<VReconnect, VReconnectMediator>();
     map.map<VNetworkLost, VNetworkLostMediator>();
@@ -130,6 +134,7 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<ChatRespCmd>(std::string(ServerResponse::GAME_CHAT));
     map.map<RecvGiftRespCmd>(std::string(ServerResponse::RECV_GIFT));
     map.map<SendGiftRespCmd>(std::string(ServerResponse::SEND_GIFT));
+    map.map<FriendFeedRespCmd>(std::string(ServerResponse::FRIEND_FEED));
     map.map<PlayerStatusRespCmd>(std::string(ServerResponse::PLAYER_STATUS_CHANGED));
     map.map<FriendRequestRespCmd>(std::string(ServerResponse::FRIEND_REQUEST));
     map.map<AddFriendRespCmd>(std::string(ServerResponse::ADD_FRIEND));

@@ -13,14 +13,18 @@ struct FriendFeedTypes {
 };
 
 struct FeedItem {
+    static constexpr double DISPLAY_TIME = 5;  // seconds an item stays on the banner
+
     int type = FriendFeedTypes::BECAME_ONLINE;
     std::string uid;
     std::string name;
     std::string text;
+    std::string buttonLabel;  // the banner labels its own button by the type
+    double displayTime = DISPLAY_TIME;
 
     static FeedItem createOnline(std::string uid, std::string name) {
         std::string text = name + " online oldu.";
-        return {FriendFeedTypes::BECAME_ONLINE, std::move(uid), std::move(name), std::move(text)};
+        return {FriendFeedTypes::BECAME_ONLINE, std::move(uid), std::move(name), std::move(text), "", DISPLAY_TIME};
     }
 };
 

@@ -14,6 +14,7 @@
 #include "views/View.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/friendrequest/VFriendRequest.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
@@ -105,6 +106,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
     // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
+    mapViewClass<VFriendRequest>(ViewKeys::FRIEND_REQUEST);
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
     // FRIEND_NOTIF
