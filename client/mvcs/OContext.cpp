@@ -57,6 +57,8 @@
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/dialog/VDialogMediator.h"
+#include "views/friendlist/VFriendList.h"
+#include "views/friendlist/VFriendListMediator.h"
 #include "views/friendrequest/VFriendRequest.h"
 #include "views/friendrequest/VFriendRequestMediator.h"
 #include "views/loader/VLoader.h"
@@ -97,6 +99,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     // VLeaderboard
     map.map<VLoader, VLoaderMediator>();
     // VBugReport, VRateUs, VFriendList, VNotEnoughChips
+    map.map<VFriendList, VFriendListMediator>();
 }
 
 // The commands in mapping order: those of one event type run in this order.

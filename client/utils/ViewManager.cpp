@@ -14,6 +14,7 @@
 #include "views/View.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/friendlist/VFriendList.h"
 #include "views/friendrequest/VFriendRequest.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
@@ -114,6 +115,7 @@ void ViewManager::mapViewClasses() {
     // LEADERBOARD
     mapViewClass<VLoader>(ViewKeys::LOADER);
     // BUG_REPORT, RATE_US, FRIEND_LIST
+    mapViewClass<VFriendList>(ViewKeys::FRIEND_LIST);
 }
 
 void ViewManager::mapViewClass(const std::string& key, ViewFactory make) {

@@ -20,7 +20,7 @@ namespace okey {
 namespace {
 float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
 
-constexpr float PANEL_W = 600, PANEL_H = 420, PICTURE = 100;
+constexpr float PANEL_W = 600, PANEL_H = 390, PICTURE = 100;
 }  // namespace
 
 const std::string& VFriendRequest::nameText() const {
