@@ -59,6 +59,8 @@
 #include "views/dialog/VDialogMediator.h"
 #include "views/friendlist/VFriendList.h"
 #include "views/friendlist/VFriendListMediator.h"
+#include "views/friendnotif/VFriendNotif.h"
+#include "views/friendnotif/VFriendNotifMediator.h"
 #include "views/friendrequest/VFriendRequest.h"
 #include "views/friendrequest/VFriendRequestMediator.h"
 #include "views/loader/VLoader.h"
@@ -95,6 +97,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VNetworkLost, VNetworkLostMediator>();
     map.map<VStartup, VStartupMediator>();
     // VFriendNotif
+    map.map<VFriendNotif, VFriendNotifMediator>();
     map.map<VWelcome, VWelcomeMediator>();
     // VLeaderboard
     map.map<VLoader, VLoaderMediator>();

@@ -15,6 +15,7 @@
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/friendlist/VFriendList.h"
+#include "views/friendnotif/VFriendNotif.h"
 #include "views/friendrequest/VFriendRequest.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
@@ -111,6 +112,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
     // FRIEND_NOTIF
+    mapViewClass<VFriendNotif>(ViewKeys::FRIEND_NOTIF);
     mapViewClass<VWelcome>(ViewKeys::WELCOME);
     // LEADERBOARD
     mapViewClass<VLoader>(ViewKeys::LOADER);

@@ -18,6 +18,7 @@
 #include "views/dialog/VDialog.h"
 #include "views/friendlist/FriendListRenderer.h"
 #include "views/friendlist/VFriendList.h"
+#include "views/friendnotif/VFriendNotif.h"
 #include "views/friendrequest/VFriendRequest.h"
 
 namespace okey {
@@ -122,6 +123,30 @@ TEST_F(SocialE2ETest, APushedFriendRequestAcceptedAddsTheFriendToTheList) {
     ASSERT_NE(atTable, nullptr);
     ASSERT_TRUE(h.tap(*atTable->joinButton()));
     ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    EXPECT_TRUE(server.verify());
+}
+
+TEST_F(SocialE2ETest, AFriendsArrivalAndNewTableShowOnTheBanner) {
+    signIn({{"online", Json::array()},
+            {"offline", {{{"name", "Mehmet Can Öztürk"}, {"uid", "2001"}, {"chips", 1250000}, {"fType", 0}, {"lastSeen", "dün"}}}}});
+    server.push({{"k", "cag"}, {"uid", "2001"}, {"status", 1}, {"roomId", 3}, {"chips", 1250000}});
+    ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::FRIEND_NOTIF); }));
+    auto& banner = view<VFriendNotif>(ViewKeys::FRIEND_NOTIF);
+    server.push({{"k", "aat"}, {"type", 2}, {"uid", "2002"}, {"name", "Ayşe Yılmaz"}});
+    ASSERT_TRUE(pumpUntil([&] { return banner.waiting() == 1; }));
+    h.advance(VFriendNotif::SLIDE_IN_TIME + 0.1);
+    EXPECT_EQ(banner.message(), "Mehmet Can Öztürk online oldu.");
+    screenshot("friend_notif_online");
+
+    ASSERT_TRUE(h.tap(*banner.closeButton()));
+    h.advance(VFriendNotif::SLIDE_OUT_TIME + VFriendNotif::SLIDE_IN_TIME + 0.1);
+    EXPECT_EQ(banner.message(), "Ayşe Yılmaz yeni oyun açtı.");
+    screenshot("friend_notif_table");
+    server.expect("aad", {{"friendUid", "2002"}});
+    ASSERT_TRUE(h.tap(*banner.actionButton()));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    h.advance(VFriendNotif::SLIDE_OUT_TIME + 0.1);
+    EXPECT_FALSE(isOpen(ViewKeys::FRIEND_NOTIF));
     EXPECT_TRUE(server.verify());
 }
 

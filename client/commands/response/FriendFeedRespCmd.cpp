@@ -19,8 +19,8 @@ const RLogger logger("FriendFeedRespCmd");
 void FriendFeedRespCmd::execute() {
     const auto& msg = event().message;
     const auto type = json::integer(msg, "type");
-    if (!type) {
-        logger.warn("Friend feed without a type; dropped.");
+    if (!type || json::number(msg, "type") != static_cast<double>(*type)) {
+        logger.warn("Friend feed without a whole type; dropped.");
         return;
     }
     // A first game, a streak or an opened chest is never shown: the banner would close on it and
