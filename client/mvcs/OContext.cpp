@@ -63,6 +63,8 @@
 #include "views/friendnotif/VFriendNotifMediator.h"
 #include "views/friendrequest/VFriendRequest.h"
 #include "views/friendrequest/VFriendRequestMediator.h"
+#include "views/profile/VProfile.h"
+#include "views/profile/VProfileMediator.h"
 #include "views/loader/VLoader.h"
 #include "views/loader/VLoaderMediator.h"
 #include "views/networklost/VNetworkLost.h"
@@ -91,6 +93,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     // VCreateGame
     map.map<VBuyChips, VBuyChipsMediator>();
     // VProfile, VDaily, VChat, VSettings, VFriendRequest
+    map.map<VProfile, VProfileMediator>();
     map.map<VFriendRequest, VFriendRequestMediator>();
     // Connection recovery and the restart splash.
     map.map<VReconnect, VReconnectMediator>();

@@ -17,6 +17,7 @@
 #include "views/friendlist/VFriendList.h"
 #include "views/friendnotif/VFriendNotif.h"
 #include "views/friendrequest/VFriendRequest.h"
+#include "views/profile/VProfile.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
@@ -108,6 +109,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
     // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
+    mapViewClass<VProfile>(ViewKeys::PROFILE);
     mapViewClass<VFriendRequest>(ViewKeys::FRIEND_REQUEST);
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);

@@ -20,6 +20,11 @@
 #include "views/friendlist/VFriendList.h"
 #include "views/friendnotif/VFriendNotif.h"
 #include "views/friendrequest/VFriendRequest.h"
+#include "views/profile/VProfile.h"
+#include "game/GameLayers.h"
+#include "models/ServiceManager.h"
+#include "platform/ui/ToggleButton.h"
+#include "support/RecordingTableView.h"
 
 namespace okey {
 namespace {
@@ -29,6 +34,12 @@ using Json = nlohmann::ordered_json;
 class SocialE2ETest : public testing::ServerE2EFixture {
 protected:
     void TearDown() override {
+        if (screen) {
+            h.setRenderer(nullptr);
+            platform::display::TextField::setTextRasterizer(nullptr);
+            screen.reset();
+        }
+        GameLayers::reset();
         ImageCache::instance().reset();
         ServerE2EFixture::TearDown();
     }
@@ -67,18 +78,21 @@ protected:
     template <typename V>
     V& view(const char* key) { return *std::static_pointer_cast<V>(ViewManager::instance().getView(key)); }
 
+    // One screen for the test: what is drawn once into its textures (the round picture) stays.
     void screenshot(const std::string& name) {
-        platform::sdl::HeadlessScreen screen(960, 640);
-        ASSERT_TRUE(screen.ok());
-        platform::display::TextField::setTextRasterizer(screen.text());
-        h.setRenderer(&screen.renderer());
+        if (!screen) {
+            screen = std::make_unique<platform::sdl::HeadlessScreen>(960, 640);
+            ASSERT_TRUE(screen->ok());
+            platform::display::TextField::setTextRasterizer(screen->text());
+            h.setRenderer(&screen->renderer());
+        }
         h.advanceFrames(1);
         const auto shot = h.capture();
-        h.setRenderer(nullptr);
-        platform::display::TextField::setTextRasterizer(nullptr);
         std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
         EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + ".png"));
     }
+
+    std::unique_ptr<platform::sdl::HeadlessScreen> screen;
 
     static Json friendEntry(const char* uid, const char* name, int status, double chips) {
         return {{"name", name}, {"uid", uid}, {"chips", chips}, {"fType", 0}, {"status", status}};
@@ -147,6 +161,43 @@ TEST_F(SocialE2ETest, AFriendsArrivalAndNewTableShowOnTheBanner) {
     ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
     h.advance(VFriendNotif::SLIDE_OUT_TIME + 0.1);
     EXPECT_FALSE(isOpen(ViewKeys::FRIEND_NOTIF));
+    EXPECT_TRUE(server.verify());
+}
+
+// The table page, standing in for the table screen.
+class TablePage : public View {};
+
+TEST_F(SocialE2ETest, AProfileReplyOpensTheCardAndItsComplaintGoesToTheServer) {
+    signIn({{"online", {friendEntry("2001", "Mehmet Can Öztürk", 3, 1250000)}}, {"offline", Json::array()}});
+    auto table = std::make_shared<testing::RecordingTableView>();
+    table->sittingPlayers = {{"1001", "Zeynep Nur Aydın", 0}, {"2003", "Elif Şahin", 1}, {"2001", "Mehmet Can Öztürk", 2},
+                             {"2002", "Ayşe Yılmaz", 3}};
+    table->reportingUsers = {"1001", "2003", "2001", "2002"};
+    GameLayers::game = table;
+    ViewManager::instance().mapViewClass<TablePage>(ViewKeys::GAME);
+    ViewManager::instance().openView(ViewKeys::GAME);
+
+    server.expect("aas", {{"uid", "2003"}}).reply(Json::parse(R"({"k": "aas", "result": 0, "user": {"uid": "2003",
+        "name": "Elif Nur Şahin", "chips": 150000, "friendCount": 27, "cityId": 34, "stats": {"gamesWon": 412,
+        "gamesPlayed": 1034, "maxConsecutiveWins": 9, "maxChips": 2750000, "gamesRiskyWon": 18, "overallRank": 999,
+        "cityRank": 41}}})"));
+    root->context()->injector().get<ServiceManager>().getProfile("2003");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && isOpen(ViewKeys::PROFILE); }));
+    h.advance(VProfile::DROP_TIME + 0.1);
+    auto& card = view<VProfile>(ViewKeys::PROFILE);
+    EXPECT_EQ(card.text("profileName"), "Elif Ş.");
+    EXPECT_EQ(card.text("profileOverallValue"), "1,000.");
+    screenshot("profile_card");
+
+    ASSERT_TRUE(h.tap(*card.button("profileReport")));
+    ASSERT_TRUE(h.tap(*card.radio(2)));
+    ASSERT_TRUE(h.tap(*card.playerChecks()[1]));
+    screenshot("profile_complaint");
+    server.expect("aaz", {{"type", "Hile ve Şirket"}, {"reported0", "1001"}, {"reported1", "2003"},
+                          {"reported2", "2001"}, {"reported3", "2002"}, {"chatLog", ""}});
+    ASSERT_TRUE(h.tap(*card.button("profileSend")));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    EXPECT_FALSE(isOpen(ViewKeys::PROFILE));
     EXPECT_TRUE(server.verify());
 }
 

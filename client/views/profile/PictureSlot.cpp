@@ -42,13 +42,17 @@ void PictureSlot::arrived(const std::shared_ptr<FBImageLoader>& loader) {
     image_->setWidth(size_);
     image_->setHeight(size_);
     if (image_->parent() != this) addChild(image_);
+    changed.emit();
 }
 
 void PictureSlot::clear() {
     completed_.disconnect();
     loader_.reset();
     uid_.clear();
-    if (image_) image_->removeFromParent();
+    if (hasPicture()) {
+        image_->removeFromParent();
+        changed.emit();
+    }
 }
 
 }  // namespace okey

@@ -30,6 +30,9 @@ public:
     const std::string& uid() const { return uid_; }
     bool hasPicture() const;
 
+    // Raised when a picture arrives or the slot is emptied (a cached mask must draw again).
+    platform::core::Signal<> changed;
+
     std::string_view kind() const override { return "PictureSlot"; }
 
 private:
