@@ -70,13 +70,15 @@ protected:
                 p[2] = static_cast<std::uint8_t>(200 - seed * 20);
                 p[3] = 255;
             }
-        ImageCache::instance().addToCache(
-            uid, std::make_shared<ProfilePicture>(ProfilePicture{std::make_shared<const platform::display::Bitmap>(std::move(b))}));
+        ImageCache::instance().addToCache(uid, std::make_shared<ProfilePicture>(ProfilePicture{
+                                                   std::make_shared<const platform::display::Bitmap>(std::move(b))}));
     }
 
     bool isOpen(const char* key) { return ViewManager::instance().isOpen(key); }
     template <typename V>
-    V& view(const char* key) { return *std::static_pointer_cast<V>(ViewManager::instance().getView(key)); }
+    V& view(const char* key) {
+        return *std::static_pointer_cast<V>(ViewManager::instance().getView(key));
+    }
 
     // One screen for the test: what is drawn once into its textures (the round picture) stays.
     void screenshot(const std::string& name) {
@@ -100,8 +102,9 @@ protected:
 };
 
 TEST_F(SocialE2ETest, APushedFriendRequestAcceptedAddsTheFriendToTheList) {
-    signIn({{"online", {friendEntry("2001", "Mehmet Can Öztürk", 2, 1250000)}},
-            {"offline", {{{"name", "Elif Şahin"}, {"uid", "2003"}, {"chips", 800}, {"fType", 1}, {"lastSeen", "dün"}}}}});
+    signIn(
+        {{"online", {friendEntry("2001", "Mehmet Can Öztürk", 2, 1250000)}},
+         {"offline", {{{"name", "Elif Şahin"}, {"uid", "2003"}, {"chips", 800}, {"fType", 1}, {"lastSeen", "dün"}}}}});
     server.push({{"k", "abk"}, {"uid", "2002"}, {"name", "Ayşe Yılmaz"}});
     ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::FRIEND_REQUEST); }));
     h.advance(0.2);
@@ -141,8 +144,10 @@ TEST_F(SocialE2ETest, APushedFriendRequestAcceptedAddsTheFriendToTheList) {
 }
 
 TEST_F(SocialE2ETest, AFriendsArrivalAndNewTableShowOnTheBanner) {
-    signIn({{"online", Json::array()},
-            {"offline", {{{"name", "Mehmet Can Öztürk"}, {"uid", "2001"}, {"chips", 1250000}, {"fType", 0}, {"lastSeen", "dün"}}}}});
+    signIn(
+        {{"online", Json::array()},
+         {"offline",
+          {{{"name", "Mehmet Can Öztürk"}, {"uid", "2001"}, {"chips", 1250000}, {"fType", 0}, {"lastSeen", "dün"}}}}});
     server.push({{"k", "cag"}, {"uid", "2001"}, {"status", 1}, {"roomId", 3}, {"chips", 1250000}});
     ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::FRIEND_NOTIF); }));
     auto& banner = view<VFriendNotif>(ViewKeys::FRIEND_NOTIF);
@@ -170,7 +175,9 @@ class TablePage : public View {};
 TEST_F(SocialE2ETest, AProfileReplyOpensTheCardAndItsComplaintGoesToTheServer) {
     signIn({{"online", {friendEntry("2001", "Mehmet Can Öztürk", 3, 1250000)}}, {"offline", Json::array()}});
     auto table = std::make_shared<testing::RecordingTableView>();
-    table->sittingPlayers = {{"1001", "Zeynep Nur Aydın", 0}, {"2003", "Elif Şahin", 1}, {"2001", "Mehmet Can Öztürk", 2},
+    table->sittingPlayers = {{"1001", "Zeynep Nur Aydın", 0},
+                             {"2003", "Elif Şahin", 1},
+                             {"2001", "Mehmet Can Öztürk", 2},
                              {"2002", "Ayşe Yılmaz", 3}};
     table->reportingUsers = {"1001", "2003", "2001", "2002"};
     GameLayers::game = table;
@@ -193,8 +200,12 @@ TEST_F(SocialE2ETest, AProfileReplyOpensTheCardAndItsComplaintGoesToTheServer) {
     ASSERT_TRUE(h.tap(*card.radio(2)));
     ASSERT_TRUE(h.tap(*card.playerChecks()[1]));
     screenshot("profile_complaint");
-    server.expect("aaz", {{"type", "Hile ve Şirket"}, {"reported0", "1001"}, {"reported1", "2003"},
-                          {"reported2", "2001"}, {"reported3", "2002"}, {"chatLog", ""}});
+    server.expect("aaz", {{"type", "Hile ve Şirket"},
+                          {"reported0", "1001"},
+                          {"reported1", "2003"},
+                          {"reported2", "2001"},
+                          {"reported3", "2002"},
+                          {"chatLog", ""}});
     ASSERT_TRUE(h.tap(*card.button("profileSend")));
     ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
     EXPECT_FALSE(isOpen(ViewKeys::PROFILE));

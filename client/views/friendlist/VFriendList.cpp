@@ -58,8 +58,8 @@ void VFriendList::build() {
     built_ = true;
     const auto screen = visibleScreen();
 
-    catcher_ = std::make_shared<platform::display::Quad>(screen.width, screen.height,
-                                                          platform::display::Color::rgb(0x000000));
+    catcher_ =
+        std::make_shared<platform::display::Quad>(screen.width, screen.height, platform::display::Color::rgb(0x000000));
     catcher_->name = "friendListCatcher";
     catcher_->alpha = 0;
     catcher_->setPosition(screen.x, screen.y);
@@ -160,6 +160,7 @@ void VFriendList::slideOut() {
     }
     auto& juggler = rt->juggler();
     juggler.removeTweens(*panel_);
+    if (!slide_) slide_ = std::make_shared<platform::display::Tween>(panel_, SLIDE_TIME);
     slide_->reset(panel_, SLIDE_TIME);
     slide_->animate(platform::display::TweenProperty::X, screen.x - du(PANEL_WIDTH));
     slide_->onComplete = [key] { ViewManager::instance().closeView(key); };

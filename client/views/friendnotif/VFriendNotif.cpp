@@ -72,7 +72,9 @@ void VFriendNotif::build() {
     close_->name = "friendNotifClose";
     close_->setPosition(screen.width - du(CLOSE) - du(16), du((STRIP_H - CLOSE) / 2));
     banner_->addChild(close_);
-    connections_ += close_->triggered.connect([this] { hide(); });
+    connections_ += close_->triggered.connect([this] {
+        if (!hiding_) hide();
+    });
 
     action_ = UIUtils::createButton("dialog_btn_green", 0, 0);
     action_->name = "friendNotifAction";
@@ -81,7 +83,7 @@ void VFriendNotif::build() {
     action_->setPosition(close_->x - du(16) - du(220) * ACTION_SCALE, du((STRIP_H - 70 * ACTION_SCALE) / 2));
     banner_->addChild(action_);
     connections_ += action_->triggered.connect([this] {
-        if (item_.type != FriendFeedTypes::GAME_CREATED) return;
+        if (hiding_ || item_.type != FriendFeedTypes::GAME_CREATED) return;
         const std::string uid = item_.uid;
         joinSignal.emit(uid);
         hide();
@@ -107,6 +109,7 @@ void VFriendNotif::onRegister(const FeedItem& item) {
 void VFriendNotif::loadFeed(const FeedItem& item) {
     if (!built_) build();
     filled_ = true;
+    hiding_ = false;
     if (item.type != FriendFeedTypes::GAME_CREATED && item.type != FriendFeedTypes::BECAME_ONLINE) {
         closeNow();
         return;
@@ -151,6 +154,7 @@ void VFriendNotif::slideIn() {
 }
 
 void VFriendNotif::hide() {
+    hiding_ = true;
     stopMotion();
     auto* j = juggler();
     if (!j || !slide_) {

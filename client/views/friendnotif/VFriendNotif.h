@@ -62,6 +62,7 @@ private:
 
     bool built_ = false;
     bool filled_ = false;  // an item was taken up during the current stay on the display
+    bool hiding_ = false;  // sliding out: the buttons have done their part for this item
     FeedItem item_;
     std::deque<FeedItem> queue_;
     std::shared_ptr<platform::display::Sprite> banner_;

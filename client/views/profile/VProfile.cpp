@@ -70,7 +70,8 @@ std::string place(const Json& stats, std::string_view key) {
 std::shared_ptr<platform::display::TextField> label(double w, double h, double x, double y, int size,
                                                     std::uint32_t color, HAlign align, const char* name,
                                                     bool thin = false) {
-    auto tf = thin ? UIUtils::createTextFieldThin(w, h, x, y, size, color) : UIUtils::createTextField(w, h, x, y, size, color);
+    auto tf = thin ? UIUtils::createTextFieldThin(w, h, x, y, size, color)
+                   : UIUtils::createTextField(w, h, x, y, size, color);
     tf->setHAlign(align);
     tf->setWordWrap(false);
     tf->setAutoScale(true);
@@ -80,7 +81,8 @@ std::shared_ptr<platform::display::TextField> label(double w, double h, double x
 }  // namespace
 
 platform::ui::Button* VProfile::button(const std::string& name) const {
-    for (auto* b : {close_.get(), add_.get(), remove_.get(), mute_.get(), unmute_.get(), report_.get(), sendReport_.get()})
+    for (auto* b :
+         {close_.get(), add_.get(), remove_.get(), mute_.get(), unmute_.get(), report_.get(), sendReport_.get()})
         if (b && b->name == name) return b;
     return nullptr;
 }
@@ -179,7 +181,8 @@ void VProfile::buildStats() {
     auto city = UIUtils::createImage("profile_ranking_bg", CENTRE + 10, boxY);
     stats_->addChild(overall);
     stats_->addChild(city);
-    overallTitle_ = label(220, 32, CENTRE - 10 - 230, boxY + 8, 22, 0xCCCCCC, HAlign::Center, "profileOverallTitle", true);
+    overallTitle_ =
+        label(220, 32, CENTRE - 10 - 230, boxY + 8, 22, 0xCCCCCC, HAlign::Center, "profileOverallTitle", true);
     overallValue_ = label(220, 40, CENTRE - 10 - 230, boxY + 42, 32, 0xFFFFFF, HAlign::Center, "profileOverallValue");
     cityTitle_ = label(220, 32, CENTRE + 20, boxY + 8, 22, 0xCCCCCC, HAlign::Center, "profileCityTitle", true);
     cityValue_ = label(220, 40, CENTRE + 20, boxY + 42, 32, 0xFFFFFF, HAlign::Center, "profileCityValue");
@@ -189,9 +192,8 @@ void VProfile::buildStats() {
     for (std::size_t i = 0; i < statLabels_.size(); ++i) {
         const float y = PY + 258 + 38 * static_cast<float>(i);
         const std::string n = std::to_string(i);
-        statLabels_[i] = label(330, 34, CENTRE - 10 - 330, y, 24, 0xCCCCCC, HAlign::Right,
-                               ("profileStatLabel" + n).c_str(), true);
-        statLabels_[i]->name = "profileStatLabel" + n;
+        statLabels_[i] =
+            label(330, 34, CENTRE - 10 - 330, y, 24, 0xCCCCCC, HAlign::Right, ("profileStatLabel" + n).c_str(), true);
         statValues_[i] = label(300, 34, CENTRE + 10, y, 24, 0xFFFFFF, HAlign::Left, "");
         statValues_[i]->name = "profileStatValue" + n;
         statLabels_[i]->setText(STAT_LABELS[i]);
@@ -235,7 +237,8 @@ void VProfile::buildForm() {
         r->styleNames.push_back(KestrovaTheme::REPORT_RADIO);
         // The longest type must fit its 200-wide pill, centred on it.
         r->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(21), 0xFFFFFF, true});
-        for (auto s : {platform::ui::ButtonState::Up, platform::ui::ButtonState::Hover, platform::ui::ButtonState::Down})
+        for (auto s :
+             {platform::ui::ButtonState::Up, platform::ui::ButtonState::Hover, platform::ui::ButtonState::Down})
             r->setSelectedLabelFormat(s, {MyFonts::SOURCE_SANS_PRO, du(21), 0x000000, true});
         r->setLabelOffset(0, 0);
         r->name = "profileRadio" + std::to_string(i);
@@ -324,7 +327,8 @@ void VProfile::dropIn() {
     }
     auto& juggler = rt->juggler();
     juggler.removeTweens(*panel_);
-    if (!drop_) drop_ = std::make_shared<platform::display::Tween>(panel_, DROP_TIME, platform::display::Ease::EaseOutBack);
+    if (!drop_)
+        drop_ = std::make_shared<platform::display::Tween>(panel_, DROP_TIME, platform::display::Ease::EaseOutBack);
     drop_->reset(panel_, DROP_TIME, platform::display::Ease::EaseOutBack);
     drop_->animate(platform::display::TweenProperty::Y, 0);
     drop_->onComplete = [this] { panel_->touchable = true; };

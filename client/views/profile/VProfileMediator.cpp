@@ -40,8 +40,8 @@ void VProfileMediator::onRemoveFriend(const std::string& uid) {
 }
 
 void VProfileMediator::onReportUser(const VProfile::Report& r) {
-    inject<ServiceManager>().reportUser(r.reported0, r.reported1, r.reported2, r.reported3, r.type, r.chatLog, r.gameLog,
-                                        r.okeyThrowers, r.leftToRight, r.comment);
+    inject<ServiceManager>().reportUser(r.reported0, r.reported1, r.reported2, r.reported3, r.type, r.chatLog,
+                                        r.gameLog, r.okeyThrowers, r.leftToRight, r.comment);
     UIUtils::showDialog("Şikayet Talebi", "Şikayetiniz tarafımıza ulaşmıştır, en kısa zamanda değerlendirilecektir.");
     ViewManager::instance().closeView(ViewKeys::PROFILE);
 }

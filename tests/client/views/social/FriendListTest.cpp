@@ -25,7 +25,8 @@ protected:
     }
     std::vector<std::string> names() {
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < panel().list()->itemCount(); ++i) out.push_back((*panel().list()->data().get(i))->name);
+        for (std::size_t i = 0; i < panel().list()->itemCount(); ++i)
+            out.push_back((*panel().list()->data().get(i))->name);
         return out;
     }
     static Json online(const char* uid, const char* name, int status, double chips = 1000) {
@@ -37,11 +38,13 @@ protected:
 };
 
 TEST_F(FriendListTest, OnlinesThenOfflinesEachByCodeUnitWithTheirStatusRows) {
-    roster({{"online", {online("1", "Zil", 2, 150000), online("2", "ayna", 1), online("3", "Çam", 3), online("4", "Gizli", -1),
-                        online("5", "Aynı Masa", 4), online("6", "Yeni Durum", 9)}},
+    roster({{"online",
+             {online("1", "Zil", 2, 150000), online("2", "ayna", 1), online("3", "Çam", 3), online("4", "Gizli", -1),
+              online("5", "Aynı Masa", 4), online("6", "Yeni Durum", 9)}},
             {"offline", {offline("7", "Öz"), offline("8", "zed"), offline("9", "Ahmet Nur Kaya")}}});
     openPanel();
-    EXPECT_EQ(names(), (std::vector<std::string>{"Aynı Masa", "Yeni Durum", "Zil", "ayna", "Çam", "Ahmet Nur Kaya", "zed", "Öz"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Aynı Masa", "Yeni Durum", "Zil", "ayna", "Çam", "Ahmet Nur Kaya",
+                                                 "zed", "Öz"}));
     EXPECT_EQ(panel().countText(), "8 arkadaş");
     EXPECT_EQ(textOf(h.find("friendListHeading")), "ARKADAŞLARIM");
 
@@ -108,10 +111,19 @@ TEST_F(FriendListTest, StatusPushesRebuildTheOpenPanel) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Cem", "Ali"}));
     EXPECT_EQ(panel().countText(), "2 arkadaş");
 
-    arrive({{"k", "cag"}, {"uid", "77"}, {"status", 2}});  // no friend: nothing moves
+    // A friend added meanwhile raises nothing; the next rebuild lists it and the count follows.
+    arrive({{"k", "abl"}, {"result", 0}, {"uid", "5"}, {"name", "Dora"}, {"chips", 3}});
+    h.advanceFrames(1);
+    EXPECT_EQ(names().size(), 2u);
+    arrive({{"k", "cag"}, {"uid", "2"}, {"status", 1}});
+    h.advanceFrames(1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Cem", "Dora", "Ali"}));
+    EXPECT_EQ(panel().countText(), "3 arkadaş");
+
+    arrive({{"k", "cag"}, {"uid", "77"}, {"status", 2}});   // no friend: nothing moves
     arrive({{"k", "cag"}, {"uid", "2"}, {"status", "2"}});  // a status that is no number is dropped
     h.advanceFrames(1);
-    EXPECT_EQ(names(), (std::vector<std::string>{"Cem", "Ali"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Cem", "Dora", "Ali"}));
 }
 
 TEST_F(FriendListTest, EmptyListsSlideInAndOpeningAgainReplaysTheSlide) {

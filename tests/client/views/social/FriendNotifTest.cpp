@@ -15,8 +15,9 @@ protected:
     void SetUp() override {
         SocialScreensFixture::SetUp();
         roster({{"online", Json::array()},
-                {"offline", {{{"name", "Bora"}, {"uid", "2"}, {"chips", 5}, {"fType", 0}, {"lastSeen", "dün"}},
-                             {{"name", "Cem"}, {"uid", "3"}, {"chips", 5}, {"fType", 0}, {"lastSeen", "dün"}}}}});
+                {"offline",
+                 {{{"name", "Bora"}, {"uid", "2"}, {"chips", 5}, {"fType", 0}, {"lastSeen", "dün"}},
+                  {{"name", "Cem"}, {"uid", "3"}, {"chips", 5}, {"fType", 0}, {"lastSeen", "dün"}}}}});
     }
     void TearDown() override {
         UserInfo::gameIsActive = false;
@@ -33,7 +34,8 @@ protected:
         h.advanceFrames(1);
     }
     // From the start of a slide-in to the end of its slide-out.
-    static constexpr double WHOLE = VFriendNotif::SLIDE_IN_TIME + VFriendNotif::DELAY_CLOSE + VFriendNotif::SLIDE_OUT_TIME;
+    static constexpr double WHOLE =
+        VFriendNotif::SLIDE_IN_TIME + VFriendNotif::DELAY_CLOSE + VFriendNotif::SLIDE_OUT_TIME;
 };
 
 TEST_F(FriendNotifTest, ItemsShowOneAfterAnotherEachForItsWholeTime) {
@@ -77,6 +79,7 @@ TEST_F(FriendNotifTest, CloseBringsTheNextAndKatilJoinsTheFriendsTable) {
 
     h.advance(VFriendNotif::SLIDE_IN_TIME);
     ASSERT_TRUE(h.tap(*banner().actionButton()));
+    (void)h.tap(*banner().actionButton());  // a second tap while it slides out joins nothing more
     ASSERT_EQ(sent("aad").size(), 1u);
     EXPECT_EQ(fields(sent("aad")[0]), (Json{{"friendUid", "3"}}));
     h.advance(VFriendNotif::SLIDE_OUT_TIME + 0.02);

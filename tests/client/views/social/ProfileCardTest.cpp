@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         SocialScreensFixture::SetUp();
         roster({{"online", {{{"name", "Face Book"}, {"uid", "2001"}, {"chips", 5}, {"fType", 0}, {"status", 1}}}},
-                {"offline", {{{"name", "Oyun Dostu"}, {"uid", "2002"}, {"chips", 5}, {"fType", 1}, {"lastSeen", "dün"}}}}});
+                {"offline",
+                 {{{"name", "Oyun Dostu"}, {"uid", "2002"}, {"chips", 5}, {"fType", 1}, {"lastSeen", "dün"}}}}});
     }
     void TearDown() override {
         GameVars::reset();
@@ -26,9 +27,19 @@ protected:
 
     VProfile& card() { return view<VProfile>(ViewKeys::PROFILE); }
     static Json record(Json uid, Json extra = Json::object()) {
-        Json u = {{"uid", std::move(uid)}, {"name", "Ayşe Nur Kaya"}, {"chips", 150000}, {"friendCount", 12}, {"cityId", 34},
-                  {"stats", {{"gamesWon", 40}, {"gamesPlayed", 95}, {"maxConsecutiveWins", 6}, {"maxChips", 2500000},
-                             {"gamesRiskyWon", 3}, {"overallRank", 0}, {"cityRank", -1}}}};
+        Json u = {{"uid", std::move(uid)},
+                  {"name", "Ayşe Nur Kaya"},
+                  {"chips", 150000},
+                  {"friendCount", 12},
+                  {"cityId", 34},
+                  {"stats",
+                   {{"gamesWon", 40},
+                    {"gamesPlayed", 95},
+                    {"maxConsecutiveWins", 6},
+                    {"maxChips", 2500000},
+                    {"gamesRiskyWon", 3},
+                    {"overallRank", 0},
+                    {"cityRank", -1}}}};
         for (auto& [k, v] : extra.items()) u[k] = v;
         return u;
     }
@@ -44,7 +55,8 @@ protected:
         return out;
     }
     void chatLine(const char* uid, const char* name, const char* text) {
-        arrive({{"k", "bac"}, {"result", 0}, {"senderUid", uid}, {"senderName", name}, {"text", text}, {"senderPos", 1}});
+        arrive(
+            {{"k", "bac"}, {"result", 0}, {"senderUid", uid}, {"senderName", name}, {"text", text}, {"senderPos", 1}});
     }
 };
 
@@ -57,9 +69,11 @@ TEST_F(ProfileCardTest, TheReplysRecordFillsTheCard) {
     EXPECT_EQ(card().text("profileOverallValue"), "1.");
     EXPECT_EQ(card().text("profileCityTitle"), "İstanbul:");
     EXPECT_EQ(card().text("profileCityValue"), "-");
-    const std::vector<std::pair<const char*, const char*>> rows = {
-        {"Kazandığı / Oynadığı Oyun:", "40 / 95"}, {"Üst Üste Kazandığı Oyun:", "6"}, {"Maksimum Çip:", "$2,500,000"},
-        {"Kasa Ücreti Kazandığı Oyun:", "3"}, {"Arkadaş Sayısı:", "12"}};
+    const std::vector<std::pair<const char*, const char*>> rows = {{"Kazandığı / Oynadığı Oyun:", "40 / 95"},
+                                                                   {"Üst Üste Kazandığı Oyun:", "6"},
+                                                                   {"Maksimum Çip:", "$2,500,000"},
+                                                                   {"Kasa Ücreti Kazandığı Oyun:", "3"},
+                                                                   {"Arkadaş Sayısı:", "12"}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(card().text("profileStatLabel" + std::to_string(i)), rows[i].first);
         EXPECT_EQ(card().text("profileStatValue" + std::to_string(i)), rows[i].second);
@@ -80,11 +94,13 @@ TEST_F(ProfileCardTest, TheReplysRecordFillsTheCard) {
         }
         return s;
     };
-    for (const Case& c : {Case{{{"cityId", 0}, {"stats", with({{"overallRank", 999}, {"cityRank", 4}})}}, "1,000.", "Şehir:", "5."},
-                          Case{{{"cityId", -1}, {"stats", with({{"overallRank", nullptr}, {"cityRank", nullptr}})}}, "-", "Şehir:", "-"},
-                          Case{{{"cityId", 95}, {"stats", with({{"overallRank", "7"}, {"cityRank", 0}})}}, "-", "Şehir:", "1."},
-                          Case{{{"cityId", 1}}, "1.", "Adana:", "-"},
-                          Case{{{"cityId", "34"}, {"stats", "none"}}, "-", "Şehir:", "-"}}) {
+    for (const Case& c :
+         {Case{{{"cityId", 0}, {"stats", with({{"overallRank", 999}, {"cityRank", 4}})}}, "1,000.", "Şehir:", "5."},
+          Case{
+              {{"cityId", -1}, {"stats", with({{"overallRank", nullptr}, {"cityRank", nullptr}})}}, "-", "Şehir:", "-"},
+          Case{{{"cityId", 95}, {"stats", with({{"overallRank", "7"}, {"cityRank", 0}})}}, "-", "Şehir:", "1."},
+          Case{{{"cityId", 1}}, "1.", "Adana:", "-"},
+          Case{{{"cityId", "34"}, {"stats", "none"}}, "-", "Şehir:", "-"}}) {
         profile(record("3001", c.extra));  // a reply while the card is open fills it anew
         EXPECT_EQ(card().text("profileOverallValue"), c.overall) << c.extra.dump();
         EXPECT_EQ(card().text("profileCityTitle"), c.cityTitle) << c.extra.dump();
@@ -179,9 +195,16 @@ TEST_F(ProfileCardTest, AComplaintCarriesTheTranscriptOfTheOpeningAndClosesTheCa
     EXPECT_TRUE(card().radio(0)->isSelected());
     ASSERT_TRUE(h.tap(*card().button("profileSend")));
     ASSERT_EQ(sent("aaz").size(), 1u);
-    EXPECT_EQ(fields(sent("aaz")[0]), (Json{{"type", "Uygunsuz Mesaj"}, {"gameId", 4711}, {"reported0", "3001"},
-                                            {"reported1", ""}, {"reported2", ""}, {"reported3", ""}, {"comment", ""},
-                                            {"okeyThrowers", ""}, {"leftToRighters", ""}, {"chatLog", transcript},
+    EXPECT_EQ(fields(sent("aaz")[0]), (Json{{"type", "Uygunsuz Mesaj"},
+                                            {"gameId", 4711},
+                                            {"reported0", "3001"},
+                                            {"reported1", ""},
+                                            {"reported2", ""},
+                                            {"reported3", ""},
+                                            {"comment", ""},
+                                            {"okeyThrowers", ""},
+                                            {"leftToRighters", ""},
+                                            {"chatLog", transcript},
                                             {"gameLog", ""}}));
     EXPECT_FALSE(open(ViewKeys::PROFILE));
     h.advance(0.4);
@@ -203,7 +226,8 @@ TEST_F(ProfileCardTest, AComplaintCarriesTheTranscriptOfTheOpeningAndClosesTheCa
 
 TEST_F(ProfileCardTest, ACheatComplaintNeedsTwoTicksAndNamesTheFourSeats) {
     auto table = sitAtTable();
-    table->sittingPlayers = {{"1001", "Zeynep Aydın", 0}, {"3001", "Ayşe Nur Kaya", 1}, {"3003", "Deniz", 3}, {"3004", "Efe", 2}};
+    table->sittingPlayers = {
+        {"1001", "Zeynep Aydın", 0}, {"3001", "Ayşe Nur Kaya", 1}, {"3003", "Deniz", 3}, {"3004", "Efe", 2}};
     table->reportingUsers = {"1001", "3001", "", "3003"};
     profile(record("3001"));
     ASSERT_TRUE(h.tap(*card().button("profileReport")));
