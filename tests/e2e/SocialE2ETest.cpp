@@ -13,6 +13,7 @@
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/ui/Button.h"
 #include "support/AppE2EFixture.h"
+#include "utils/GenelUtils.h"
 #include "utils/ImageCache.h"
 #include "utils/SettingUtils.h"
 #include "views/dialog/VDialog.h"
@@ -167,6 +168,21 @@ TEST_F(SocialE2ETest, AFriendsArrivalAndNewTableShowOnTheBanner) {
     h.advance(VFriendNotif::SLIDE_OUT_TIME + 0.1);
     EXPECT_FALSE(isOpen(ViewKeys::FRIEND_NOTIF));
     EXPECT_TRUE(server.verify());
+}
+
+TEST_F(SocialE2ETest, AnOverlongNameStaysInsideTheRequestDialog) {
+    signIn({{"online", Json::array()}, {"offline", Json::array()}});
+    const std::string name = "Muhammed Mustafa Abdurrahman Şükrüoğlu Karamehmetoğulları Çelikbilek";
+    server.push({{"k", "abk"}, {"uid", "2003"}, {"name", name}});
+    ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::FRIEND_REQUEST); }));
+    h.advance(0.2);
+    const auto& shown = view<VFriendRequest>(ViewKeys::FRIEND_REQUEST).nameText();
+    EXPECT_EQ(shown, GenelUtils::cutUtf16(name, VFriendRequest::NAME_MAX_UNITS));
+    const auto field = h.find("friendRequestName")->bounds(nullptr);
+    const auto panel = h.find("friendRequestPanel")->bounds(nullptr);
+    EXPECT_GE(field.x, panel.x);
+    EXPECT_LE(field.x + field.width, panel.x + panel.width);
+    screenshot("friend_request_long_name");
 }
 
 // The table page, standing in for the table screen.
