@@ -9,6 +9,7 @@
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
+#include "utils/log/RLogger.h"
 
 namespace okey {
 
@@ -25,6 +26,12 @@ void VProfileMediator::fill() {
     const auto* given = view().paramsAs<VProfile::Json>();
     const VProfile::Json& profile = given && given->is_object() ? *given : none;
     const std::string uid = TextUtils::idText(profile, "uid");
+    if (uid.empty()) {
+        // Nobody to show or act on: the card does not open for it.
+        RLogger("VProfileMediator").warn("Profile without a player's uid; not shown.");
+        ViewManager::instance().closeView(ViewKeys::PROFILE);
+        return;
+    }
     view().onRegister(profile, inject<User>().getFriendType(uid), inject<ChatManager>().getAllHistory());
 }
 

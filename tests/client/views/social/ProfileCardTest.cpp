@@ -133,8 +133,17 @@ TEST_F(ProfileCardTest, ButtonsFollowWhoseCardItIsAndWhereItOpened) {
         vm().closeView(ViewKeys::PROFILE);
         h.advanceFrames(1);
     }
-    profile(record(nullptr));
-    EXPECT_EQ(shownButtons(), "Report") << "a record without a uid names nobody to mute or befriend";
+    for (Json bad : {Json(nullptr), Json::array({1}), Json(1.5)}) {
+        profile(record(bad));
+        EXPECT_FALSE(open(ViewKeys::PROFILE)) << "a record without a uid names nobody: " << bad.dump();
+    }
+    arrive({{"k", "aas"}, {"result", 0}});
+    arrive({{"k", "aas"}, {"result", 0}, {"user", "Ayşe"}});
+    h.advanceFrames(2);
+    EXPECT_FALSE(open(ViewKeys::PROFILE)) << "no user record";
+    arrive({{"k", "aas"}, {"result", 3}, {"user", record("3001")}});
+    h.advanceFrames(2);
+    EXPECT_FALSE(open(ViewKeys::PROFILE)) << "a refused profile request opens nothing";
 }
 
 TEST_F(ProfileCardTest, FriendshipActionsSendTheirRequestsAndTheCardStays) {
