@@ -56,6 +56,12 @@ void User::friendStatusChanged(const std::string& uid, int status, std::optional
                                std::optional<double> chips) {
     lists().friendStatusChanged(uid, status, roomId, chips);
 }
+bool User::userWentOffline(const std::string& uid) { return lists().userWentOffline(uid); }
+void User::removeUserFromOfflines(const std::string& uid) { lists().removeUserFromOfflines(uid); }
+void User::updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId,
+                              std::optional<double> chips) {
+    lists().updateFriendStatus(uid, status, roomId, chips);
+}
 FriendPtr User::getFriend(const std::string& uid) const { return lists().friendOf(uid); }
 int User::getFriendType(const std::string& uid) const { return lists().getFriendType(uid); }
 const std::vector<FriendPtr>& User::friends() const { return lists().friends(); }

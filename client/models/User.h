@@ -55,6 +55,10 @@ public:
     void removeFriend(const std::string& uid, bool showAlert = false);
     void friendStatusChanged(const std::string& uid, int status, std::optional<int> roomId,
                              std::optional<double> chips);
+    bool userWentOffline(const std::string& uid);
+    void removeUserFromOfflines(const std::string& uid);
+    void updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId,
+                            std::optional<double> chips);
     FriendPtr getFriend(const std::string& uid) const;
     bool isMyFriend(const std::string& uid) const { return getFriend(uid) != nullptr; }
     int getFriendType(const std::string& uid) const;

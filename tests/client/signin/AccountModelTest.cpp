@@ -76,6 +76,17 @@ TEST_F(AccountModelTest, FriendOperationsAnswerOnTheAccount) {
     user().removeFriend("2");
     EXPECT_FALSE(user().isMyFriend("2"));
     EXPECT_EQ(user().getFriendLeaderboard().front()->uid, "3");
+
+    // The steps of a status change, one by one.
+    EXPECT_TRUE(user().userWentOffline("3"));
+    EXPECT_FALSE(user().userWentOffline("3")) << "already offline";
+    EXPECT_EQ(user().offlines().back()->uid, "3");
+    user().removeUserFromOfflines("3");
+    EXPECT_TRUE(user().offlines().empty());
+    user().updateFriendStatus("3", 1, 9, 7.0);
+    user().updateFriendStatus("99", 1, 9, 7.0);  // no friend: nothing to write
+    EXPECT_EQ(user().getFriend("3")->roomId, 9);
+    EXPECT_EQ(user().getFriend("3")->chips, 7);
 }
 
 TEST(VersionTrackerTest, ComparesPartsAsNumbers) {
