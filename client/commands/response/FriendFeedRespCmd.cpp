@@ -5,7 +5,6 @@
 #include "net/JsonRead.h"
 #include "objects/FeedItem.h"
 #include "platform/mvc/EventBus.h"
-#include "utils/GenelUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/ViewManager.h"
 #include "utils/log/RLogger.h"
@@ -31,7 +30,7 @@ void FriendFeedRespCmd::execute() {
         logger.warn("Friend feed without a uid; dropped.");
         return;
     }
-    std::string name = GenelUtils::cutUtf16(TextUtils::oneLine(json::text(msg, "name", "")), NAME_MAX_UNITS);
+    std::string name = FeedItem::shortName(json::text(msg, "name", ""));
     std::string text = name + " yeni oyun açtı.";
     FeedItem item;
     item.type = FriendFeedTypes::GAME_CREATED;

@@ -1,8 +1,6 @@
 #pragma once
 // The friend feed push ("friendFeed"): a friend opened a table. The item goes to the banner,
 // which opens with it or queues it.
-#include <cstddef>
-
 #include "events/ServerResponse.h"
 #include "platform/mvc/Command.h"
 
@@ -12,9 +10,6 @@ struct FeedItem;
 
 class FriendFeedRespCmd : public platform::mvc::CommandFor<ServerResponse> {
 public:
-    // Longest name a feed item keeps, in UTF-16 units; the rest of a longer one is dropped.
-    static constexpr std::size_t NAME_MAX_UNITS = 40;
-
     void execute() override;
 
     // Opens the banner with the item, or hands it to the open banner's queue.
