@@ -56,6 +56,8 @@
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/creategame/VCreateGame.h"
 #include "views/creategame/VCreateGameMediator.h"
+#include "views/daily/VDaily.h"
+#include "views/daily/VDailyMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/footer/VFooterMediator.h"
@@ -96,7 +98,8 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VDialog, VDialogMediator>();
     map.map<VCreateGame, VCreateGameMediator>();
     map.map<VBuyChips, VBuyChipsMediator>();
-    // VProfile, VDaily, VChat, VSettings, VFriendRequest
+    map.map<VDaily, VDailyMediator>();
+    // VProfile, VChat, VSettings, VFriendRequest
     // Connection recovery and the restart splash.
     map.map<VReconnect, VReconnectMediator>();
     map.map<VNetworkLost, VNetworkLostMediator>();

@@ -13,6 +13,7 @@
 #include "utils/log/RLogger.h"
 #include "views/View.h"
 #include "views/creategame/VCreateGame.h"
+#include "views/daily/VDaily.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/gamelist/VGameList.h"
@@ -111,7 +112,8 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
     mapViewClass<VCreateGame>(ViewKeys::CREATE_GAME);
-    // BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
+    mapViewClass<VDaily>(ViewKeys::DAILY);
+    // BUY_CHIPS, PROFILE, CHAT, SETTINGS, FRIEND_REQUEST
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
     // FRIEND_NOTIF
