@@ -54,6 +54,10 @@
 #include "commands/response/ReconnectRespCmd.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
+#include "views/bugreport/VBugReport.h"
+#include "views/bugreport/VBugReportMediator.h"
+#include "views/chat/VChat.h"
+#include "views/chat/VChatMediator.h"
 #include "views/creategame/VCreateGame.h"
 #include "views/creategame/VCreateGameMediator.h"
 #include "views/daily/VDaily.h"
@@ -69,14 +73,21 @@
 #include "views/roomlist/VRoomList.h"
 #include "views/roomlist/VRoomListMediator.h"
 #include "views/dialog/VDialogMediator.h"
+#include "views/game/VGameMediator.h"
 #include "views/loader/VLoader.h"
 #include "views/loader/VLoaderMediator.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/networklost/VNetworkLostMediator.h"
+#include "views/notenoughchips/VNotEnoughChips.h"
+#include "views/notenoughchips/VNotEnoughChipsMeditator.h"
+#include "views/rateus/VRateUs.h"
+#include "views/rateus/VRateUsMediator.h"
 #include "views/reconnect/VReconnect.h"
 #include "views/reconnect/VReconnectMediator.h"
 #include "views/sample/SampleUI.h"
 #include "views/sample/SampleUIMediator.h"
+#include "views/settings/VSettings.h"
+#include "views/settings/VSettingsMediator.h"
 #include "views/startup/VStartup.h"
 #include "views/startup/VStartupMediator.h"
 #include "views/welcome/VWelcome.h"
@@ -92,14 +103,16 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VLogin, VLoginMediator>();
     map.map<VRoomList, VRoomListMediator>();
     map.map<SampleUI, SampleUIMediator>();
-    // VGame
     map.map<VGameList, VGameListMediator>();
     map.map<VFooter, VFooterMediator>();
     map.map<VDialog, VDialogMediator>();
+    map.map<VGame, VGameMediator>();
     map.map<VCreateGame, VCreateGameMediator>();
     map.map<VBuyChips, VBuyChipsMediator>();
+    // VProfile
     map.map<VDaily, VDailyMediator>();
-    // VProfile, VChat, VSettings, VFriendRequest
+    map.map<VChat, VChatMediator>();
+    // VSettings, VFriendRequest
     // Connection recovery and the restart splash.
     map.map<VReconnect, VReconnectMediator>();
     map.map<VNetworkLost, VNetworkLostMediator>();
@@ -108,7 +121,11 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VWelcome, VWelcomeMediator>();
     map.map<VLeaderboard, VLeaderboardMediator>();
     map.map<VLoader, VLoaderMediator>();
-    // VBugReport, VRateUs, VFriendList, VNotEnoughChips
+    // VFriendList
+    map.map<VNotEnoughChips, VNotEnoughChipsMeditator>();
+    map.map<VSettings, VSettingsMediator>();
+    map.map<VBugReport, VBugReportMediator>();
+    map.map<VRateUs, VRateUsMediator>();
 }
 
 // The commands in mapping order: those of one event type run in this order.
