@@ -7,7 +7,7 @@
 #include <string>
 
 #include "constants/ViewKeys.h"
-#include "events/AppEvent.h"
+#include "platform/core/Runtime.h"
 #include "models/GameManager.h"
 #include "models/Lobby.h"
 #include "models/UserInfo.h"
@@ -87,10 +87,8 @@ protected:
         auto* n = h.find(name);
         return n && h.tap(*n);
     }
-    void pressBack() {
-        AppEvent back(AppEvent::PRESSED_BACK);
-        bus().dispatch(back);
-    }
+    // The device's back key, through the root as the app hears it.
+    void pressBack() { h.runtime().key(platform::core::keys::Back); }
     void leaveTheTable() {
         expectExactly("aag", Json::object());
         server.reply({{"k", "aag"}, {"result", 0}});
@@ -124,7 +122,9 @@ TEST_F(LobbyE2ETest, FromTheRoomsToATableAndBackByTouch) {
     // Too dear: the buy-chips popup with the room's amount, no request; the back key closes it.
     ASSERT_TRUE(tapRoom(1));
     h.advanceFrames(2);
-    EXPECT_TRUE(open(ViewKeys::BUY_CHIPS));
+    ASSERT_TRUE(open(ViewKeys::BUY_CHIPS));
+    EXPECT_EQ(h.text(h.find("buyChipsTitle")), "Yetersiz Çip");
+    EXPECT_EQ(h.text(h.find("buyChipsDescription")), "Bu odaya girmek için $1,000,000 Çipiniz Olmalı.");
     pressBack();
     h.advance(0.7);
     EXPECT_FALSE(open(ViewKeys::BUY_CHIPS));
