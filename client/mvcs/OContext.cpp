@@ -56,6 +56,8 @@
 #include "views/buychips/VBuyChipsMediator.h"
 #include "views/bugreport/VBugReport.h"
 #include "views/bugreport/VBugReportMediator.h"
+#include "views/chat/VChat.h"
+#include "views/chat/VChatMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/dialog/VDialogMediator.h"
 #include "views/loader/VLoader.h"
@@ -91,7 +93,9 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VDialog, VDialogMediator>();
     // VCreateGame
     map.map<VBuyChips, VBuyChipsMediator>();
-    // VProfile, VDaily, VChat, VSettings, VFriendRequest
+    // VProfile, VDaily
+    map.map<VChat, VChatMediator>();
+    // VSettings, VFriendRequest
     // Connection recovery and the restart splash.
     map.map<VReconnect, VReconnectMediator>();
     map.map<VNetworkLost, VNetworkLostMediator>();

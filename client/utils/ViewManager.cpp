@@ -13,6 +13,7 @@
 #include "utils/log/RLogger.h"
 #include "views/View.h"
 #include "views/bugreport/VBugReport.h"
+#include "views/chat/VChat.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/loader/VLoader.h"
@@ -112,14 +113,16 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VSettings>(ViewKeys::SETTINGS);
     mapViewClass<VBugReport>(ViewKeys::BUG_REPORT);
     mapViewClass<VRateUs>(ViewKeys::RATE_US);
-    // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
+    // CREATE_GAME, PROFILE, DAILY
+    mapViewClass<VChat>(ViewKeys::CHAT);
+    // FRIEND_REQUEST
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
     // FRIEND_NOTIF
     mapViewClass<VWelcome>(ViewKeys::WELCOME);
     // LEADERBOARD
     mapViewClass<VLoader>(ViewKeys::LOADER);
-    // BUG_REPORT, RATE_US, FRIEND_LIST
+    // FRIEND_LIST
 }
 
 void ViewManager::mapViewClass(const std::string& key, ViewFactory make) {
