@@ -1,4 +1,4 @@
-// The store and settings screens of the signed-in app, driven by touch, against the scripted game
+// The store, settings, bug-report and rate-us screens of the signed-in app, driven by touch, against the scripted game
 // server over a real socket and the scripted Google Play, rating kit and sound services.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
 #include "models/AppPurchases.h"
+#include "models/RatingTracker.h"
 #include "models/User.h"
 #include "net/ConnectionManager.h"
 #include "platform/core/Runtime.h"
@@ -20,20 +21,19 @@
 #include "platform/testing/FakeRatingDialog.h"
 #include "platform/testing/FakeSound.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PickerList.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/ToggleSwitch.h"
 #include "support/AppE2EFixture.h"
 #include "utils/SettingUtils.h"
 #include "utils/SoundManager.h"
+#include "views/bugreport/VBugReport.h"
 #include "views/notenoughchips/BuyChipsRenderer.h"
 #include "views/notenoughchips/VNotEnoughChips.h"
-#include "platform/ui/TextInput.h"
-#include "platform/ui/ToggleSwitch.h"
-#include "views/bugreport/VBugReport.h"
-#include "views/settings/SettingOption.h"
-#include "views/settings/VSettings.h"
-#include "models/RatingTracker.h"
-#include "platform/ui/PickerList.h"
 #include "views/rateus/RatingStar.h"
 #include "views/rateus/VRateUs.h"
+#include "views/settings/SettingOption.h"
+#include "views/settings/VSettings.h"
 
 namespace okey {
 namespace {
@@ -145,7 +145,8 @@ protected:
     std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
     std::string dialogMessage() { return h.text(h.find("dialogMessage")); }
     int sent(const std::string& k) {
-        return static_cast<int>(std::ranges::count_if(server.receivedMessages(), [&](const Json& m) { return m["k"] == k; }));
+        const auto all = server.receivedMessages();
+        return static_cast<int>(std::ranges::count_if(all, [&](const Json& m) { return m["k"] == k; }));
     }
     long plays(const std::string& name) { return std::ranges::count(sound.plays, name); }
 
@@ -242,7 +243,8 @@ TEST_F(StoreScreensE2E, AnAnswerAfterThePopupClosedIsCreditedOnce) {
     h.advance(0.6);
     EXPECT_FALSE(popupOpen());
     EXPECT_EQ(heardBack, 0);
-    EXPECT_EQ(sent("pud"), 1);
+    // The proof is on its way; the server holds its answer until the popup has gone.
+    ASSERT_TRUE(pumpUntil([this] { return sent("pud") == 1; }));
     EXPECT_EQ(user().chips(), 2500.0);
     ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 2502500.0; }));
     openPopup();  // reopened: the list again, no second credit
@@ -335,7 +337,8 @@ TEST_F(StoreScreensE2E, FeedbackGoesWithTheLogAndAnEmptyMessageIsRefused) {
     settings().vibrationRow().setSelected(false);
     server.expect("aeb", [](const Json& m) {
         const std::string message = m.value("message", "");
-        return m["email"] == "ayse@example.com" && message.starts_with("Masada donma oldu.\n\n< Platform: 2, Version: 1.4.2 >\n\n[") &&
+        return m["email"] == "ayse@example.com" &&
+               message.starts_with("Masada donma oldu.\n\n< Platform: 2, Version: 1.4.2 >\n\n[") &&
                message.find("Root started.") != std::string::npos;
     }, "the message, two newlines and the log dump");
     settings().messageInput().setText("  Masada donma oldu. ");
@@ -505,7 +508,8 @@ protected:
         const auto shot = h.capture();
         ASSERT_EQ(shot.width, 960);
         std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + "_960x640.png"));
+        const std::string file = std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + "_960x640.png";
+        EXPECT_TRUE(platform::assets::savePng(shot, file));
     }
 };
 

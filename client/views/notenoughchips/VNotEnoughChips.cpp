@@ -55,7 +55,8 @@ double leadingNumber(const std::string& text) {
 }
 
 double priceKey(const MobileProduct& p, int platform) {
-    if (platform == Platforms::ANDROID) return p.androidItem() ? static_cast<double>(p.androidItem()->priceMicros) : NAN;
+    if (platform == Platforms::ANDROID)
+        return p.androidItem() ? static_cast<double>(p.androidItem()->priceMicros) : NAN;
     return p.iosItem() ? leadingNumber(p.iosItem()->priceText) : NAN;
 }
 
