@@ -14,13 +14,18 @@
 #include "views/View.h"
 #include "views/bugreport/VBugReport.h"
 #include "views/chat/VChat.h"
+#include "views/creategame/VCreateGame.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/game/VGame.h"
+#include "views/gamelist/VGameList.h"
+#include "views/leaderboard/VLeaderboard.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/notenoughchips/VNotEnoughChips.h"
 #include "views/rateus/VRateUs.h"
 #include "views/reconnect/VReconnect.h"
+#include "views/roomlist/VRoomList.h"
 #include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
 #include "views/settings/VSettings.h"
@@ -104,23 +109,26 @@ void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {
 // Each key gets its screen's class here once the screen exists.
 void ViewManager::mapViewClasses() {
     mapViewClass<SampleUI>(ViewKeys::SAMPLE);
-    // ROOM_LIST, GAME_LIST, GAME
+    mapViewClass<VRoomList>(ViewKeys::ROOM_LIST);
+    mapViewClass<VGameList>(ViewKeys::GAME_LIST);
+    mapViewClass<VGame>(ViewKeys::GAME);
     mapViewClass<VFooter>(ViewKeys::FOOTER);
     mapViewClass<VLogin>(ViewKeys::LOGIN);
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
+    mapViewClass<VCreateGame>(ViewKeys::CREATE_GAME);
     mapViewClass<VNotEnoughChips>(ViewKeys::BUY_CHIPS);
+    // PROFILE, DAILY
+    mapViewClass<VChat>(ViewKeys::CHAT);
     mapViewClass<VSettings>(ViewKeys::SETTINGS);
     mapViewClass<VBugReport>(ViewKeys::BUG_REPORT);
     mapViewClass<VRateUs>(ViewKeys::RATE_US);
-    // CREATE_GAME, PROFILE, DAILY
-    mapViewClass<VChat>(ViewKeys::CHAT);
     // FRIEND_REQUEST
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
     // FRIEND_NOTIF
     mapViewClass<VWelcome>(ViewKeys::WELCOME);
-    // LEADERBOARD
+    mapViewClass<VLeaderboard>(ViewKeys::LEADERBOARD);
     mapViewClass<VLoader>(ViewKeys::LOADER);
     // FRIEND_LIST
 }
