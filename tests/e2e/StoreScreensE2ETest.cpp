@@ -94,9 +94,9 @@ protected:
         return *std::dynamic_pointer_cast<VSettings>(ViewManager::instance().getView(ViewKeys::SETTINGS));
     }
     bool isOpen(const char* key) { return ViewManager::instance().isOpen(key); }
-    // Opened from the footer over the room list; the slide up closes both beneath it.
+    // The footer's settings button over the room list; the slide up closes both beneath it.
     void openSettings() {
-        ViewManager::instance().openView(ViewKeys::SETTINGS, std::string(ViewKeys::ROOM_LIST));
+        tapNamed("footerSettings");
         h.advance(0.6);
         ASSERT_TRUE(isOpen(ViewKeys::SETTINGS));
     }
@@ -111,11 +111,13 @@ protected:
     }
     bool popupOpen() { return ViewManager::instance().isOpen(ViewKeys::BUY_CHIPS); }
 
+    // The footer's store button, over the room list.
     void openPopup() {
-        ViewManager::instance().openView(ViewKeys::BUY_CHIPS);
+        tapNamed("footerBuyChips");
         h.advanceFrames(2);
         ASSERT_TRUE(popupOpen());
     }
+    std::string footerChips() { return h.text(h.find("footerChips")); }
     BuyChipsRenderer* row(int i) { return dynamic_cast<BuyChipsRenderer*>(popup().list()->rendererAt(i)); }
     std::vector<std::string> rowTexts() {
         std::vector<std::string> out;
@@ -159,6 +161,7 @@ protected:
 
 TEST_F(StoreScreensE2E, ATappedPackIsBoughtVerifiedAndCredited) {
     signIn();
+    EXPECT_EQ(footerChips(), "$2,500");
     openPopup();
     EXPECT_EQ(popup().title(), "Çip Satın Al");
     EXPECT_EQ(popup().description(), "Daha çok Çip, daha çok heyecan!");
@@ -178,6 +181,7 @@ TEST_F(StoreScreensE2E, ATappedPackIsBoughtVerifiedAndCredited) {
     EXPECT_EQ(dialogTitle(), "Tebrikler!");
     EXPECT_EQ(dialogMessage(), "2,500,000 Çip hesabınıza yüklendi, keyifli oyunlar dileriz.");
     EXPECT_EQ(plays("add_chips"), 1);
+    EXPECT_EQ(footerChips(), "$2,502,500");
     // The verified purchase slides the popup away.
     h.advance(0.6);
     EXPECT_FALSE(popupOpen());
@@ -211,6 +215,7 @@ TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
         pumpUntil([] { return false; }, 150ms);  // anything more the client sends fails the script
         EXPECT_TRUE(server.verify());
         EXPECT_EQ(user().chips(), 2500.0);
+        EXPECT_EQ(footerChips(), "$2,500");
         EXPECT_EQ(dialogTitle(), c.title);
         if (!c.title.empty()) {
             EXPECT_EQ(dialogMessage(), c.message);
@@ -223,8 +228,18 @@ TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
         if (c.ev) {
             EXPECT_EQ(raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseFailed"}));
         }
-        if (!c.title.empty()) ViewManager::instance().closeView(ViewKeys::DIALOG);
-        ViewManager::instance().closeView(ViewKeys::BUY_CHIPS);
+        // The back key takes the dialog over the popup first, then the popup.
+        if (!c.title.empty()) {
+            backKey();
+            h.advanceFrames(2);
+            EXPECT_EQ(dialogTitle(), "");
+            EXPECT_TRUE(popupOpen());
+        }
+        backKey();
+        h.advance(0.6);
+        EXPECT_FALSE(popupOpen());
+        EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
+        h.advance(0.6);  // past the footer's lock
     }
     EXPECT_EQ(plays("add_chips"), 0);
 }
@@ -247,28 +262,49 @@ TEST_F(StoreScreensE2E, AnAnswerAfterThePopupClosedIsCreditedOnce) {
     ASSERT_TRUE(pumpUntil([this] { return sent("pud") == 1; }));
     EXPECT_EQ(user().chips(), 2500.0);
     ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 2502500.0; }));
+    h.advance(0.4);  // the dialog has dropped in
+    EXPECT_EQ(dialogTitle(), "Tebrikler!");
+    EXPECT_EQ(footerChips(), "$2,502,500");
+    tapNamed("dialogAccept");
     openPopup();  // reopened: the list again, no second credit
     pumpUntil([] { return false; }, 200ms);
     EXPECT_TRUE(server.verify());
     EXPECT_EQ(sent("aak"), 1);
     EXPECT_EQ(plays("add_chips"), 1);
     EXPECT_EQ(std::ranges::count(raised, std::string("inAppPurchaseSuccessful")), 1);
-    EXPECT_EQ(dialogTitle(), "Tebrikler!");
     EXPECT_FALSE(popup().waiting());
     EXPECT_EQ(popup().list()->itemCount(), 4u);
-    // With the dialog over the popup, the back key closes the dialog first.
-    backKey();
-    h.advanceFrames(2);
-    EXPECT_EQ(dialogTitle(), "");
-    EXPECT_TRUE(popupOpen());
+    EXPECT_EQ(footerChips(), "$2,502,500");
     EXPECT_EQ(heardBack, 0);
+}
+
+// The store button tapped while the settings panel is still sliding up: the popup takes the
+// panel's place, and the lobby beneath keeps its page and footer.
+TEST_F(StoreScreensE2E, TheStoreOpenedDuringASlideUpLeavesTheLobbyWhole) {
+    signIn();
+    tapNamed("footerSettings");
+    h.advance(0.2);
+    tapNamed("footerBuyChips");
+    h.advance(0.6);
+    EXPECT_TRUE(popupOpen());
+    EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
+    EXPECT_TRUE(isOpen(ViewKeys::FOOTER));
+    EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
+    int heardBack = 0;
+    listeners += bus().listen(AppEvent::PRESSED_BACK, [&](platform::mvc::Event&) { ++heardBack; });
+    backKey();  // the room list would ask to leave the app; only the popup hears it
+    h.advance(0.6);
+    EXPECT_FALSE(popupOpen());
+    EXPECT_EQ(heardBack, 0);
+    EXPECT_FALSE(isOpen(ViewKeys::DIALOG));
+    EXPECT_TRUE(isOpen(ViewKeys::FOOTER));
+    EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
 }
 
 TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     signIn();
-    SoundManager::instance().playSound("click");
-    EXPECT_EQ(plays("click"), 1);
     openSettings();
+    EXPECT_EQ(plays("click"), 1);  // the footer's button
     EXPECT_FALSE(isOpen(ViewKeys::FOOTER));  // closed beneath the panel
     EXPECT_EQ(settings().title(), "AYARLAR");
     EXPECT_TRUE(settings().soundsRow().selected());
@@ -290,9 +326,10 @@ TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     SoundManager::instance().playSound("click");
     EXPECT_EQ(plays("click"), 2);  // silent from now on
 
-    // Opened again: the saved states, and a close without changes sends nothing.
+    // Opened again, silently now: the saved states, and a close without changes sends nothing.
     h.advance(0.6);
     openSettings();
+    EXPECT_EQ(plays("click"), 2);
     EXPECT_FALSE(settings().soundsRow().selected());
     EXPECT_TRUE(settings().vibrationRow().selected());
     tapNamed("settingsClose");
@@ -397,8 +434,11 @@ protected:
         return *std::dynamic_pointer_cast<VRateUs>(ViewManager::instance().getView(ViewKeys::RATE_US));
     }
     RatingTracker& tracker() { return root->context()->injector().get<RatingTracker>(); }
+    // By the footer's Rate Us while it shows (the player has not rated yet); afterwards as the
+    // table opens it when the player leaves.
     void openRateUs() {
-        ViewManager::instance().openView(ViewKeys::RATE_US);
+        if (h.shown(h.find("footerRateUs"))) tapNamed("footerRateUs");
+        else ViewManager::instance().openView(ViewKeys::RATE_US);
         h.advanceFrames(1);
         ASSERT_TRUE(isOpen(ViewKeys::RATE_US));
     }
@@ -454,6 +494,7 @@ TEST_F(RateUsE2E, StarsAndTheImprovementGoToTheServerAndFourOrMoreOfferTheStore)
         h.advanceFrames(2);
         EXPECT_FALSE(isOpen(ViewKeys::RATE_US));
         EXPECT_EQ(user().appRating, c.r);
+        EXPECT_FALSE(h.shown(h.find("footerRateUs")));  // "ratingGiven" hides it
         ASSERT_TRUE(pumpUntil([&] { return server.scriptDone() && tracker().myRating() == c.r; }));
         EXPECT_EQ(tracker().canRate(), c.r > 3);
         ASSERT_EQ(rating.prompts.size(), c.storePrompt ? 1u : 0u);
