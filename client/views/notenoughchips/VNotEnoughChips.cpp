@@ -269,7 +269,9 @@ void VNotEnoughChips::purchaseFailed() {
     removeWaitOverlay();
 }
 
-void VNotEnoughChips::purchaseSuccessful() { ViewManager::instance().animateToBottom(*this); }
+void VNotEnoughChips::purchaseSuccessful() {
+    if (!isClosing()) ViewManager::instance().animateToBottom(*this);  // a slide already under way goes on
+}
 
 void VNotEnoughChips::close() { ViewManager::instance().closeView(key().empty() ? ViewKeys::BUY_CHIPS : key()); }
 
