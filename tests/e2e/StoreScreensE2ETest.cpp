@@ -17,6 +17,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
+#include "platform/testing/FakeAppStore.h"
 #include "platform/testing/FakeGooglePlay.h"
 #include "platform/testing/FakeRatingDialog.h"
 #include "platform/testing/FakeSound.h"
@@ -153,6 +154,7 @@ protected:
     long plays(const std::string& name) { return std::ranges::count(sound.plays, name); }
 
     platform::testing::FakeGooglePlay play{loop};
+    platform::testing::FakeAppStore appStore{loop};  // mapped only by the iPhone's test
     platform::testing::FakeRatingDialog rating;
     platform::testing::FakeSound sound;
     std::vector<std::string> raised;
@@ -186,6 +188,32 @@ TEST_F(StoreScreensE2E, ATappedPackIsBoughtVerifiedAndCredited) {
     h.advance(0.6);
     EXPECT_FALSE(popupOpen());
     EXPECT_EQ(raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseSuccessful"}));
+}
+
+// On an iPhone: the App Store's packs in its own wording, and its proof verified by transaction.
+TEST_F(StoreScreensE2E, AnAppStorePackIsBoughtAndItsTransactionFinished) {
+    appStore.catalogue = {{"com.tolvane.kestrova.chip.ios.1", "50,000 Çip", "9.99 TRY"},
+                          {"com.tolvane.kestrova.chip.ios.2", "1,000,000 Çip", "99.99 TRY"}};
+    root->context()->injector().mapValue<platform::services::AppStore>(appStore);
+    UserInfo::platform = 1;
+    UserInfo::isIOS = true;
+    signIn();
+    openPopup();
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"1,000,000|99.99 TL", "50,000|9.99 TL"}));
+    const std::string pack = "com.tolvane.kestrova.chip.ios.2";
+    scriptOrder(pack);
+    server.expect("pux", {{"ev", "PURCHASED"}, {"pId", pack}})
+        .expect("pue", {{"pId", pack}})
+        .replyWith([](const Json& pue) { return Json{{"k", "pue"}, {"result", 0}, {"transId", pue["transId"]}}; })
+        .expect("aak")
+        .reply({{"k", "aak"}, {"chips", 1002500}});
+    ASSERT_TRUE(h.tap(*row(0)));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 1002500.0; }));
+    h.advanceFrames(2);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(appStore.finished.size(), 1u);
+    EXPECT_EQ(dialogMessage(), "1,000,000 Çip hesabınıza yüklendi, keyifli oyunlar dileriz.");
+    EXPECT_EQ(footerChips(), "$1,002,500");
 }
 
 TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
