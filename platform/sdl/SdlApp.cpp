@@ -183,8 +183,10 @@ void SdlApp::screenshot(const std::string& path, bool now) {
         runtime_.invalidate();
         runtime_.step(0);
         writeScreenshot(path);
+    } else {
+        pendingShot_ = path;
+        runtime_.invalidate();  // asked from inside a step (a timer), before its render
     }
-    else pendingShot_ = path;
 }
 
 bool SdlApp::writeScreenshot(const std::string& path) { return renderer_ && renderer_->savePng(path); }
