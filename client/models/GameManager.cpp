@@ -42,8 +42,7 @@ const GameManager::Json& GameManager::spectators() const {
 }
 
 void GameManager::notify(const char* type, std::any payload) {
-    PostEvent e(type, std::move(payload));
-    injector_.get<platform::mvc::EventBus>().dispatch(e);
+    injector_.get<platform::mvc::EventBus>().raise<PostEvent>(type, std::move(payload));
 }
 
 void GameManager::setMyPosition(int seat) {
