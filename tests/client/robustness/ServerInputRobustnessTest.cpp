@@ -427,6 +427,16 @@ protected:
         }
         for (const Json& s : g.spectators())
             EXPECT_TRUE(uids.insert(json::text(s, "uid", "")).second) << what << ": a player listed twice";
+        // The JSON views tell the same table as the typed seats.
+        EXPECT_EQ(g.watchers().size(), g.spectators().size()) << what;
+        for (int seat = 0; seat < 4; ++seat) {
+            const TablePlayer* typed = g.seatedAt(seat);
+            const Json* record = g.getPlayer(seat);
+            EXPECT_EQ(typed == nullptr, record == nullptr) << what << ": seat " << seat;
+            if (typed && record) {
+                EXPECT_EQ(json::text(*record, "uid", ""), typed->uid) << what << ": seat " << seat;
+            }
+        }
         EXPECT_GE(GameVars::pileCount, 0) << what;
         EXPECT_GE(g.turnCount(), 0) << what;
         EXPECT_GE(g.currentTurn(), 0) << what;
