@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "commands/ConnectionMessageCmd.h"
 #include "commands/response/TableMappings.h"
 #include "events/ConnectionEvent.h"
@@ -121,6 +122,7 @@ void BM_DecodeOnly(benchmark::State& state) {
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 
 void BM_FullReceivePath(benchmark::State& state) {
+    okey::resetProcessState();
     const Data& d = data();
     platform::mvc::EventBus bus;
     platform::mvc::Injector injector;
@@ -147,6 +149,7 @@ void BM_FullReceivePath(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& part : d.parts) socket->arrive(part);
     platform::core::setLogSink(quiet);
+    okey::resetProcessState();
     if (gApplied != static_cast<long>(state.iterations()) * d.messages) state.SkipWithError("messages lost");
     state.SetItemsProcessed(state.iterations() * d.messages);
 }
