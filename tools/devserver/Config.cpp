@@ -41,8 +41,8 @@ std::string usage() {
     return "usage: kestrova-server [--port N] [--bots K] [--seed S] [--think SECONDS]\n"
            "                       [--config FILE] [--host ADDRESS] [--fill SECONDS] [--turn SECONDS]\n"
            "                       [--keep SECONDS] [--next SECONDS] [--start SECONDS] [--quiet]\n"
-           "The application secret comes from the settings file's app_secret (default\n"
-           "config/kestrova.example.conf) or from KESTROVA_APP_SECRET.\n";
+           "The application secret is app_secret of the client's settings file given with\n"
+           "--config (e.g. config/kestrova.example.conf), or KESTROVA_APP_SECRET.\n";
 }
 
 ParsedArgs parseArgs(const std::vector<std::string>& args) {

@@ -67,6 +67,11 @@ void World::closeAll() {
     tables_.clear();
 }
 
+void World::dropConnections() {
+    auto all = sessions_;
+    for (auto& s : all) s->close("dropped on request");
+}
+
 void World::send(const Account& to, const Json& message) const {
     if (to.session) to.session->send(message);
 }

@@ -55,6 +55,8 @@ public:
     void onMessage(Session& session, const Json& message);
     void onClosed(Session& session);
     void closeAll();
+    // Closes every connection and keeps everything else, as a network failure would (tests).
+    void dropConnections();
 
     void send(const Account& to, const Json& message) const;
     void log(const std::string& line) const;

@@ -1,6 +1,7 @@
 // kestrova-server: a local game server for development and tests. It speaks the client's
 // protocol, deals real hands, fills tables with bots and keeps a dropped player's seat.
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,9 +31,20 @@ int main(int argc, char** argv) {
     }
     // The first line says where it listens (tests started it on port 0 and read it).
     std::cout << "listening on " << parsed.config->host << ":" << server.port() << std::endl;
+    // SIGUSR1 drops every connection and keeps the tables: the clients' reconnection, by hand.
+    asio::signal_set drop(io, SIGUSR1);
+    std::function<void()> awaitDrop = [&] {
+        drop.async_wait([&](std::error_code ec, int) {
+            if (ec) return;
+            server.world().dropConnections();
+            awaitDrop();
+        });
+    };
+    awaitDrop();
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&](std::error_code, int) {
         server.stop();
+        drop.cancel();
         io.stop();
     });
     io.run();

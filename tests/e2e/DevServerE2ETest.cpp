@@ -1,0 +1,225 @@
+// The headless app against the real kestrova-server process on a free port: it signs in through
+// the Facebook button, opens a table that bots fill, plays whole hands and reconnects into a
+// running hand after the server drops every connection. The table view is the dealing one (the
+// table screen comes with its own issue); the rack, the model and the requests are real.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "events/PostEvent.h"
+#include "game/GameLayers.h"
+#include "game/GameVars.h"
+#include "models/GameManager.h"
+#include "models/GameTracker.h"
+#include "models/ServiceManager.h"
+#include "net/ConnectionManager.h"
+#include "support/AppE2EFixture.h"
+#include "support/DealingTableView.h"
+
+extern char** environ;
+
+namespace okey {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr const char* SECRET = "0123456789abcdef0123456789abcdef";
+
+// kestrova-server started on port 0; its first line names the port.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::vector<std::string> args) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        args.insert(args.begin(), KESTROVA_SERVER_EXE);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env = {std::string("KESTROVA_APP_SECRET=") + SECRET};
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("KESTROVA_APP_SECRET=", 0) != 0) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, KESTROVA_SERVER_EXE, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        std::string line;
+        pollfd p{out[0], POLLIN, 0};
+        char c = 0;
+        while (pid_ > 0 && ::poll(&p, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+        ::close(out[0]);
+        if (const auto colon = line.rfind(':'); line.rfind("listening on ", 0) == 0 && colon != std::string::npos)
+            port_ = std::stoi(line.substr(colon + 1));
+    }
+    ~ServerProcess() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    int port() const { return port_; }
+    void dropConnections() const { ::kill(pid_, SIGUSR1); }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+class DevServerE2ETest : public testing::AppE2EFixture {
+protected:
+    void SetUp() override {
+        AppE2EFixture::SetUp();
+        ASSERT_GT(server.port(), 0) << "kestrova-server did not start";
+        AppConstants::APP_SECRET = SECRET;
+        AppConstants::FACEBOOK_APP_ID = "100000000000000";
+        AppConstants::SERVER_URL = "127.0.0.1";
+        AppConstants::SERVER_PORT = server.port();
+        UserInfo::platform = 2;
+        host.version = "1.4.2";
+        facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
+        GameLayers::reset();
+        GameTracker::reset();
+        for (const char* type : {PostEvent::USER_AUTHORIZED, PostEvent::GAME_STARTED, PostEvent::GAME_ENDED,
+                                 PostEvent::NO_TILES_LEFT, PostEvent::GAME_RESTORED})
+            listeners += bus().listen(type, [this, type](platform::mvc::Event&) { ++seen[type]; });
+    }
+
+    void TearDown() override {
+        listeners.clear();
+        GameLayers::reset();
+        GameTracker::reset();
+        AppE2EFixture::TearDown();
+        GameVars::reset();
+    }
+
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
+        return testsupport::pumpUntil(done, [this] { step(); }, limit);
+    }
+    // One frame, and the player's move when it has one.
+    void step() {
+        h.advanceFrames(1);
+        if (playing) play();
+    }
+
+    // From launch through the Facebook button to the authorisation; then the rack and the
+    // dealing table view stand where the table screen would put them.
+    void signIn() {
+        startAndLoad();
+        AppEvent activated(AppEvent::APP_ACTIVATED);
+        activated.args = 0.0;
+        bus().dispatch(activated);
+        auto button = [this] { return h.find<platform::ui::Button>("facebookButton"); };
+        ASSERT_TRUE(pumpUntil([&] { return button() && h.shown(button()); }));
+        ASSERT_TRUE(h.tap(*button()));
+        ASSERT_TRUE(pumpUntil([this] { return seen[PostEvent::USER_AUTHORIZED] == 1; }));
+        GameLayers::game = view;
+        GameLayers::istaka = std::make_shared<Istaka>(2);
+        h.stage().addChild(GameLayers::istaka);
+        GameLayers::dragLayer = std::make_shared<platform::display::Sprite>();
+        h.stage().addChild(GameLayers::dragLayer);
+    }
+
+    // Opens a table of a series of two hands; the server's bots take the other three seats
+    // and, four being seated, the hand starts.
+    void openTableAndDeal() {
+        service().createGame(100, 0, false, false, 2, true);
+        ASSERT_TRUE(pumpUntil([&] { return game().gameId() > 0 && game().numPlayers() == 4; }))
+            << game().numPlayers();
+        EXPECT_TRUE(game().isOwner());
+        service().startGame();
+        ASSERT_TRUE(pumpUntil([&] { return game().gameActive(); }));
+        EXPECT_EQ(rack().numberOfTiles(), game().currentPlayerPos() == game().myPosition() ? 15 : 14);
+        playing = true;
+    }
+
+    // What the player does with its turn: draws from the deck, lays the tile on the rack as the
+    // gesture would, and throws it.
+    void play() {
+        if (!game().gameActive() || !rack().serverHand()) return;
+        if (GameVars::playerState == PlayerState::CAN_TAKE && !asked) {
+            asked = true;
+            service().takeTile(GameVars::pileCount > 0 ? 1 : 0);
+        }
+        if (GameVars::playerState != PlayerState::CAN_TAKE) asked = false;
+        if (GameVars::playerState != PlayerState::CAN_THROW) return;
+        const auto& mine = *rack().serverHand();
+        int tile = mine.back();
+        for (int id : mine)
+            if (rack().findTile(id) == -1) {
+                rack().putTile(std::make_shared<Tile>(id));
+                tile = id;
+            }
+        ASSERT_TRUE(rack().removeTileById(tile));
+        service().throwTile(static_cast<std::uint32_t>(tile));
+        ++throws;
+    }
+
+    int handsEnded() { return seen[PostEvent::GAME_ENDED] + seen[PostEvent::NO_TILES_LEFT]; }
+    GameManager& game() { return root->context()->injector().get<GameManager>(); }
+    ServiceManager& service() { return root->context()->injector().get<ServiceManager>(); }
+    Istaka& rack() { return *GameLayers::istaka; }
+
+    ServerProcess server{{"--port", "0", "--bots", "3", "--seed", "7", "--think", "0.02", "--fill", "0.1",
+                          "--start", "30", "--next", "0.5", "--turn", "20", "--quiet"}};
+    std::shared_ptr<testing::DealingTableView> view = std::make_shared<testing::DealingTableView>();
+    platform::core::ConnectionBag listeners;
+    std::map<std::string, int> seen;
+    bool playing = false;
+    bool asked = false;
+    int throws = 0;
+};
+
+TEST_F(DevServerE2ETest, SignsInPlaysAWholeHandAgainstBotsAndTheNextHandIsDealt) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(openTableAndDeal());
+    ASSERT_TRUE(pumpUntil([&] { return handsEnded() == 1; }, 120s)) << "turns played: " << throws;
+    EXPECT_GT(throws, 0);
+    EXPECT_FALSE(game().gameActive());
+    // The second hand of the series comes by itself after the pause.
+    ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::GAME_STARTED] == 2 && game().gameActive(); }));
+    EXPECT_EQ(rack().serverHand()->size(), game().currentPlayerPos() == game().myPosition() ? 15u : 14u);
+    EXPECT_EQ(GameVars::pileCount, 48);
+}
+
+TEST_F(DevServerE2ETest, ADroppedConnectionReconnectsIntoTheRunningHand) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(openTableAndDeal());
+    ASSERT_TRUE(pumpUntil([&] { return throws >= 2 && GameVars::playerState == PlayerState::NOT_MY_TURN; }, 60s));
+    playing = false;  // hold still while the line is down
+    const std::vector<int> before = *rack().serverHand();
+    const double table = game().gameId();
+
+    server.dropConnections();
+    auto& cm = root->context()->injector().get<ConnectionManager>();
+    ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::GAME_RESTORED] == 1; }, 30s));
+    EXPECT_TRUE(cm.isConnectedToServer());
+    EXPECT_EQ(seen[PostEvent::USER_AUTHORIZED], 1) << "no new sign-in";
+    EXPECT_EQ(game().gameId(), table);
+    EXPECT_TRUE(game().gameActive());
+    std::vector<int> after = *rack().serverHand();
+    std::vector<int> sortedBefore = before;
+    std::sort(after.begin(), after.end());
+    std::sort(sortedBefore.begin(), sortedBefore.end());
+    EXPECT_EQ(after, sortedBefore) << "the same tiles back in hand";
+    EXPECT_EQ(rack().numberOfTiles(), static_cast<int>(after.size()));
+
+    // And the hand plays on to its end.
+    playing = true;
+    ASSERT_TRUE(pumpUntil([&] { return handsEnded() == 1; }, 120s));
+}
+
+}  // namespace
+}  // namespace okey
