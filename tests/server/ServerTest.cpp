@@ -45,6 +45,52 @@ TEST(SignInTest, KnownNewAndRefusedPlayers) {
     EXPECT_EQ(early.next()->value("k", ""), "oaa") << "nothing but the sign-in before signing in";
 }
 
+TEST(LobbyTest, RoomsTablesAndPlayNow) {
+    Config cfg = quickConfig();
+    cfg.bots = 0;
+    ServerThread server(cfg);
+    Client a(server.port()), b(server.port());
+    ASSERT_TRUE(a.signIn("1001", "Ayla K."));
+    ASSERT_TRUE(b.signIn("2002", "Berk T."));
+    struct Case { int room; int result; } rooms[] = {{1, 0}, {2, 0}, {3, 1002}, {9, 1001}};
+    for (const auto& c : rooms) {
+        a.send({{"k", "aab"}, {"room", c.room}});
+        const auto r = a.waitFor("aab");
+        ASSERT_TRUE(r);
+        EXPECT_EQ((*r)["result"], c.result) << c.room;
+        if (c.result == 1002) {
+            EXPECT_EQ((*r)["roomCost"], 100000.0);
+        }
+    }
+    a.send({{"k", "aab"}, {"room", 1}});
+    ASSERT_TRUE(a.waitFor("aab"));
+    a.send({{"k", "aan"}});  // nothing waits: a table of the room's lowest stake is opened
+    const auto made = a.waitFor("aae");
+    ASSERT_TRUE(made && (*made)["result"] == 0);
+    EXPECT_EQ((*made)["roomId"], 1);
+    EXPECT_EQ((*made)["gameCost"], 50.0);
+    b.send({{"k", "aab"}, {"room", 1}});
+    ASSERT_TRUE(b.waitFor("aab"));
+    b.send({{"k", "aaf"}, {"room", 1}});
+    const auto list = b.waitFor("aaf");
+    ASSERT_TRUE(list);
+    ASSERT_EQ((*list)["gameList"].size(), 1u);
+    EXPECT_EQ((*list)["gameList"][0]["id"], (*made)["gameId"]);
+    EXPECT_EQ((*list)["gameList"][0]["userCount"], 1);
+    EXPECT_EQ((*list)["waitingCount"], 1);
+    b.send({{"k", "aan"}, {"autoJoin", true}});  // the waiting table takes the second player
+    const auto joined = b.waitFor("aac");
+    ASSERT_TRUE(joined && (*joined)["result"] == 0);
+    EXPECT_EQ((*joined)["gameId"], (*made)["gameId"]);
+    EXPECT_EQ((*joined)["pos"], 1);
+    b.send({{"k", "aag"}});
+    EXPECT_EQ(b.waitFor("aag")->value("result", -1), 0);
+    const auto gone = a.waitFor("cab");
+    ASSERT_TRUE(gone);
+    EXPECT_EQ((*gone)["pos"], 1);
+    EXPECT_EQ((*gone)["ownerUid"], "1001");
+}
+
 // Two players at a table without bots; the owner deals.
 class TwoPlayerTest : public ::testing::Test {
 protected:
@@ -175,6 +221,37 @@ TEST_F(TwoPlayerTest, TheStakesArePaidAndTheIndicatorRewarded) {
     EXPECT_EQ(*r, (Json{{"k", "bag"}, {"result", 0}, {"pos", 1}, {"rewardGiven", true}, {"reward", 100.0}}));
 }
 
+TEST_F(TwoPlayerTest, AFinishIsToldToAllAndPaysThePot) {
+    // A's tiles made into four groups and a tile to throw, under an indicator of red 12.
+    const std::vector<int> held = {0, 1, 2, 16, 17, 18, 32, 33, 34, 35, 48, 49, 50, 51, 100};
+    server.call([&](World& w) {
+        Hand* h = w.table(gameId)->handForTests();
+        h->indicator = Indicator::of(11);
+        h->tiles[0] = held;
+        return 0;
+    });
+    const Json groups = {{0, 1, 2}, {16, 17, 18}, {32, 33, 34, 35}, {48, 49, 50, 51}};
+    a.send({{"k", "bae"}, {"thrownTile", 100}, {"hand", {{0, 1, 2}, {16, 17, 18}, {32, 33, 34, 35}, {48, 49, 50}}}});
+    EXPECT_EQ(a.waitFor("bae")->value("result", -1), 1002) << "a tile left out";
+    a.send({{"k", "bae"}, {"thrownTile", 100}, {"hand", groups}});
+    const Json end = {{"k", "bae"},       {"result", 0},      {"hand", groups},    {"double", false},
+                      {"playerCount", 2}, {"winnerChips", 10100.0}, {"gameCost", 100.0}, {"isDouble", false},
+                      {"riskWon", false}, {"thrownTile", 100}, {"riskAmount", 0.0}};
+    EXPECT_EQ(*a.waitFor("bae"), end);
+    EXPECT_EQ(*b.waitFor("bae"), end);
+    b.send({{"k", "aak"}});
+    EXPECT_EQ(b.waitFor("aak")->value("chips", 0.0), 9900.0);
+    b.send({{"k", "bab"}, {"token", handB[0]}});
+    EXPECT_EQ(b.waitFor("bab")->value("result", -1), 1002) << "no hand runs now";
+    a.send({{"k", "aah"}});
+    EXPECT_EQ(a.waitFor("aah")->value("result", -1), 0);
+    const auto next = b.waitFor("cac");
+    ASSERT_TRUE(next);
+    EXPECT_EQ((*next)["starterPos"], 1) << "the next seat starts the next hand";
+    EXPECT_EQ((*next)["currentTurn"], 2);
+    EXPECT_EQ((*next)["deck"].size(), 15u);
+}
+
 TEST(BotTableTest, AHandAgainstABotPlaysToItsEndAndTheNextHandIsDealt) {
     Config c = quickConfig();
     c.bots = 1;
@@ -193,6 +270,46 @@ TEST(BotTableTest, AHandAgainstABotPlaysToItsEndAndTheNextHandIsDealt) {
     EXPECT_EQ(p.handsEnded, 1);
     EXPECT_EQ(p.handsDealt, 2) << "a series of three deals its next hand by itself";
     EXPECT_TRUE(p.faults.empty()) << ::testing::PrintToString(p.faults);
+}
+
+TEST(IdleTest, TheServerPlaysAnIdleTurnAndThreeInARowTakeThePlayerOff) {
+    Config cfg = quickConfig();
+    cfg.bots = 0;
+    cfg.turn = 0.15;
+    ServerThread server(cfg);
+    Client a(server.port()), b(server.port());
+    ASSERT_TRUE(a.signIn("1001", "Ayla K."));
+    ASSERT_TRUE(b.signIn("2002", "Berk T."));
+    a.send(createTable());
+    const int gameId = (*a.waitFor("aae"))["gameId"].get<int>();
+    b.send({{"k", "aac"}, {"game", gameId}, {"autoJoin", true}});
+    ASSERT_TRUE(b.waitFor("aac"));
+    a.send({{"k", "aah"}});
+    const auto deal = a.waitFor("cac");
+    ASSERT_TRUE(deal && b.waitFor("cac"));
+    const auto handA = (*deal)["deck"].get<std::vector<int>>();
+
+    // A holds 15 and lets the time pass: the server throws one of them.
+    const auto first = b.waitFor("bab");
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)["result"], 1004);
+    EXPECT_EQ((*first)["nextPos"], 1);
+    EXPECT_NE(std::find(handA.begin(), handA.end(), (*first)["token"].get<int>()), handA.end());
+    // B has not taken: the deck's top goes to its discards and the deck shrinks.
+    const auto second = a.waitFor("bab", 3000ms, [](const Json& m) { return m["nextPos"] == 0; });
+    ASSERT_TRUE(second);
+    EXPECT_EQ((*second)["result"], 1004);
+    EXPECT_EQ((*second)["pileCount"], 75);
+    EXPECT_EQ((*second)["nextPos"], 0);
+    // The third idle turn of A in a row takes it off the table; B is told, and left alone.
+    const auto off = a.waitFor("aag", 5000ms);
+    ASSERT_TRUE(off);
+    EXPECT_EQ((*off)["result"], 1);
+    const auto left = b.waitFor("cab", 5000ms);
+    ASSERT_TRUE(left);
+    EXPECT_EQ((*left)["pos"], 0);
+    EXPECT_EQ((*left)["uid"], "1001");
+    EXPECT_EQ((*left)["ownerUid"], "2002") << "the table passes to who is left";
 }
 
 TEST(StoreTest, TheDesktopStoresProofsCreditTheChipsOnce) {
@@ -230,7 +347,7 @@ TEST(ReconnectTest, ADroppedPlayerComesBackIntoItsRunningHandOrIsToldItIsOver) {
     Config cfg = quickConfig();
     cfg.bots = 1;
     cfg.turn = 30;
-    cfg.keep = 1.5;
+    cfg.keep = 3;
     ServerThread server(cfg);
     std::vector<int> hand;
     {
@@ -263,7 +380,7 @@ TEST(ReconnectTest, ADroppedPlayerComesBackIntoItsRunningHandOrIsToldItIsOver) {
     ASSERT_TRUE(back.waitFor("bab", 3000ms, [](const Json& m) { return m["result"] == 0; })) << "plays on";
 
     back.close();
-    std::this_thread::sleep_for(2500ms);  // longer than the seat is kept
+    std::this_thread::sleep_for(4500ms);  // longer than the seat is kept
     Client late(server.port());
     late.send(late.authorizeMessage("1001", "Ayla K.", SECRET, "raa"));
     EXPECT_EQ(late.waitFor("raa")->value("result", -1), 1002) << "the hand went on without it";

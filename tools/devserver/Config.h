@@ -14,7 +14,7 @@ struct Config {
     std::uint64_t seed = 1;         // the deals follow from it
     double think = 1.0;             // a bot's pause before each move, seconds
     double fill = 3.0;              // wait before bots take the free seats
-    double turn = 0;                // turn time; 0: the table's own (10 s quick, 25 s normal)
+    double turn = 0;                // every turn's time; 0: the table's own (10 s quick, 25 s normal, +10 s first)
     double keep = 60;               // how long a dropped player's seat is kept in a running hand
     double next = 8;                // pause between the end of a hand and the next deal
     double start = 10;              // automatic start with four players or a bot owner

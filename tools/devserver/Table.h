@@ -82,8 +82,10 @@ public:
     void idleCheck(Account& a);
     void chat(Account& a, const Json& m);
 
-    // For tests: play the current turn as the server does for an idle player.
+    // Plays the current turn as the server does for an idle player.
     void playIdleTurn();
+    // For tests that set up a hand of their own.
+    Hand* handForTests() { return hand_ ? &*hand_ : nullptr; }
 
 private:
     Json record(const Account& a, int seat) const;

@@ -91,10 +91,12 @@ void Table::startTurn(int s) {
     Hand& h = *hand_;
     h.turn = s;
     h.taken = h.tiles[static_cast<std::size_t>(s)].size() == 15;
-    // The first turn of a hand has ten seconds more.
-    const double seconds = turnSeconds() + (s == h.starter && !h.moved[static_cast<std::size_t>(s)] ? 10 : 0);
+    // The first turn of a hand has ten seconds more, as the clients count it; a turn time set
+    // for the run holds for every turn.
+    const bool first = s == h.starter && !h.moved[static_cast<std::size_t>(s)];
+    const double seconds = turnSeconds() + (first && world_.config().turn <= 0 ? 10 : 0);
     h.turnEnds = world_.now() + seconds;
-    after(turnTimer_, seconds + 1, &Table::turnTimeUp);  // a second's grace for the network
+    after(turnTimer_, seconds + std::min(1.0, seconds / 10), &Table::turnTimeUp);  // grace for the network
     if (const Account* a = seat(s); a && a->bot) after(botTimer_, world_.config().think, &Table::botMove);
     else botTimer_.cancel();
 }
