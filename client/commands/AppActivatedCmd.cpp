@@ -29,6 +29,9 @@ void AppActivatedCmd::execute() {
     UserInfo::appActive = true;
     const int away = secondsAway(event().args);
     inject<User>().deactiveFor = away;
+    // A banned player stays on the ban dialog: a restart or a reconnection would only sign in
+    // again to be refused, and every third refusal reads as a sign-in from another device.
+    if (User::banned) return;
     if (away > MAX_DEACTIVE) {
         cm.restartApp();
         return;

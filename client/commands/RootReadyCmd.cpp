@@ -1,7 +1,6 @@
 #include "commands/RootReadyCmd.h"
 
 #include <memory>
-#include <optional>
 
 #include "constants/ViewKeys.h"
 #include "net/ConnectionManager.h"
@@ -29,21 +28,17 @@ ConnectionManager::Repeater frameRepeater(platform::core::Runtime& runtime) {
     };
 }
 
-std::optional<bool> deviceReachability() {
-    platform::services::Device* device = DeviceUtils::instance().device();
-    if (!device || !device->reachabilitySupported()) return std::nullopt;
-    return device->reachable();
-}
-
 }  // namespace
 
 void RootReadyCmd::execute() {
-    platform::ui::Theme::install(std::make_shared<KestrovaTheme>());
+    KestrovaTheme::install();
     auto* runtime = platform::core::Runtime::current();
     if (runtime) runtime->stage().color = platform::display::Color::rgb(0x000000);
     auto& connection = inject<ConnectionManager>();
     if (runtime) connection.setRepeater(frameRepeater(*runtime));
-    connection.setReachability(deviceReachability);
+    // The device's reachability and its change notices: losses and returns are noticed at once,
+    // not only by the periodic watch.
+    if (platform::services::Device* device = DeviceUtils::instance().device()) connection.watchDevice(*device);
     connection.init();
     UIUtils::init();
     ViewManager::instance().openView(ViewKeys::LOGIN);

@@ -78,6 +78,10 @@ std::optional<std::vector<std::pair<int, int>>> GameUtils::groupsOfDouble(std::s
                 pairs.push_back({TileValue::FAKE_OKEY_1, TileValue::FAKE_OKEY_2});
                 paired.push_back(TileValue::FAKE_OKEY_1);
                 paired.push_back(TileValue::FAKE_OKEY_2);
+            } else {
+                // A lone fake okey is the okey's face, whose copies are both jokers: only a joker
+                // pairs it.
+                singles.push_back(x);
             }
         } else {
             const int other = x >= 52 ? x - 52 : x + 52;

@@ -33,7 +33,14 @@ bool Tile::isOkey() const { return GameVars::isOkey(value_.id); }
 void Tile::setId(int id) {
     if (id == value_.id) return;
     value_ = TileValue::of(id);
-    if (body_) redraw();
+    if (!body_) return;  // drawn when first shown
+    if (id < 0) {
+        // Unknown again on a shown tile: the bare body, neither face nor back.
+        drawnId_ = id;
+        plain_->visible = numberText_->visible = fakeMark_->visible = false;
+        return;
+    }
+    redraw();
 }
 
 int Tile::abs(double v) {

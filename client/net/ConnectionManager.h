@@ -18,6 +18,10 @@
 
 namespace platform::mvc { class EventBus; }
 
+namespace platform::services {
+class Device;
+}
+
 namespace okey {
 
 class SocketConnection;
@@ -50,6 +54,8 @@ public:
     void setSocketFactory(SocketFactory make) { makeSocket_ = std::move(make); }
     void setRepeater(Repeater repeater) { repeater_ = std::move(repeater); }
     void setReachability(Reachability reachability) { reachability_ = std::move(reachability); }
+    // Reads the device's reachability and checks the network at each of its change notices.
+    void watchDevice(platform::services::Device& device);
 
     void init();
     bool checkNetwork();
@@ -104,6 +110,7 @@ private:
     platform::mvc::EventBus& bus();
     void onConnectSuccess();
     void onDrop();
+    void onConnectFailed();
     void closeSocket();
     bool applyReachability(bool now);
 
@@ -122,6 +129,8 @@ private:
 
     bool connectedToServer_ = false;
     bool connectedOnce_ = false;
+    // A sign-in connection was asked for since the start, the last restart or the last logout.
+    bool signInStarted_ = false;
     bool reconnecting_ = false;
     bool waitingReconnectResponse_ = false;
     int reconnectAttempt_ = 0;

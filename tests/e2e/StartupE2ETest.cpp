@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/assets/ImageCodec.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ TEST(StartupE2ETest, HeadlessRunWritesTheLastFrame) {
 }
 
 TEST(StartupE2ETest, MissingSecretOrAssetsAreStartUpErrors) {
-    const fs::path conf = fs::temp_directory_path() / "kestrova-nosecret.conf";
+    const okey::testing::TempDir dir;
+    const fs::path conf = dir / "nosecret.conf";
     {
         std::FILE* f = std::fopen(conf.c_str(), "w");
         ASSERT_NE(f, nullptr);

@@ -76,10 +76,17 @@ void KestrovaTheme::buildFormats() {
     RADIO_REPORT_SELECTED_ELEMENT_FORMAT = makeFormat(MyFonts::SOURCE_SANS_PRO, true, du(24), 0x000000);
 }
 
-KestrovaTheme::KestrovaTheme(bool scaleToDensity) : StockTheme(stockOptions(scaleToDensity)) {
+KestrovaTheme::KestrovaTheme(const platform::display::Node* container, bool scaleToDensity)
+    : StockTheme(stockOptions(scaleToDensity)), container_(container) {
     buttonFormat_ = makeFormat(MyFonts::SOURCE_SANS_PRO, false, du(32), 0x000000);
     buildFormats();
     initialize();
+}
+
+std::shared_ptr<KestrovaTheme> KestrovaTheme::install(const platform::display::Node* container, bool scaleToDensity) {
+    auto theme = std::make_shared<KestrovaTheme>(container, scaleToDensity);
+    platform::ui::Theme::install(theme, container);
+    return theme;
 }
 
 void KestrovaTheme::initialize() {

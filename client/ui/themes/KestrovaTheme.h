@@ -1,8 +1,14 @@
 #pragma once
 // The app's theme: the kit's stock look for every control without a style name, plus the app's
 // named styles, and the text formats the toggle switches use.
+#include <memory>
+
 #include "platform/ui/StockTheme.h"
 #include "platform/ui/TextFormat.h"
+
+namespace platform::display {
+class Node;
+}
 
 namespace okey {
 
@@ -31,14 +37,21 @@ public:
     inline static platform::ui::TextFormat RADIO_REPORT_ELEMENT_FORMAT;
     inline static platform::ui::TextFormat RADIO_REPORT_SELECTED_ELEMENT_FORMAT;
 
-    // `scaleToDensity` asks the stock theme to fit its own styles to the screen's density.
-    explicit KestrovaTheme(bool scaleToDensity = true);
+    // `container`: the node whose controls it styles (none: the whole display); `scaleToDensity`
+    // asks the stock theme to fit its own styles to the screen's density.
+    explicit KestrovaTheme(const platform::display::Node* container = nullptr, bool scaleToDensity = true);
+
+    // Puts a theme in force for its container.
+    static std::shared_ptr<KestrovaTheme> install(const platform::display::Node* container = nullptr,
+                                                  bool scaleToDensity = true);
+    const platform::display::Node* container() const { return container_; }
 
     // The formats for the current scale factor.
     static void buildFormats();
 
 private:
     void initialize();
+    const platform::display::Node* container_ = nullptr;
     platform::ui::TextFormat buttonFormat_;
 };
 

@@ -4,6 +4,10 @@
 
 namespace okey {
 
-class SampleUIMediator : public platform::mvc::MediatorFor<SampleUI> {};
+// The test page's garbage collection and the statistics switch.
+class SampleUIMediator : public platform::mvc::MediatorFor<SampleUI> {
+public:
+    void onRegister() override;
+};
 
 }  // namespace okey

@@ -129,5 +129,23 @@ TEST_F(RootTest, SecondLoginShownChangesNothing) {
     EXPECT_EQ(top.childAt(0), Root::DEFAULT_BACKGROUND.get());
 }
 
+// The real start-up subscribes to the device's reachability notice: a loss and a return are
+// raised at the notice, long before the periodic watch would look again.
+TEST_F(RootTest, StartUpListensToTheDevicesReachabilityNotice) {
+    std::vector<std::string> raised;
+    auto lost = bus().listen(AppEvent::NETWORK_LOST, [&](platform::mvc::Event&) { raised.push_back("lost"); });
+    auto back = bus().listen(AppEvent::NETWORK_RESTORED, [&](platform::mvc::Event&) { raised.push_back("back"); });
+    startAndLoad();
+    h.advance(1);
+    device.onReachabilityChanged.emit();  // the network is known to be up
+    raised.clear();
+    device.reachableNow = false;
+    device.onReachabilityChanged.emit();
+    EXPECT_EQ(raised, (std::vector<std::string>{"lost"}));
+    device.reachableNow = true;
+    device.onReachabilityChanged.emit();
+    EXPECT_EQ(raised, (std::vector<std::string>{"lost", "back"}));
+}
+
 }  // namespace
 }  // namespace okey

@@ -12,6 +12,7 @@
 #include "platform/assets/ImageCodec.h"
 #include "platform/services/ServiceLoop.h"
 #include "platform/testing/FakeHttp.h"
+#include "support/TempDir.h"
 #include "utils/FBImageLoader.h"
 #include "utils/ImageCache.h"
 
@@ -24,12 +25,12 @@ namespace {
 std::string pngBytes(int w, int h) {
     platform::display::Bitmap b(w, h);
     for (auto& v : b.rgba) v = 200;
-    const auto path = std::filesystem::temp_directory_path() / ("kestrova_pic_" + std::to_string(w) + ".png");
+    const okey::testing::TempDir dir;
+    const auto path = dir / ("picture_" + std::to_string(w) + ".png");
     EXPECT_TRUE(platform::assets::savePng(b, path.string()));
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    std::filesystem::remove(path);
     return ss.str();
 }
 

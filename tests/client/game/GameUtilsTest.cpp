@@ -1,5 +1,6 @@
 #include "game/GameUtils.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "constants/TileColors.h"
@@ -137,12 +138,26 @@ TEST_F(GameUtilsTest, SevenPairs) {
         {"the fake okey pair", with(6, {F2, F1}), false,
          Pairs{{R(1), R(1, 2)}, {B(2), B(2, 2)}, {K(3), K(3, 2)}, {Y(4), Y(4, 2)}, {R(9), R(9, 2)},
                {B(10), B(10, 2)}, {F1, F2}}},
-        {"a lone fake okey never pairs", with(6, {F1, K(6)}), false, std::nullopt},
+        {"a lone fake okey pairs with an okey", with(6, {F1, K(6)}), false,
+         Pairs{{R(1), R(1, 2)}, {B(2), B(2, 2)}, {K(3), K(3, 2)}, {Y(4), Y(4, 2)}, {R(9), R(9, 2)},
+               {B(10), B(10, 2)}, {F1, K(6)}}},
+        {"and with nothing else", with(6, {F1, B(13)}), false, std::nullopt},
     };
     for (const auto& c : cases) {
         GameVars::gostergeShown = c.shown;
         EXPECT_EQ(GameUtils::groupsOfDouble(c.rack), c.expected) << c.name;
     }
+}
+
+// Indicator yellow 1, okey yellow 2: the okey and a fake okey are a pair like any other.
+TEST_F(GameUtilsTest, AnOkeyAndAFakeOkeyFinishSevenPairs) {
+    GameVars::setGostergeId(Y(1));
+    const std::vector<int> rack = {Y(2), F1, K(5), K(5, 2), B(4), B(4, 2), R(7), R(7, 2),
+                                   B(10), B(10, 2), Y(7), Y(7, 2), K(1), K(1, 2)};
+    const auto pairs = GameUtils::groupsOfDouble(rack);
+    ASSERT_TRUE(pairs.has_value());
+    EXPECT_EQ(pairs->size(), 7u);
+    EXPECT_NE(std::find(pairs->begin(), pairs->end(), std::pair<int, int>{F1, Y(2)}), pairs->end());
 }
 
 }  // namespace

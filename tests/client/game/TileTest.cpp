@@ -64,6 +64,18 @@ TEST_F(TileTest, ABlankTileShowsItsFaceOnceGivenItsId) {
     EXPECT_FALSE(t->isOkey());
 }
 
+TEST_F(TileTest, ANegativeIdWrittenToAShownTileLeavesTheBareBody) {
+    for (const int id : {R(5), F1}) {
+        auto t = shown(id);
+        t->setId(-1);
+        EXPECT_EQ(look(*t), "000") << id;  // neither face nor back
+        EXPECT_TRUE(t->childByName("tileBody")->visible);
+        EXPECT_EQ(t->number(), 0);
+        t->setId(B(3));
+        EXPECT_EQ(look(*t), "010");
+    }
+}
+
 TEST_F(TileTest, MoveWithAnimIsUntouchableUntilItLands) {
     const auto t = shown(R(1));
     int done = 0;

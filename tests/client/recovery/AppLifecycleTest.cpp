@@ -30,6 +30,7 @@ TEST_F(AppLifecycle, WhatTheReturnDoesByTimeAwayNetworkHandAndConnection) {
         double away;
         bool network, hand, dropped;
         Effect effect;
+        bool banned = false;
     };
     const std::vector<Case> cases = {
         {"180 s and a bit", 180.7, true, false, false, Effect::Nothing},
@@ -39,6 +40,9 @@ TEST_F(AppLifecycle, WhatTheReturnDoesByTimeAwayNetworkHandAndConnection) {
         {"30 s, a hand, the connection down", 30, true, true, true, Effect::Reconnect},
         {"30 s, a hand, the connection up", 30, true, true, false, Effect::Nothing},
         {"30 s, the lobby, the connection down", 30, true, false, true, Effect::Restart},
+        {"banned: 30 s, the lobby, the connection down", 30, true, false, true, Effect::Nothing, true},
+        {"banned: 30 s, a hand, the connection down", 30, true, true, true, Effect::Nothing, true},
+        {"banned: 200 s", 200, true, false, false, Effect::Nothing, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -48,6 +52,7 @@ TEST_F(AppLifecycle, WhatTheReturnDoesByTimeAwayNetworkHandAndConnection) {
         cm().checkNetwork();
         if (!cm().connectedOnce() || !cm().isConnectedToServer()) connect();
         UserInfo::gameIsActive = c.hand;
+        User::banned = c.banned;
         restarts = 0;
         raise(AppEvent::APP_DEACTIVATED);
         EXPECT_FALSE(UserInfo::appActive);
@@ -66,6 +71,7 @@ TEST_F(AppLifecycle, WhatTheReturnDoesByTimeAwayNetworkHandAndConnection) {
         EXPECT_EQ(cm().reconnectAttempt() > attempts, c.effect == Effect::Reconnect);
         EXPECT_EQ(open(ViewKeys::RECONNECT), c.effect == Effect::Reconnect) << "and it goes on trying";
     }
+    User::banned = false;
 }
 
 TEST_F(AppLifecycle, TheHarnessBackgroundRestartsOnlyAfterMoreThan180Seconds) {

@@ -3,6 +3,7 @@
 #include "constants/AppConstants.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ToggleButton.h"
@@ -52,6 +53,25 @@ TEST_F(KestrovaThemeTest, TransparentListOnlyByName) {
     auto* bg = dynamic_cast<const platform::display::Quad*>(clear->background());
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->color().a, 0);
+}
+
+TEST_F(KestrovaThemeTest, StylesOnlyTheControlsOfItsContainer) {
+    ui::Theme::uninstallAll();
+    auto inside = std::make_shared<platform::display::Sprite>();
+    h.stage().addChild(inside);
+    const auto theme = KestrovaTheme::install(inside.get());
+    EXPECT_EQ(theme->container(), inside.get());
+    auto styled = std::make_shared<ui::List<int>>();
+    auto outside = std::make_shared<ui::List<int>>();
+    for (auto& l : {styled, outside}) {
+        l->styleNames = {KestrovaTheme::LIST_TRANSPARENT};
+        l->setSize(100, 100);
+    }
+    inside->addChild(styled);
+    h.stage().addChild(outside);
+    h.advanceFrames(1);
+    EXPECT_FALSE(styled->scrollBarsVisible());
+    EXPECT_TRUE(outside->scrollBarsVisible());
 }
 
 TEST_F(KestrovaThemeTest, CheckDefaultTurnsGreenWithTheSelectedIcon) {
