@@ -22,6 +22,8 @@
 #include "models/GameTracker.h"
 #include "models/ServiceManager.h"
 #include "net/ConnectionManager.h"
+#include "objects/ChatMessage.h"
+#include "models/UserInfo.h"
 #include "support/AppE2EFixture.h"
 #include "support/DealingTableView.h"
 
@@ -93,8 +95,11 @@ protected:
         GameLayers::reset();
         GameTracker::reset();
         for (const char* type : {PostEvent::USER_AUTHORIZED, PostEvent::GAME_STARTED, PostEvent::GAME_ENDED,
-                                 PostEvent::NO_TILES_LEFT, PostEvent::GAME_RESTORED})
+                                 PostEvent::NO_TILES_LEFT, PostEvent::GAME_RESTORED, PostEvent::CHIPS_UPDATED})
             listeners += bus().listen(type, [this, type](platform::mvc::Event&) { ++seen[type]; });
+        listeners += bus().listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) {
+            if (auto* m = std::any_cast<ChatMessage>(&e.args)) chat.push_back(*m);
+        });
     }
 
     void TearDown() override {
@@ -177,6 +182,7 @@ protected:
     std::shared_ptr<testing::DealingTableView> view = std::make_shared<testing::DealingTableView>();
     platform::core::ConnectionBag listeners;
     std::map<std::string, int> seen;
+    std::vector<ChatMessage> chat;
     bool playing = false;
     bool asked = false;
     int throws = 0;
@@ -185,6 +191,15 @@ protected:
 TEST_F(DevServerE2ETest, SignsInPlaysAWholeHandAgainstBotsAndTheNextHandIsDealt) {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(openTableAndDeal());
+    // The stake is paid at the deal; table chat comes back to the sender with its seat.
+    const int chipsReplies = seen[PostEvent::CHIPS_UPDATED];
+    service().getChips();
+    service().chat("Herkese iyi oyunlar!");
+    ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::CHIPS_UPDATED] > chipsReplies && !chat.empty(); }));
+    EXPECT_EQ(UserInfo::myChips, 10000 - 100);
+    EXPECT_EQ(chat[0].text, "Herkese iyi oyunlar!");
+    EXPECT_EQ(chat[0].senderName, "Zeynep A.");
+    EXPECT_EQ(chat[0].senderPos, 0);
     ASSERT_TRUE(pumpUntil([&] { return handsEnded() == 1; }, 120s)) << "turns played: " << throws;
     EXPECT_GT(throws, 0);
     EXPECT_FALSE(game().gameActive());
