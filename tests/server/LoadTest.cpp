@@ -17,6 +17,7 @@ Config noBots() {
     c.bots = 0;
     c.turn = 60;     // nobody idles, however slow the machine
     c.start = 3600;  // the owners deal
+    c.next = 3600;   // one hand each
     return c;
 }
 

@@ -89,6 +89,23 @@ TEST(LobbyTest, RoomsTablesAndPlayNow) {
     ASSERT_TRUE(gone);
     EXPECT_EQ((*gone)["pos"], 1);
     EXPECT_EQ((*gone)["ownerUid"], "1001");
+
+    // Back as a watcher, then to a seat of its choice.
+    b.send({{"k", "aac"}, {"game", (*made)["gameId"]}, {"isVelmor", false}});
+    const auto watching = b.waitFor("aac");
+    ASSERT_TRUE(watching);
+    EXPECT_EQ((*watching)["pos"], -1);
+    EXPECT_EQ((*watching)["spectators"].size(), 1u);
+    EXPECT_EQ((*a.waitFor("caa"))["player"]["uid"], "2002");
+    b.send({{"k", "aam"}, {"pos", 0}});
+    EXPECT_EQ(b.waitFor("aam")->value("result", -1), 1001) << "taken";
+    b.send({{"k", "aam"}, {"pos", 2}});
+    const auto sat = b.waitFor("aam");
+    ASSERT_TRUE(sat);
+    EXPECT_EQ(*sat, (Json{{"k", "aam"}, {"result", 0}, {"roomId", 1}, {"pos", 2}, {"owner", false},
+                          {"me", {{"uid", "2002"}, {"name", "Berk T."}, {"pos", 2}, {"chips", 10000.0},
+                                  {"status", 1}, {"double", false}}}}));
+    EXPECT_EQ((*a.waitFor("cad"))["player"]["pos"], 2);
 }
 
 // Two players at a table without bots; the owner deals.

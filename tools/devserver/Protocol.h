@@ -57,6 +57,14 @@ inline bool flag(const Json& m, const char* key) {
     return v && v->is_boolean() && v->get<bool>();
 }
 
+// At most `bytes` bytes of UTF-8, never cutting a character in two.
+inline std::string cutUtf8(const std::string& s, std::size_t bytes) {
+    if (s.size() <= bytes) return s;
+    std::size_t n = bytes;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
 inline Json make(const char* code) { return Json{{"k", code}}; }
 inline Json reply(const char* code, int result) { return Json{{"k", code}, {"result", result}}; }
 

@@ -26,14 +26,6 @@ std::optional<Groups> groupsOf(const Json& m) {
     return out;
 }
 
-// At most `bytes` bytes of UTF-8, never cutting a character.
-std::string cutUtf8(const std::string& s, std::size_t bytes) {
-    if (s.size() <= bytes) return s;
-    std::size_t n = bytes;
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
-    return s.substr(0, n);
-}
-
 }  // namespace
 
 double Table::turnSeconds() const {
@@ -321,7 +313,7 @@ void Table::chat(Account& a, const Json& m) {
     }
     a.lastChat = now;
     Json r = msg::reply("bac", 0);
-    r["text"] = cutUtf8(*text, 200);
+    r["text"] = msg::cutUtf8(*text, 200);
     r["senderPos"] = seatOf(a);
     r["senderName"] = a.name;
     r["senderUid"] = a.uid;

@@ -194,7 +194,7 @@ void World::registerUser(Session& s, const Json& m) {
     if (!account(*uid)) {
         auto a = std::make_unique<Account>();
         a->uid = *uid;
-        a->name = msg::text(m, "name").value_or("Oyuncu");
+        a->name = msg::cutUtf8(msg::text(m, "name").value_or("Oyuncu"), 64);
         a->maxChips = a->chips;
         accounts_[*uid] = std::move(a);
         log("registered " + *uid);
@@ -241,7 +241,7 @@ void World::authorize(Session& s, const Json& m) {
         a = fresh.get();
         accounts_[*uid] = std::move(fresh);
     }
-    if (auto name = msg::text(m, "name"); name && !name->empty()) a->name = name->substr(0, 64);
+    if (auto name = msg::text(m, "name"); name && !name->empty()) a->name = msg::cutUtf8(*name, 64);
     a->version = msg::text(m, "avs").value_or("1.0.0");
     bind(s, *a);
     // Signing in anew (not reconnecting) starts in the lobby: a kept seat is given up.
@@ -361,7 +361,7 @@ void World::getGames(Session& s, Account&, const Json& m) {
 
 Table& World::newTable(Account& owner, int roomId, const Json& m) {
     TableOptions o;
-    o.name = msg::text(m, "name").value_or(owner.name).substr(0, 64);
+    o.name = msg::cutUtf8(msg::text(m, "name").value_or(owner.name), 64);
     o.gameCost = msg::number(m, "gameCost").value_or(0);
     o.riskAmount = msg::number(m, "riskAmount").value_or(0);
     o.isQuick = msg::flag(m, "isQuick");
