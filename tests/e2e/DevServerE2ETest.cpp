@@ -97,6 +97,12 @@ protected:
         for (const char* type : {PostEvent::USER_AUTHORIZED, PostEvent::GAME_STARTED, PostEvent::GAME_ENDED,
                                  PostEvent::NO_TILES_LEFT, PostEvent::GAME_RESTORED, PostEvent::CHIPS_UPDATED})
             listeners += bus().listen(type, [this, type](platform::mvc::Event&) { ++seen[type]; });
+        // What each deal left, read when it is announced (the hand moves on at once).
+        listeners += bus().listen(PostEvent::GAME_STARTED, [this](platform::mvc::Event&) {
+            if (!GameLayers::istaka || !rack().serverHand()) return;
+            const bool starts = game().currentPlayerPos() == game().myPosition();
+            dealt.push_back({GameVars::pileCount, static_cast<int>(rack().serverHand()->size()), starts});
+        });
         listeners += bus().listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) {
             if (auto* m = std::any_cast<ChatMessage>(&e.args)) chat.push_back(*m);
         });
@@ -183,6 +189,12 @@ protected:
     platform::core::ConnectionBag listeners;
     std::map<std::string, int> seen;
     std::vector<ChatMessage> chat;
+    struct Dealt {
+        int pileCount;
+        int tiles;
+        bool starts;
+    };
+    std::vector<Dealt> dealt;
     bool playing = false;
     bool asked = false;
     int throws = 0;
@@ -205,8 +217,13 @@ TEST_F(DevServerE2ETest, SignsInPlaysAWholeHandAgainstBotsAndTheNextHandIsDealt)
     EXPECT_FALSE(game().gameActive());
     // The second hand of the series comes by itself after the pause.
     ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::GAME_STARTED] == 2 && game().gameActive(); }));
-    EXPECT_EQ(rack().serverHand()->size(), game().currentPlayerPos() == game().myPosition() ? 15u : 14u);
-    EXPECT_EQ(GameVars::pileCount, 48);
+    ASSERT_EQ(dealt.size(), 2u);
+    for (const auto& d : dealt) {
+        EXPECT_EQ(d.pileCount, 48) << "four players";
+        EXPECT_EQ(d.tiles, d.starts ? 15 : 14);
+    }
+    EXPECT_TRUE(dealt[0].starts) << "the owner deals first";
+    EXPECT_FALSE(dealt[1].starts) << "then the next seat";
 }
 
 TEST_F(DevServerE2ETest, ADroppedConnectionReconnectsIntoTheRunningHand) {
