@@ -54,6 +54,8 @@
 #include "commands/response/ReconnectRespCmd.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
+#include "views/chat/VChat.h"
+#include "views/chat/VChatMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/dialog/VDialogMediator.h"
 #include "views/loader/VLoader.h"
@@ -83,7 +85,9 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VDialog, VDialogMediator>();
     // VCreateGame
     map.map<VBuyChips, VBuyChipsMediator>();
-    // VProfile, VDaily, VChat, VSettings, VFriendRequest
+    // VProfile, VDaily
+    map.map<VChat, VChatMediator>();
+    // VSettings, VFriendRequest
     // Connection recovery and the restart splash.
     map.map<VReconnect, VReconnectMediator>();
     map.map<VNetworkLost, VNetworkLostMediator>();

@@ -12,6 +12,7 @@
 #include "utils/ViewContainer.h"
 #include "utils/log/RLogger.h"
 #include "views/View.h"
+#include "views/chat/VChat.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/loader/VLoader.h"
@@ -104,7 +105,9 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VLogin>(ViewKeys::LOGIN);
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
-    // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY, CHAT, SETTINGS, FRIEND_REQUEST
+    // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY
+    mapViewClass<VChat>(ViewKeys::CHAT);
+    // SETTINGS, FRIEND_REQUEST
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
     // FRIEND_NOTIF
