@@ -5,7 +5,7 @@
 namespace okey::devserver {
 
 Server::Server(asio::io_context& io, Config config)
-    : io_(io), config_(config), world_(io, std::move(config)), acceptor_(io) {}
+    : config_(config), world_(io, std::move(config)), acceptor_(io) {}
 
 Server::~Server() { stop(); }
 

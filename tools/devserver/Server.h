@@ -28,7 +28,6 @@ public:
 private:
     void accept();
 
-    asio::io_context& io_;
     Config config_;
     World world_;
     asio::ip::tcp::acceptor acceptor_;
