@@ -48,7 +48,12 @@ World::World(asio::io_context& io, Config config) : io_(io), config_(std::move(c
 World::~World() = default;
 
 void World::log(const std::string& line) const {
-    if (!config_.quiet) std::cerr << "kestrova-server: " << line << std::endl;
+    if (config_.quiet) return;
+    // Names and ids come from clients: no control character reaches the log as it is.
+    std::string clean = line;
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    std::cerr << "kestrova-server: " << clean << std::endl;
 }
 
 double World::now() const {
@@ -155,7 +160,7 @@ void World::onMessage(Session& s, const Json& m) {
         return;
     }
     if (!s.account) {
-        if (*code != "xxx") log("client " + std::to_string(s.id()) + ": \"" + *code + "\" before signing in ignored");
+        if (*code != "xxx") log("client " + std::to_string(s.id()) + ": " + *code + " before signing in ignored");
         return;
     }
     (this->*(h->second))(s, *s.account, m);
