@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -26,6 +28,15 @@
 #include "models/UserInfo.h"
 #include "support/AppE2EFixture.h"
 #include "support/DealingTableView.h"
+#include "constants/IstakaConstants.h"
+#include "constants/ViewKeys.h"
+#include "game/Tile.h"
+#include "utils/ViewManager.h"
+#include "platform/assets/ImageCodec.h"
+#include "platform/display/TextField.h"
+#include "platform/sdl/HeadlessScreen.h"
+#include "platform/ui/List.h"
+#include "views/roomlist/VRoomList.h"
 
 extern char** environ;
 
@@ -82,13 +93,20 @@ private:
 
 class DevServerE2ETest : public testing::AppE2EFixture {
 protected:
+    // The bots move fast; the owner deals, and nobody idles.
+    virtual std::vector<std::string> serverArgs() const {
+        return {"--port", "0", "--bots", "3", "--seed", "7", "--think", "0.02", "--fill", "0.1",
+                "--start", "30", "--next", "0.5", "--turn", "20", "--quiet"};
+    }
+
     void SetUp() override {
         AppE2EFixture::SetUp();
-        ASSERT_GT(server.port(), 0) << "kestrova-server did not start";
+        server.emplace(serverArgs());
+        ASSERT_GT(server->port(), 0) << "kestrova-server did not start";
         AppConstants::APP_SECRET = SECRET;
         AppConstants::FACEBOOK_APP_ID = "100000000000000";
         AppConstants::SERVER_URL = "127.0.0.1";
-        AppConstants::SERVER_PORT = server.port();
+        AppConstants::SERVER_PORT = server->port();
         UserInfo::platform = 2;
         host.version = "1.4.2";
         facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
@@ -125,9 +143,9 @@ protected:
         if (playing) play();
     }
 
-    // From launch through the Facebook button to the authorisation; then the rack and the
-    // dealing table view stand where the table screen would put them.
-    void signIn() {
+    // From launch through the Facebook button to the authorisation; then, unless the real table
+    // screen is to be used, the rack and the dealing table view stand where it would put them.
+    void signIn(bool standIns = true) {
         startAndLoad();
         AppEvent activated(AppEvent::APP_ACTIVATED);
         activated.args = 0.0;
@@ -136,6 +154,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return button() && h.shown(button()); }));
         ASSERT_TRUE(h.tap(*button()));
         ASSERT_TRUE(pumpUntil([this] { return seen[PostEvent::USER_AUTHORIZED] == 1; }));
+        if (!standIns) return;
         GameLayers::game = view;
         GameLayers::istaka = std::make_shared<Istaka>(2);
         h.stage().addChild(GameLayers::istaka);
@@ -183,8 +202,7 @@ protected:
     ServiceManager& service() { return root->context()->injector().get<ServiceManager>(); }
     Istaka& rack() { return *GameLayers::istaka; }
 
-    ServerProcess server{{"--port", "0", "--bots", "3", "--seed", "7", "--think", "0.02", "--fill", "0.1",
-                          "--start", "30", "--next", "0.5", "--turn", "20", "--quiet"}};
+    std::optional<ServerProcess> server;
     std::shared_ptr<testing::DealingTableView> view = std::make_shared<testing::DealingTableView>();
     platform::core::ConnectionBag listeners;
     std::map<std::string, int> seen;
@@ -234,7 +252,7 @@ TEST_F(DevServerE2ETest, ADroppedConnectionReconnectsIntoTheRunningHand) {
     const std::vector<int> before = *rack().serverHand();
     const double table = game().gameId();
 
-    server.dropConnections();
+    server->dropConnections();
     auto& cm = root->context()->injector().get<ConnectionManager>();
     ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::GAME_RESTORED] == 1; }, 30s));
     EXPECT_TRUE(cm.isConnectedToServer());
@@ -251,6 +269,112 @@ TEST_F(DevServerE2ETest, ADroppedConnectionReconnectsIntoTheRunningHand) {
     // And the hand plays on to its end.
     playing = true;
     ASSERT_TRUE(pumpUntil([&] { return handsEnded() == 1; }, 120s));
+}
+
+}  // namespace
+}  // namespace okey
+
+namespace okey {
+namespace {
+
+// The same through the screens: the room list, the table list, the create popup and the real
+// table screen, the tiles moved by touch (drawn from the middle onto the rack, dropped on the
+// throw area). Four being seated, the server starts the hand by itself.
+class DevServerScreensE2ETest : public DevServerE2ETest {
+protected:
+    std::vector<std::string> serverArgs() const override {
+        return {"--port", "0", "--bots", "3", "--seed", "11", "--think", "0.02", "--fill", "0.1",
+                "--start", "0.3", "--next", "0.5", "--turn", "20", "--quiet"};
+    }
+
+    bool open(const char* key) { return ViewManager::instance().isOpen(key); }
+    template <class V>
+    V& viewOf(const char* key) { return *std::static_pointer_cast<V>(ViewManager::instance().getView(key)); }
+
+    Tile* rackTile(int id) {
+        auto& r = *GameLayers::istaka;
+        for (int i = 0; i < r.numChildren(); ++i)
+            if (auto* t = dynamic_cast<Tile*>(r.childAt(i)); t && t->id() == id) return t;
+        return nullptr;
+    }
+    // The tile the middle offers to draw (the name stays with the tiles drawn before it).
+    Tile* offeredTile() {
+        for (auto* n : h.findAll("drawTile"))
+            if (auto* t = dynamic_cast<Tile*>(n); t && t->waitingTake && t->parent() != GameLayers::istaka.get())
+                return t;
+        return nullptr;
+    }
+    // The centre of a rack slot, in stage units.
+    platform::display::Point slot(int row, int col) {
+        const auto& g = GameLayers::istaka->geometry();
+        const auto corner = g.slotPosition(row, col);
+        return GameLayers::istaka->localToGlobal({corner.x + g.TILE_WIDTH / 2, corner.y + g.TILE_HEIGHT / 2});
+    }
+
+    // The player's move by touch, when it has one and nothing is on its way.
+    void touchPlay() {
+        if (!game().gameActive() || !GameLayers::istaka || !GameLayers::istaka->serverHand()) return;
+        if (GameVars::playerState == PlayerState::CAN_TAKE && !asked) {
+            if (auto* draw = offeredTile(); draw && h.drag(*draw, slot(1, 11), 4)) {
+                asked = true;
+                ++draws;
+            }
+        }
+        if (GameVars::playerState != PlayerState::CAN_TAKE) asked = false;
+        if (GameVars::playerState != PlayerState::CAN_THROW || GameVars::selectedTile) return;
+        Tile* tile = rackTile(GameLayers::istaka->serverHand()->back());
+        if (!tile || !tile->touchable) return;
+        if (h.drag(*tile, platform::testing::Harness::centreOf(*GameLayers::myThrowArea), 4)) ++throws;
+    }
+
+    void screenshot(const std::string& name) {
+        platform::sdl::HeadlessScreen screen(960, 640);
+        ASSERT_TRUE(screen.ok());
+        platform::display::TextField::setTextRasterizer(screen.text());
+        h.setRenderer(&screen.renderer());
+        h.advanceFrames(1);
+        const auto picture = h.capture();
+        h.setRenderer(nullptr);
+        platform::display::TextField::setTextRasterizer(nullptr);
+        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
+        EXPECT_TRUE(platform::assets::savePng(picture, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+
+    int draws = 0;
+};
+
+TEST_F(DevServerScreensE2ETest, ThroughTheLobbyAndTheTableScreenAHandIsPlayedByTouch) {
+    ASSERT_NO_FATAL_FAILURE(signIn(false));
+    ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::ROOM_LIST) && viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0); }));
+    h.advance(1.5);  // the cards slide in
+    auto* card = viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0);
+    ASSERT_TRUE(card && h.tap(*card));
+    ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME_LIST) && h.find("gameListCreate"); }));
+    h.advance(1);
+    ASSERT_TRUE(h.tap(*h.find("gameListCreate")));
+    ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::CREATE_GAME) && h.find("createGameOk"); }));
+    h.advance(1);
+    ASSERT_TRUE(h.tap(*h.find("createGameOk")));
+    ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME) && game().numPlayers() == 4; }));
+    ASSERT_TRUE(pumpUntil([&] { return game().gameActive(); }));
+    EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 15) << "the owner deals first";
+
+    // Touch play until the hand ends and the next is dealt.
+    bool shot = false;
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return handsEnded() == 1; },
+                                       [&] {
+                                           h.advanceFrames(1);
+                                           touchPlay();
+                                           // A picture of the table in the middle of the hand.
+                                           if (!shot && GameVars::pileCount <= 30 && !GameVars::selectedTile) {
+                                               shot = true;
+                                               screenshot("devserver_table");
+                                           }
+                                       },
+                                       120s))
+        << "draws " << draws << ", throws " << throws;
+    EXPECT_GT(throws, 0);
+    ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::GAME_STARTED] == 2; }));
 }
 
 }  // namespace

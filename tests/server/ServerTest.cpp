@@ -312,12 +312,15 @@ TEST(IdleTest, TheServerPlaysAnIdleTurnAndThreeInARowTakeThePlayerOff) {
     EXPECT_EQ((*first)["result"], 1004);
     EXPECT_EQ((*first)["nextPos"], 1);
     EXPECT_NE(std::find(handA.begin(), handA.end(), (*first)["token"].get<int>()), handA.end());
-    // B has not taken: the deck's top goes to its discards and the deck shrinks.
+    // B has not taken: the deck's top is drawn for it and thrown.
     const auto second = a.waitFor("bab", 3000ms, [](const Json& m) { return m["nextPos"] == 0; });
     ASSERT_TRUE(second);
     EXPECT_EQ((*second)["result"], 1004);
     EXPECT_EQ((*second)["pileCount"], 75);
     EXPECT_EQ((*second)["nextPos"], 0);
+    const auto drawn = b.waitFor("baa");
+    ASSERT_TRUE(drawn) << "the draw is told to the idle player as its take";
+    EXPECT_EQ((*drawn)["token"], (*second)["token"]);
     // The third idle turn of A in a row takes it off the table; B is told, and left alone.
     const auto off = a.waitFor("aag", 5000ms);
     ASSERT_TRUE(off);

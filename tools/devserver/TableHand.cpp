@@ -179,9 +179,17 @@ void Table::playIdleTurn() {
         return;
     }
     if (!h.taken) {
-        // Not taken yet: the deck's top goes straight to the discards; the hand stays as it was.
-        const int tile = h.deck.back();
-        h.deck.pop_back();
+        // Not taken yet: the deck's top is drawn for the player (told as a take) and thrown.
+        const int tile = doTake(s, 1);
+        Json r = msg::reply("baa", 0);
+        r["pileCount"] = static_cast<int>(h.deck.size());
+        r["from"] = 1;
+        if (Account* a = seat(s)) {
+            toOthers(*a, r);
+            r["token"] = tile;
+            world_.send(*a, r);
+        }
+        std::erase(mine, tile);
         doThrow(s, tile, 1004);
         return;
     }

@@ -117,7 +117,7 @@ Account& World::botAccount() {
     const int n = nextBot_++;
     auto a = std::make_unique<Account>();
     a->uid = "bot-" + std::to_string(n);
-    a->name = std::string(BOT_NAMES[(n - 1) % std::size(BOT_NAMES)]) + " (Bot)";
+    a->name = std::string(BOT_NAMES[(n - 1) % std::size(BOT_NAMES)]) + " Bot";  // shown as "Ayşe B."
     a->bot = true;
     a->chips = 1'000'000;
     Account& ref = *a;
