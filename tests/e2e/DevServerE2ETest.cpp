@@ -297,6 +297,25 @@ protected:
             if (auto* t = dynamic_cast<Tile*>(r.childAt(i)); t && t->id() == id) return t;
         return nullptr;
     }
+    // Signs in, picks the first room, opens a table from the table list's create popup; the bots
+    // sit down and the server deals.
+    void openTableThroughTheScreens() {
+        ASSERT_NO_FATAL_FAILURE(signIn(false));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return open(ViewKeys::ROOM_LIST) && viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0); }));
+        h.advance(1.5);  // the cards slide in
+        auto* card = viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0);
+        ASSERT_TRUE(card && h.tap(*card));
+        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME_LIST) && h.find("gameListCreate"); }));
+        h.advance(1);
+        ASSERT_TRUE(h.tap(*h.find("gameListCreate")));
+        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::CREATE_GAME) && h.find("createGameOk"); }));
+        h.advance(1);
+        ASSERT_TRUE(h.tap(*h.find("createGameOk")));
+        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME) && game().numPlayers() == 4; }));
+        ASSERT_TRUE(pumpUntil([&] { return game().gameActive(); }));
+    }
+
     // The tile the middle offers to draw (the name stays with the tiles drawn before it).
     Tile* offeredTile() {
         for (auto* n : h.findAll("drawTile"))
@@ -344,19 +363,7 @@ protected:
 };
 
 TEST_F(DevServerScreensE2ETest, ThroughTheLobbyAndTheTableScreenAHandIsPlayedByTouch) {
-    ASSERT_NO_FATAL_FAILURE(signIn(false));
-    ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::ROOM_LIST) && viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0); }));
-    h.advance(1.5);  // the cards slide in
-    auto* card = viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0);
-    ASSERT_TRUE(card && h.tap(*card));
-    ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME_LIST) && h.find("gameListCreate"); }));
-    h.advance(1);
-    ASSERT_TRUE(h.tap(*h.find("gameListCreate")));
-    ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::CREATE_GAME) && h.find("createGameOk"); }));
-    h.advance(1);
-    ASSERT_TRUE(h.tap(*h.find("createGameOk")));
-    ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME) && game().numPlayers() == 4; }));
-    ASSERT_TRUE(pumpUntil([&] { return game().gameActive(); }));
+    ASSERT_NO_FATAL_FAILURE(openTableThroughTheScreens());
     EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 15) << "the owner deals first";
 
     // Touch play until the hand ends and the next is dealt.
@@ -375,6 +382,23 @@ TEST_F(DevServerScreensE2ETest, ThroughTheLobbyAndTheTableScreenAHandIsPlayedByT
         << "draws " << draws << ", throws " << throws;
     EXPECT_GT(throws, 0);
     ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::GAME_STARTED] == 2; }));
+}
+
+TEST_F(DevServerScreensE2ETest, TheTableScreenComesBackWithTheRunningHandAfterTheLineDrops) {
+    ASSERT_NO_FATAL_FAILURE(openTableThroughTheScreens());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return throws >= 2 && GameVars::playerState == PlayerState::NOT_MY_TURN; },
+                                       [&] { h.advanceFrames(1); touchPlay(); }, 60s));
+    std::vector<int> before = *GameLayers::istaka->serverHand();
+    server->dropConnections();
+    ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::GAME_RESTORED] == 1; }, 30s));
+    EXPECT_TRUE(ViewManager::instance().isOpen(ViewKeys::GAME));
+    std::vector<int> after = *GameLayers::istaka->serverHand();
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(GameLayers::istaka->numberOfTiles(), static_cast<int>(after.size())) << "no tile lost or doubled";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return handsEnded() == 1; }, [&] { h.advanceFrames(1); touchPlay(); },
+                                       120s));
 }
 
 }  // namespace

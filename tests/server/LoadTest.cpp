@@ -37,7 +37,8 @@ TEST(LoadTest, AHundredConnectionsPlayAHandEachAtTwentyFiveTables) {
         players.push_back(std::make_unique<ScriptedPlayer>(*clients.back()));
     }
     for (int i = 0; i < TABLES * SEATS; ++i)
-        ASSERT_TRUE(clients[static_cast<std::size_t>(i)]->signIn("p" + std::to_string(i), "Oyuncu " + std::to_string(i)))
+        ASSERT_TRUE(
+            clients[static_cast<std::size_t>(i)]->signIn("p" + std::to_string(i), "Oyuncu " + std::to_string(i)))
             << i;
     std::vector<int> tableIds;
     for (int t = 0; t < TABLES; ++t) {
@@ -72,7 +73,8 @@ TEST(LoadTest, AHundredConnectionsPlayAHandEachAtTwentyFiveTables) {
         EXPECT_EQ(first.size(), 49u) << "table " << t;
         for (int s = 0; s < SEATS; ++s) {
             const auto& p = *players[static_cast<std::size_t>(t * SEATS + s)];
-            EXPECT_TRUE(p.faults.empty()) << "table " << t << " seat " << s << ": " << ::testing::PrintToString(p.faults);
+            EXPECT_TRUE(p.faults.empty())
+                << "table " << t << " seat " << s << ": " << ::testing::PrintToString(p.faults);
             EXPECT_EQ(p.throws, first) << "every seat saw the same throws at table " << t;
             EXPECT_EQ(p.handsDealt, 1);
             EXPECT_EQ(p.hand.size(), 14u);

@@ -157,7 +157,8 @@ protected:
 
 TEST_F(TwoPlayerTest, IllegalMovesAreRefusedWithTheClientsCodesAndChangeNothing) {
     const Indicator ind = Indicator::of(indicator);
-    const int notIndicator = *std::find_if(handA.begin(), handA.end(), [&](int id) { return !ind.isIndicatorCopy(id); });
+    const int notIndicator =
+        *std::find_if(handA.begin(), handA.end(), [&](int id) { return !ind.isIndicatorCopy(id); });
     std::vector<int> rest(handA.begin() + 1, handA.end());
     struct Case { const char* what; Client* who; Json m; const char* k; int result; } cases[] = {
         {"B throws out of turn", &b, {{"k", "bab"}, {"token", handB[0]}}, "bab", 1001},

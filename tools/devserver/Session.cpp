@@ -98,7 +98,7 @@ void Session::flush() {
         return;
     }
     writing_ = true;
-    asio::async_write(socket_, asio::buffer(out_.front()), [self = shared_from_this()](std::error_code ec, std::size_t) {
+    auto done = [self = shared_from_this()](std::error_code ec, std::size_t) {
         if (!self->open_) return;
         self->queued_ -= self->out_.front().size();
         self->out_.pop_front();
@@ -107,7 +107,8 @@ void Session::flush() {
             return;
         }
         self->flush();
-    });
+    };
+    asio::async_write(socket_, asio::buffer(out_.front()), std::move(done));
 }
 
 void Session::close(const std::string& why) {
@@ -116,9 +117,7 @@ void Session::close(const std::string& why) {
     if (!why.empty()) world_.log("client " + std::to_string(id_) + " (" + peer_ + ") dropped: " + why);
     std::error_code ec;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
-    socket_.close(ec);
-    out_.clear();
-    queued_ = 0;
+    socket_.close(ec);  // what waits to be written goes with the session (a write may still hold its buffer)
     auto keep = shared_from_this();  // the world lets go of it in onClosed
     world_.onClosed(*this);
 }
