@@ -3,6 +3,8 @@
 // reconnect, the info line, and bad seats and tiles.
 #include <gtest/gtest.h>
 
+#include "objects/TableRecords.h"
+
 #include "TableFixture.h"
 #include "game/AnimTile.h"
 #include "objects/RestoredGame.h"
@@ -136,7 +138,8 @@ TEST_F(TableScreenTest, AReconnectRestoresTheGroundAndADepartedThrowersListLiesB
     r.currentTurn = 2;
     r.timeLeft = 12;
     // Seat 3 (the left neighbour) has left: its list and seat 2's both go to pile 0.
-    r.players = Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali"), seat("3003", 2, "Banu")});
+    const Json seated = Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali"), seat("3003", 2, "Banu")});
+    r.players = TableRecords::seated(&seated);
     r.ground = {{5, 6}, {7}, {8, 9, 10}, {11, 12}};
     game().restoreGame(r);
     h.advanceFrames(1);
