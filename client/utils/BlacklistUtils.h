@@ -22,11 +22,18 @@ public:
     std::optional<BlacklistItem> scanPlayersForBlacklist(const nlohmann::ordered_json& players) const;
 
     const std::vector<BlacklistItem>& items() const { return items_; }
-    void reset() { items_.clear(); }  // for tests
+    // What the scan of the table last joined answered: its first blacklisted player, or none.
+    const std::optional<BlacklistItem>& atTable() const { return atTable_; }
+    void scanTable(const nlohmann::ordered_json& players) { atTable_ = scanPlayersForBlacklist(players); }
+    void reset() {  // for tests
+        items_.clear();
+        atTable_.reset();
+    }
 
 private:
     BlacklistUtils() = default;
     std::vector<BlacklistItem> items_;
+    std::optional<BlacklistItem> atTable_;
 };
 
 }  // namespace okey

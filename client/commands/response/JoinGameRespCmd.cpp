@@ -3,6 +3,7 @@
 #include "constants/ViewKeys.h"
 #include "models/GameManager.h"
 #include "models/Lobby.h"
+#include "utils/BlacklistUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 
@@ -14,7 +15,9 @@ void JoinGameRespCmd::execute() {
         if (!m.table) return;  // logged where it was read
         auto& lobby = inject<Lobby>();
         if (m.roomId && *m.roomId > -1 && *m.roomId != lobby.roomId()) lobby.setRoomId(*m.roomId);
-        inject<GameManager>().joinGame(*m.table);
+        auto& game = inject<GameManager>();
+        game.joinGame(*m.table);
+        BlacklistUtils::instance().scanTable(game.players());
         ViewManager::instance().openView(ViewKeys::GAME);
     } else if (m.result == 1001) {
         UIUtils::showDialog("Masa Açık Değil", "Girmek istediğiniz masa kapanmış.");

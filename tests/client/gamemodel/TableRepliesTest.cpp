@@ -1,6 +1,7 @@
 // The table reply and push commands: what each refusal shows, and input from the server that is
 // malformed, which is dropped with a log line and never reaches anything it could index.
 #include "GameModelFixture.h"
+#include "utils/BlacklistUtils.h"
 #include "objects/GostergeInfo.h"
 
 namespace okey::test {
@@ -166,6 +167,19 @@ TEST_F(TableReplies, TheJoinReplysRoomIdIsTakenOnlyWhenItIsARoomAndANewOne) {
         EXPECT_EQ(lobby().roomId(), after);
     }
     EXPECT_TRUE(vm.isOpen(ViewKeys::GAME));
+}
+
+// Joining scans the seated players against the blacklist, in their order.
+TEST_F(TableReplies, TheJoinReplyScansItsPlayersAgainstTheBlacklist) {
+    auto& blacklist = BlacklistUtils::instance();
+    blacklist.init(Json::array({{{"blacklistedUid", "8"}, {"blacklistedName", "Efe"}, {"id", 1}},
+                                {{"blacklistedUid", "7"}, {"blacklistedName", "Ali"}, {"id", 2}}}));
+    server(joinReply(0, 0, Json::array({record("100", 0, "Ayşe"), record("7", 1, "Ali"), record("8", 2, "Efe")})));
+    ASSERT_TRUE(blacklist.atTable().has_value());
+    EXPECT_EQ(blacklist.atTable()->blacklistedUid, "7");
+    server(joinReply(0, 0, Json::array({record("100", 0, "Ayşe")})));
+    EXPECT_FALSE(blacklist.atTable().has_value());
+    blacklist.reset();
 }
 
 // Malformed input: a missing, null or wrongly typed field, a seat, tile or pile out of range.
