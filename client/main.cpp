@@ -11,6 +11,7 @@
 #include "constants/Platforms.h"
 #include "models/UserInfo.h"
 #include "mvcs/OContext.h"
+#include "net/ConnectionManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/core/Log.h"
@@ -30,6 +31,7 @@
 #include "platform/services/LinuxLocalNotifications.h"
 #include "platform/services/LinuxPush.h"
 #include "platform/services/LinuxSound.h"
+#include "platform/services/LinuxTcpSocket.h"
 #include "platform/services/ServiceLoop.h"
 #include "utils/DeviceUtils.h"
 #include "utils/LocalNotifications.h"
@@ -223,6 +225,9 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     platform::services::LinuxRatingDialog ratingDialog(platform::services::RatingDialogConfig{});
     platform::services::LinuxHttp http(services, httpFromSettings());
     RadioUtils::setHttp(&http);
+    ConnectionManager::setPlatformSocketFactory([](platform::services::ServiceLoop& loop) {
+        return std::make_unique<platform::services::LinuxTcpSocket>(loop);
+    });
 
     // 4. Asset queue.
     auto assets = std::make_shared<platform::assets::AssetManager>(static_cast<float>(scale));
@@ -270,6 +275,7 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     LocalNotifications::instance().setService(nullptr);
     RadioUtils::setHttp(nullptr);
     root->shutdown();
+    ConnectionManager::setPlatformSocketFactory({});
     platform::core::setLogSink({});
     return rc;
 }

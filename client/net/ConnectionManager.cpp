@@ -19,7 +19,6 @@
 #include "platform/mvc/EventBus.h"
 #include "platform/services/Device.h"
 #include "platform/services/Json.h"
-#include "platform/services/LinuxTcpSocket.h"
 #include "platform/services/Md5.h"
 #include "platform/services/ServiceLoop.h"
 #include "utils/RequiredDialog.h"
@@ -28,6 +27,11 @@
 namespace okey {
 
 namespace {
+
+ConnectionManager::PlatformSocketFactory& platformSocket() {
+    static ConnectionManager::PlatformSocketFactory make;
+    return make;
+}
 
 std::int64_t nowMs() {
     using namespace std::chrono;
@@ -113,12 +117,14 @@ bool ConnectionManager::applyReachability(bool now) {
     return now;
 }
 
+void ConnectionManager::setPlatformSocketFactory(PlatformSocketFactory make) { platformSocket() = std::move(make); }
+
 void ConnectionManager::connect() {
     if (!socket_) {
         std::unique_ptr<platform::services::TcpSocket> raw;
         if (makeSocket_) raw = makeSocket_();
-        else if (injector_.has<platform::services::ServiceLoop>())
-            raw = std::make_unique<platform::services::LinuxTcpSocket>(injector_.get<platform::services::ServiceLoop>());
+        else if (platformSocket() && injector_.has<platform::services::ServiceLoop>())
+            raw = platformSocket()(injector_.get<platform::services::ServiceLoop>());
         if (!raw) {
             RLogger::trace("error no socket to connect with");
             return;

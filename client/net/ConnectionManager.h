@@ -20,6 +20,7 @@ namespace platform::mvc { class EventBus; }
 
 namespace platform::services {
 class Device;
+class ServiceLoop;
 }
 
 namespace okey {
@@ -38,6 +39,11 @@ public:
     using Json = nlohmann::ordered_json;
     // Makes the platform socket; the default one runs on the service loop of the injector.
     using SocketFactory = std::function<std::unique_ptr<platform::services::TcpSocket>()>;
+    // The platform's socket on a service loop, set once by the program's entry point: the client
+    // knows sockets only through their interface.
+    using PlatformSocketFactory =
+        std::function<std::unique_ptr<platform::services::TcpSocket>(platform::services::ServiceLoop&)>;
+    static void setPlatformSocketFactory(PlatformSocketFactory make);
     // Starts a call repeating every `seconds` on the per-frame scheduler; ending the returned
     // connection takes it off.
     using Repeater = std::function<platform::core::Connection(double seconds, std::function<void()> tick)>;

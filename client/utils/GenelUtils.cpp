@@ -1,30 +1,20 @@
 #include "utils/GenelUtils.h"
 
-#include <utility>
+#include <string>
 #include <vector>
+
+#include "platform/core/Utf8.h"
 
 namespace okey {
 
 namespace {
 
-// Length of the UTF-8 sequence led at i and its code point; a stray byte stands alone.
-std::pair<std::size_t, char32_t> sequence(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + len > s.size()) len = 1;
-    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t j = 1; j < len; ++j) {
-        const auto c = static_cast<unsigned char>(s[i + j]);
-        if ((c & 0xC0) != 0x80) return {1, b};
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    return {len, cp};
-}
+namespace utf8 = platform::core::utf8;
 
 // Byte offsets of each character.
 std::vector<std::size_t> starts(std::string_view s) {
     std::vector<std::size_t> out;
-    for (std::size_t i = 0; i < s.size(); i += sequence(s, i).first) out.push_back(i);
+    for (std::size_t i = 0; i < s.size(); i += utf8::decode(s, i).size) out.push_back(i);
     return out;
 }
 
@@ -51,12 +41,7 @@ std::string GenelUtils::removeSurname(std::string_view word) {
 
 std::string GenelUtils::findYKaynasma(std::string_view word) {
     if (word.empty()) return "";
-    std::vector<char32_t> chars;
-    for (std::size_t i = 0; i < word.size();) {
-        const auto [len, cp] = sequence(word, i);
-        chars.push_back(cp);
-        i += len;
-    }
+    const std::u32string chars = utf8::codePoints(word);
     const Vowel last = vowelOf(chars.back());
     if (last != Vowel::None) return last == Vowel::Back ? "'ya" : "'ye";
     for (auto it = chars.rbegin(); it != chars.rend(); ++it)
@@ -65,15 +50,7 @@ std::string GenelUtils::findYKaynasma(std::string_view word) {
 }
 
 std::string GenelUtils::cutUtf16(std::string_view text, std::size_t units) {
-    std::size_t i = 0, used = 0;
-    while (i < text.size()) {
-        const auto [len, cp] = sequence(text, i);
-        const std::size_t u = len == 4 ? 2 : 1;
-        if (used + u > units) break;  // a pair that would straddle the cut stays out whole
-        used += u;
-        i += len;
-    }
-    return std::string(text.substr(0, i));
+    return std::string(text.substr(0, utf8::utf16Prefix(text, units)));
 }
 
 }  // namespace okey

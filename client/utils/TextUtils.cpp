@@ -4,26 +4,22 @@
 #include <limits>
 
 #include "net/JsonRead.h"
+#include "platform/core/Utf8.h"
 
 namespace okey {
+
+namespace utf8 = platform::core::utf8;
+
+// wchar_t holds a whole code point on the desktop and the phones this builds for.
+static_assert(sizeof(wchar_t) >= sizeof(char32_t));
 
 std::wstring TextUtils::widen(std::string_view s) {
     std::wstring out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        bool ok = len > 0 && i + len <= s.size();
-        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        for (std::size_t j = 1; ok && j < len; ++j) {
-            const auto c = static_cast<unsigned char>(s[i + j]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (ok && (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        out.push_back(ok ? static_cast<wchar_t>(cp) : L'\uFFFD');
-        i += ok ? len : 1;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = utf8::decode(s, i);
+        out.push_back(static_cast<wchar_t>(c.cp));
+        i += c.size;
     }
     return out;
 }
@@ -31,45 +27,20 @@ std::wstring TextUtils::widen(std::string_view s) {
 std::string TextUtils::narrow(std::wstring_view text) {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t w : text) {
-        auto cp = static_cast<char32_t>(w);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
+    for (wchar_t w : text) utf8::append(out, static_cast<char32_t>(w));
     return out;
 }
 
-std::string TextUtils::oneLine(std::string_view utf8) {
+std::string TextUtils::oneLine(std::string_view text) {
     std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (c == '\n' || c == '\r') {
-            out.push_back(' ');
-        } else if (c == '\xC2' && i + 1 < utf8.size() && utf8[i + 1] == '\x85') {  // NEL
-            out.push_back(' ');
-            ++i;
-        } else if (c == '\xE2' && i + 2 < utf8.size() && utf8[i + 1] == '\x80' &&
-                   (utf8[i + 2] == '\xA8' || utf8[i + 2] == '\xA9')) {  // line and paragraph separators
-            out.push_back(' ');
-            i += 2;
-        } else {
-            out.push_back(c);
-        }
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = utf8::decode(text, i);
+        const bool lineBreak =
+            c.valid && (c.cp == U'\n' || c.cp == U'\r' || c.cp == 0x85 || c.cp == 0x2028 || c.cp == 0x2029);
+        if (lineBreak) out.push_back(' ');
+        else out.append(text.substr(i, c.size));  // ill-formed bytes pass as they came
+        i += c.size;
     }
     return out;
 }

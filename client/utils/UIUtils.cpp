@@ -12,6 +12,7 @@
 #include "objects/DialogParams.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Scale3Image.h"
@@ -85,23 +86,10 @@ const CurrencyFormatter& fmt() {
     return *formatter();
 }
 
-// Byte offsets of the first `count` code points of UTF-8 text; names must never be cut inside
-// a character.
-std::size_t codePointPrefix(std::string_view s, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; n < count && i < s.size(); ++n) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
+// Names are counted and cut in whole characters, never inside one.
+std::size_t codePointPrefix(std::string_view s, std::size_t count) { return platform::core::utf8::prefix(s, count); }
 
-std::size_t codePointCount(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+std::size_t codePointCount(std::string_view s) { return platform::core::utf8::count(s); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Utf8.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Painter.h"
 
@@ -19,33 +20,14 @@ struct Char {
     bool bold;
 };
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) out += char(cp);
-    else if (cp < 0x800) { out += char(0xC0 | (cp >> 6)); out += char(0x80 | (cp & 0x3F)); }
-    else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12)); out += char(0x80 | ((cp >> 6) & 0x3F)); out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18)); out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F)); out += char(0x80 | (cp & 0x3F));
-    }
-}
+void appendUtf8(std::string& out, std::uint32_t cp) { core::utf8::append(out, cp); }
 
 // Decodes UTF-8; a malformed byte becomes U+FFFD so bad text never stops the layout.
 void decode(std::string_view s, bool bold, std::vector<Char>& out) {
     for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) { out.push_back({0xFFFD, bold}); ++i; continue; }
-        std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) { out.push_back({0xFFFD, bold}); ++i; continue; }
-        out.push_back({cp, bold});
-        i += static_cast<std::size_t>(len);
+        const core::utf8::Char c = core::utf8::decode(s, i);
+        out.push_back({c.cp, bold});
+        i += c.size;
     }
 }
 

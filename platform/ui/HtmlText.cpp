@@ -4,27 +4,13 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/core/Utf8.h"
+
 namespace platform::ui {
 namespace {
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
+// A numeric reference to NUL reads as U+FFFD, as in HTML; the rest is the common encoding rule.
+void appendUtf8(std::string& out, std::uint32_t cp) { core::utf8::append(out, cp == 0 ? core::utf8::kReplacement : cp); }
 
 // Decodes the entity starting at html[i] == '&'; returns the characters consumed, 0 if none.
 std::size_t decodeEntity(std::string_view html, std::size_t i, std::string& out) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 
@@ -130,10 +131,8 @@ void TextInput::insertText(std::string_view utf8) {
 
 void TextInput::deleteBackward() {
     if (text_.empty()) return;
-    // Drop one whole UTF-8 character.
-    std::size_t i = text_.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
-    text_.erase(i);
+    // Drop one whole character (a stray byte is one of its own).
+    text_.erase(core::utf8::previous(text_, text_.size()));
     invalidate();
 }
 

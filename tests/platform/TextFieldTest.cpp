@@ -8,6 +8,7 @@
 #include "platform/display/TextField.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/RecordingRenderer.h"
+#include "support/Utf8Cases.h"
 
 using namespace platform::display;
 using platform::testing::Harness;
@@ -135,6 +136,19 @@ TEST_F(TextFieldTest, UnknownCharactersFallBackAndBadUtf8IsHarmless) {
     auto t = field(400, 20, "a\xC3\x87" "b\xFF");  // Ç is not in the font
     t->setHAlign(HAlign::Left);
     EXPECT_FLOAT_EQ(t->textBounds().width, 6 * 4) << "missing glyphs show the fallback";
+}
+
+TEST_F(TextFieldTest, LaysOutOneGlyphPerCharacterOfTheCommonRule) {
+    // Only x and y are in the font; every other character (an ill-formed byte included) is one
+    // fallback glyph of the same advance, so the width counts the characters.
+    for (const auto& c : testsupport::utf8Cases()) {
+        std::size_t shown = 0;
+        for (const auto& piece : c.chars) shown += piece.cp != 0;  // NUL ends the text handed over
+        if (shown != c.chars.size()) continue;
+        auto t = field(1000, 20, c.text());
+        t->setHAlign(HAlign::Left);
+        EXPECT_FLOAT_EQ(t->textBounds().width, 6.f * static_cast<float>(c.chars.size())) << c.name;
+    }
 }
 
 TEST(BitmapFont, MalformedXmlIsOneLogLineNamingTheFile) {

@@ -4,6 +4,7 @@
 #include "platform/testing/UiTestHelpers.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Theme.h"
+#include "support/Utf8Cases.h"
 
 namespace core = platform::core;
 namespace display = platform::display;
@@ -53,6 +54,19 @@ TEST_F(TextInputTest, BackspaceRemovesAWholeLetter) {
     kt::typeText(h, *input, "kuş");
     kt::pressBackspace(h, *input);
     EXPECT_EQ(input->text(), "ku");
+}
+
+TEST_F(TextInputTest, BackspaceTakesOffOneCharacterOfTheCommonRule) {
+    for (const auto& c : testsupport::utf8Cases()) {
+        input->setText("");
+        input->insertText(c.text());
+        for (std::size_t left = c.chars.size(); left > 0; --left) {
+            input->deleteBackward();
+            std::string expected;
+            for (std::size_t i = 0; i + 1 < left; ++i) expected += c.chars[i].bytes;
+            EXPECT_EQ(input->text(), expected) << c.name << " with " << left - 1 << " left";
+        }
+    }
 }
 
 TEST_F(TextInputTest, LosingTheFocusStopsTheKeyboard) {
