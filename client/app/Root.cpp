@@ -74,7 +74,7 @@ void Root::start(platform::display::TexturePtr background, std::shared_ptr<platf
     if (!assets) return;
     // Loading goes on a little each frame, so the percentage is drawn meanwhile.
     if (auto* rt = runtime()) {
-        loading_ = rt->frame.connect([this](double) {
+        loading_ = rt->frame.connect([](double) {
             if (assets && assets->isLoading()) assets->update(LOAD_BUDGET);
         });
     }

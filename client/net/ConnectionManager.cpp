@@ -95,7 +95,9 @@ bool ConnectionManager::checkNetwork() {
 }
 
 bool ConnectionManager::applyReachability(bool now) {
-    const bool was = reachable_;
+    // The first reading is always news: the network found, or a network down from the start,
+    // which is a loss like any other.
+    const bool was = reachabilityKnown_ ? reachable_ : !now;
     reachabilityKnown_ = true;
     // Stored before raising, so a listener that checks again sees no second change.
     reachable_ = now;
@@ -124,8 +126,10 @@ void ConnectionManager::connect() {
         socket_ = std::make_unique<SocketConnection>(std::move(raw));
         socketConnections_ += socket_->onConnect.connect([this] { onConnectSuccess(); });
         socketConnections_ += socket_->onClose.connect([this] { onDrop(); });
+        socketConnections_ += socket_->onIoError.connect([this](const std::string&) { onConnectFailed(); });
         socketConnections_ += socket_->incomingData.connect([this](SocketDataEvent& ev) { onIncomingData(ev.data); });
     }
+    if (!connectedOnce_) signInStarted_ = true;
     socket_->connect(AppConstants::SERVER_URL, AppConstants::SERVER_PORT);
 }
 
@@ -153,6 +157,18 @@ void ConnectionManager::onDrop() {
     else restartApp();
 }
 
+// Only the sign-in's own connection is reported here: once signed in, a failed retry belongs to
+// the reconnect overlay, which goes on trying. Where the network is known to be down the
+// network-lost overlay reconnects when it returns; otherwise the player is told and the dialog's
+// button starts the sign-in again.
+void ConnectionManager::onConnectFailed() {
+    connectedToServer_ = false;
+    if (connectedOnce_ || shutDown_ || !appActive_ || User::banned) return;
+    if (!isReachable()) return;
+    RLogger::trace("The first connection failed.");
+    shutdown(ShutdownReasons::LOST_CONNECTION);
+}
+
 void ConnectionManager::closeSocket() {
     if (socket_ && socket_->isConnected()) socket_->close();
 }
@@ -166,13 +182,14 @@ void ConnectionManager::forceReconnect() {
         RLogger::trace("Already connected.");
         return;
     }
-    // Nothing to win back before a connection has succeeded since the start, the last restart or
-    // the last logout (the network came back at the login screen): the sign-in connects itself.
-    if (!connectedOnce_) {
+    // Before any sign-in connection was asked for since the start, the last restart or the last
+    // logout (the network came back at the login screen) the sign-in connects itself: never sign
+    // in silently. A sign-in whose connection failed is tried again, and sends its first message.
+    if (!connectedOnce_ && !signInStarted_) {
         RLogger::trace("Not connected yet.");
         return;
     }
-    reconnecting_ = true;
+    reconnecting_ = connectedOnce_;
     ++reconnectAttempt_;
     RLogger::trace("Reconnect attempt #" + std::to_string(reconnectAttempt_) + " ...");
     connect();
@@ -185,7 +202,7 @@ void ConnectionManager::reconnectSuccessful() {
 
 void ConnectionManager::restartApp() {
     closeSocket();
-    reconnecting_ = connectedOnce_ = shutDown_ = connectedToServer_ = authorized_ = false;
+    reconnecting_ = connectedOnce_ = signInStarted_ = shutDown_ = connectedToServer_ = authorized_ = false;
     waitingReconnectResponse_ = false;
     reconnectAttempt_ = 0;
     ++restartAttempt_;
@@ -225,7 +242,7 @@ void ConnectionManager::shutdown(int reason) {
 
 void ConnectionManager::closeFromLogout() {
     closeSocket();
-    reconnecting_ = connectedOnce_ = shutDown_ = connectedToServer_ = false;
+    reconnecting_ = connectedOnce_ = signInStarted_ = shutDown_ = connectedToServer_ = false;
     waitingReconnectResponse_ = false;
     reconnectAttempt_ = 0;
 }

@@ -110,6 +110,7 @@ private:
     platform::mvc::EventBus& bus();
     void onConnectSuccess();
     void onDrop();
+    void onConnectFailed();
     void closeSocket();
     bool applyReachability(bool now);
 
@@ -128,6 +129,8 @@ private:
 
     bool connectedToServer_ = false;
     bool connectedOnce_ = false;
+    // A sign-in connection was asked for since the start, the last restart or the last logout.
+    bool signInStarted_ = false;
     bool reconnecting_ = false;
     bool waitingReconnectResponse_ = false;
     int reconnectAttempt_ = 0;

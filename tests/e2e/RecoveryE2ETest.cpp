@@ -170,6 +170,54 @@ TEST_F(RecoveryE2ETest, AServerRefusingEveryRetryEndsInTheShutdownDialogAfterTwe
     EXPECT_EQ(server.connectionCount(), 1);
 }
 
+// The sign-in's first connection refused: the player is told at once, and the dialog's button
+// starts the sign-in again, which succeeds once the server listens.
+TEST_F(RecoveryE2ETest, AFailedFirstConnectionIsToldAndRetriedFromTheDialog) {
+    server.refuseConnections(true);
+    startAndLoad();
+    AppEvent activated(AppEvent::APP_ACTIVATED);
+    activated.args = 0.0;
+    bus().dispatch(activated);
+    ASSERT_TRUE(waitForFacebookButton(10s));
+    ASSERT_TRUE(h.tap(*facebookButton()));
+    ASSERT_TRUE(pumpUntil([this] { return !dialogTitle().empty(); }));
+    EXPECT_EQ(dialogTitle(), "Üzgünüz, bağlantınızı kurtaramadık.");
+    EXPECT_EQ(h.text(h.find("dialogMessage")),
+              "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.");
+    EXPECT_TRUE(cm().isShutDown());
+
+    server.refuseConnections(false);
+    scriptSignIn();
+    h.advance(0.5);  // the dialog has dropped in
+    auto* again = h.find<platform::ui::Button>("dialogAccept");
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(h.tap(*again));
+    ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
+    EXPECT_TRUE(server.verify());
+    EXPECT_FALSE(cm().isShutDown());
+}
+
+// The network down when the sign-in connects: no dialog, the network-lost overlay waits, and the
+// network's return connects and sends the sign-in's first message.
+TEST_F(RecoveryE2ETest, ASignInWhileTheNetworkIsDownConnectsWhenItReturns) {
+    server.refuseConnections(true);
+    startAndLoad();
+    AppEvent activated(AppEvent::APP_ACTIVATED);
+    activated.args = 0.0;
+    bus().dispatch(activated);
+    ASSERT_TRUE(waitForFacebookButton(10s));
+    device.setReachable(false);
+    ASSERT_TRUE(h.tap(*facebookButton()));
+    ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::NETWORK_LOST); }));
+    h.advance(1);
+    EXPECT_EQ(dialogTitle(), "");
+    server.refuseConnections(false);
+    scriptSignIn();
+    device.setReachable(true);
+    ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
+    EXPECT_TRUE(server.verify());
+}
+
 TEST_F(RecoveryE2ETest, TheNetworkLostAndBackWithTheOverlay) {
     scriptSignIn();
     signIn(false);

@@ -1,0 +1,31 @@
+#include "views/game/ThrownTileRenderer.h"
+
+#include "constants/AppConstants.h"
+#include "game/TileValue.h"
+
+namespace okey {
+
+namespace {
+float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
+}  // namespace
+
+ThrownTileRenderer::ThrownTileRenderer() {
+    name = "thrownTileRenderer";
+    setSize(du(72) * SCALE, du(90) * SCALE);
+}
+
+void ThrownTileRenderer::commitData() {
+    if (tile_) {
+        removeChild(*tile_);
+        tile_.reset();
+    }
+    const int* id = data();
+    if (!id || *id < 0 || *id > TileValue::FAKE_OKEY_2) return;
+    tile_ = std::make_shared<Tile>(*id);
+    tile_->name = "thrownTile";
+    tile_->setScale(SCALE);
+    tile_->touchable = false;
+    addChild(tile_);
+}
+
+}  // namespace okey
