@@ -146,9 +146,16 @@ void VGameMediator::connectView() {
     connect(v.endedAnimSignal, [this] { refreshNotifier(); });
     connect(timer_.ticked, [this] { onTick(); });
     connect(timer_.completed, [this] { onTimerComplete(); });
-    // TODO(component): the notifier's start signal sends "aah"; its control signal refreshes the
-    // notifier and, in the middle of a series, sends "aah"; the gift picker's send signal sends
-    // "aar" to its receiver or to every seated player.
+    if (v.notifier) {
+        connect(v.notifier->startSignal, [this] { service().startGame(); });
+        // The pause after a hand is over: in the middle of a series the next hand starts itself.
+        connect(v.notifier->controlSignal, [this] {
+            refreshNotifier();
+            if (game().isGameInTheMiddle()) service().startGame();
+        });
+    }
+    // TODO(component): the gift picker's send signal sends "aar" to its receiver or, to all, to
+    // every seated player in list order.
     for (int u = 0; u < 4; ++u) {
         UserFrame* frame = v.frameAt(u);
         if (!frame) continue;
@@ -296,8 +303,10 @@ void VGameMediator::onLeaveGame() {
 
 void VGameMediator::onDeactivated() {
     appActive_ = false;
-    // TODO(component): while the notifier's next-hand countdown runs and no debugger runs the
-    // app, the player leaves the table ("aag").
+    // Away during the pause between hands, the player would hold up the next one.
+    const bool debugger =
+        injector().has<platform::services::AppHost>() && inject<platform::services::AppHost>().debuggerRuntime();
+    if (view().notifier && view().notifier->onCountdown() && !debugger) service().leaveGame();
 }
 
 void VGameMediator::onRemove() {

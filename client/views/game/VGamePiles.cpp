@@ -198,6 +198,8 @@ void VGame::restoreGroundTiles(const std::vector<std::vector<int>>& ground, int 
         ids.insert(ids.end(), seated[k].begin(), seated[k].end());
         if (!ids.empty()) piles_[k]->restorePile(ids);
     }
+    // The throws made while the player was away are listed in the viewer too.
+    if (thrownTiles_) ThrownTileViewer::mergeRestored(*thrownTiles_, ground);
 }
 
 void VGame::updateRemainingTiles() {
@@ -231,7 +233,7 @@ void VGame::prepareForNewGame() {
     for (auto& f : frames_) f->prepareForNewGame();
     doubleButton_->visible = false;
     thrownTilesButton_->visible = false;
-    // TODO(component): hide the thrown-tiles viewer.
+    hideThrownTiles();
     landThrowFlight();
     animateLayer_->removeChildren();
     cleanGameArea();

@@ -103,7 +103,8 @@ TEST_F(TableScreenTest, EachSeatsThrowLandsOnThePileOfTheSeatThatPlaysNext) {
     EXPECT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
     ASSERT_TRUE(table().offeredDrawTile());
     EXPECT_EQ(table().offeredDrawTile()->parent(), GameLayers::middleGroupLayer.get());
-    EXPECT_EQ(table().thrownTiles(), (std::vector<int>{4, 60, 61, 62}));
+    ASSERT_TRUE(table().thrownTiles());
+    EXPECT_EQ(*table().thrownTiles(), (std::vector<int>{4, 60, 61, 62}));
     EXPECT_TRUE(frame(0).active());
 }
 
