@@ -1,0 +1,151 @@
+// The table's mediator on the app's context: the turn timer (lengthened by takes, running on in
+// the background, the idle check when it runs out), leaving, the seat taps, the pings before the
+// first hand, the watcher's dialog and the table left alone.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "events/AppEvent.h"
+#include "events/PostEvent.h"
+#include "models/User.h"
+#include "views/game/VGameMediator.h"
+
+namespace okey {
+namespace {
+
+using testing::Json;
+using testing::seat;
+using Harness = platform::testing::Harness;
+
+const std::vector<int> HAND14 = {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104};
+
+class TableMediatorTest : public testing::TableFixture {
+protected:
+    void post(const char* type, std::any payload = {}) {
+        PostEvent e(type, std::move(payload));
+        root->context()->bus().dispatch(e);
+    }
+    void appEvent(const char* type) {
+        AppEvent e(type);
+        e.args = 0.0;
+        root->context()->bus().dispatch(e);
+    }
+    std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
+    std::string dialogMessage() { return h.text(h.find("dialogMessage")); }
+    static Json two() { return Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali")}); }
+    // The player's turn after Ali's throw: a 25 s turn has begun.
+    void myTurnBegins() {
+        join(0, 0, two());
+        deal(1, HAND14, 24);
+        throwPush(60, 0);
+        requests();
+    }
+    int sent(const char* k) {
+        int n = 0;
+        for (const auto& m : socket_->messages())
+            if (m.value("k", "") == k) ++n;
+        return n;
+    }
+};
+
+TEST_F(TableMediatorTest, ATakeLengthensTheRunningTurnAndTheIdleCheckGoesWhenItRunsOut) {
+    myTurnBegins();
+    h.advance(10);
+    post(PostEvent::TILE_TAKEN, 1);
+    // 100 of 300 ticks: a third of the ring at once.
+    EXPECT_EQ(frame(0).ring().currentFrame(), 30);
+    h.advance(19.8);
+    EXPECT_EQ(sent("baf"), 0);
+    h.advance(0.4);
+    EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "baf"}}}));
+}
+
+TEST_F(TableMediatorTest, TheTurnRunsOutInTheBackgroundAndTheRingWaitsForTheReturn) {
+    myTurnBegins();
+    h.advance(5);
+    const int before = frame(0).ring().currentFrame();
+    h.background(21);
+    EXPECT_EQ(sent("baf"), 1) << "the idle check goes while the app is away";
+    EXPECT_EQ(frame(0).ring().currentFrame(), before) << "the ring is not redrawn in the background";
+}
+
+TEST_F(TableMediatorTest, AWatcherSendsTheIdleCheckTooButNotWithoutAHand) {
+    join(-1, 0, two());
+    h.advance(60);
+    EXPECT_EQ(sent("baf"), 0);
+    deal(0, {}, 24);
+    ASSERT_EQ(dialogTitle(), "Siz Seyirciyken Oyun Başladı");
+    EXPECT_EQ(dialogMessage(),
+              "Tıklayıp hemen başka bir masaya geçebilirsiniz veya bu elin bitişini bekleyip yeni elde oyuna "
+              "başlayabilirsiniz.");
+    h.advance(36);  // the first turn: 35 s
+    EXPECT_EQ(sent("baf"), 1);
+    // "Başka Masa Ara" leaves at once, the player only watching.
+    requests();
+    h.advance(0.5);
+    ASSERT_TRUE(h.tap(*h.find("dialogAccept")));
+    EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "aag"}}}));
+}
+
+TEST_F(TableMediatorTest, LeavingARunningHandAsksFirstAndBetweenHandsLeavesAtOnce) {
+    join(0, 0, two());
+    requests();
+    appEvent(AppEvent::PRESSED_BACK);
+    EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "aag"}}}));
+
+    deal(0, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104, 52}, 24);
+    requests();
+    appEvent(AppEvent::PRESSED_BACK);
+    EXPECT_TRUE(requests().empty());
+    ASSERT_EQ(dialogTitle(), "Masadan Kalk");
+    EXPECT_EQ(dialogMessage(), "Ortaya koyduğunuz $100 çipi kaybedeceksiniz! Emin misiniz?");
+    h.advance(0.5);
+    ASSERT_TRUE(h.tap(*h.find("dialogAccept")));
+    EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "aag"}}}));
+}
+
+TEST_F(TableMediatorTest, TheOwnFrameAsksForNothingDuringTheOwnTurn) {
+    myTurnBegins();
+    ASSERT_TRUE(h.tap(*frame(0).childByName("frameBg")));
+    EXPECT_TRUE(requests().empty());
+    ASSERT_TRUE(h.tap(*frame(1).childByName("frameBg")));
+    EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "aas"}, {"uid", "2002"}}}));
+    throwPush(61, 1);  // the server threw for the player: Ali's turn
+    requests();
+    ASSERT_TRUE(h.tap(*frame(0).childByName("frameBg")));
+    EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "aas"}, {"uid", "1001"}}}));
+}
+
+TEST_F(TableMediatorTest, PingsStopAtTheFirstHandAndLeavingDuringThePauseAfterAHandSendsTheLeave) {
+    join(0, 0, two());
+    h.advance(31);
+    EXPECT_EQ(sent("xxx"), 1);
+    deal(0, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104, 52}, 24);
+    socket_->clearWritten();
+    appEvent(AppEvent::APP_DEACTIVATED);
+    EXPECT_EQ(sent("aag"), 0) << "away during a hand: nothing";
+    appEvent(AppEvent::APP_ACTIVATED);
+    h.advance(61);
+    EXPECT_EQ(sent("xxx"), 0);
+
+    table().gameEnded(false, seat("2002", 1, "Ali"), 0, 100, 2, false, false, 5, 0);
+    h.advance(EndingAnim::TOTAL + 0.5);
+    ASSERT_TRUE(table().notifier->isPostGame());
+    socket_->clearWritten();
+    appEvent(AppEvent::APP_DEACTIVATED);
+    EXPECT_EQ(sent("aag"), 1);
+}
+
+TEST_F(TableMediatorTest, LeftAloneTheOwnerIsToldAndTheTurnStops) {
+    myTurnBegins();
+    game().playerLeft(1, "1001");
+    h.advanceFrames(1);
+    EXPECT_EQ(dialogTitle(), "Oyunu Herkes Terketti");
+    EXPECT_EQ(dialogMessage(), "Oyunu herkes terkettiği için siz kazandınız.");
+    EXPECT_GE(sent("aak"), 1);
+    EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 0);
+    h.advance(30);
+    EXPECT_EQ(sent("baf"), 0) << "the turn timer stopped";
+}
+
+}  // namespace
+}  // namespace okey
