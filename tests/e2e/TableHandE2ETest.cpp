@@ -27,6 +27,7 @@
 #include "support/AppE2EFixture.h"
 #include "utils/ViewManager.h"
 #include "views/game/EndingAnim.h"
+#include "views/game/GameConstants.h"
 #include "views/game/Notifier.h"
 #include "views/game/VGame.h"
 
@@ -296,6 +297,120 @@ TEST_F(TableHandE2ETest, AWholeHandByTouchThenTheNextHandStarts) {
         {{"k", "aah"}},
         {{"k", "aak"}},  // the next hand's start
     }));
+}
+
+TEST_F(TableHandE2ETest, AWatcherSitsDownAndDrawsFromTheDeckInTheHandThatFollows) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    countPushes();
+    server.expect("aac", {{"game", 6001}})
+        .reply({{"k", "aac"}, {"result", 0}, {"gameId", 6001}, {"gameCost", 50}, {"riskAmount", 0}, {"ownerPos", 0},
+                {"pos", -1}, {"players", {seat("2002", 0, "Ali Veli"), seat("3003", 1, "Banu Er")}},
+                {"spectators", Json::array()}, {"isQuick", true}, {"isPeered", false}, {"isSecure", false},
+                {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", false}, {"gameActive", false},
+                {"gosterge", 0}, {"pileCount", 0}});
+    service().joinGame(6001, false);
+    ASSERT_TRUE(settle([&] { return ViewManager::instance().isOpen(ViewKeys::GAME); }));
+    h.advanceFrames(2);
+    EXPECT_EQ(h.text(table().frameAt(0)->childByName("frameName")), "Ali V.") << "a watcher sees the owner below";
+    EXPECT_EQ(table().notifier->text(), "Boş bir yere oturunuz.");
+
+    // The sit button of the top frame asks for the seat across from the owner.
+    server.expect("aam", {{"pos", 2}})
+        .reply({{"k", "aam"}, {"result", 0}, {"pos", 2}, {"owner", false}, {"me", seat("1001", 2, "Zeynep A.")}});
+    ASSERT_TRUE(h.tap(*table().frameAt(2)->childByName("frameSit")));
+    ASSERT_TRUE(settle([&] { return game().myPosition() == 2; }));
+    h.advanceFrames(2);
+    EXPECT_EQ(h.text(table().frameAt(0)->childByName("frameName")), "Zeynep A.");
+    EXPECT_EQ(h.text(table().frameAt(2)->childByName("frameName")), "Ali V.");
+    EXPECT_EQ(h.text(table().frameAt(3)->childByName("frameName")), "Banu E.");
+    EXPECT_FALSE(h.shown(table().frameAt(1)->childByName("frameSit"))) << "seated: no more sitting";
+
+    // Ali deals; Ali throws to Banu, Banu to the player; the player draws from the deck.
+    push({{"k", "cac"}, {"starterPos", 0}, {"gosterge", 20}, {"deck", {1, 14, 27, 40, 5, 18, 31, 44, 9, 22, 35, 48,
+                                                                       60, 73}},
+          {"turnCount", 1}, {"currentTurn", 1}, {"uGameId", "h-6001-1"}});
+    EXPECT_TRUE(table().frameAt(2)->active());
+    push({{"k", "bab"}, {"result", 0}, {"pileCount", 61}, {"token", 50}, {"nextPos", 1}});
+    EXPECT_EQ(table().pileAt(3)->count(), 1) << "Ali's throw lies before Banu";
+    push({{"k", "bab"}, {"result", 0}, {"pileCount", 61}, {"token", 51}, {"nextPos", 2}});
+    EXPECT_EQ(table().pileAt(0)->count(), 1) << "Banu's throw lies before the player";
+    server.expect("baa", {{"from", 1}})
+        .reply({{"k", "baa"}, {"result", 0}, {"pileCount", 60}, {"from", 1}, {"token", 80}});
+    ASSERT_TRUE(h.drag(*table().offeredDrawTile(), emptySlot()));
+    ASSERT_TRUE(settle([] { return GameVars::playerState == PlayerState::CAN_THROW; }));
+    EXPECT_TRUE(onRack(80));
+    ASSERT_TRUE(server.verify());
+    const auto sent = requests();
+    EXPECT_EQ(sent, (std::vector<Json>{{{"k", "aac"}, {"game", 6001.0}, {"isVelmor", false}},
+                                       {{"k", "aam"}, {"pos", 2}},
+                                       {{"k", "aak"}},
+                                       {{"k", "baa"}, {"from", 1}}}));
+}
+
+// A hand of two in which Ali (seat 1) starts and throws 90 to the player.
+class RunningHandE2ETest : public TableHandE2ETest {
+protected:
+    void startWithAliFirst() {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        countPushes();
+        ASSERT_NO_FATAL_FAILURE(openTableWithAli());
+        server.expect("aah").reply({{"k", "aah"}, {"result", 0}})
+            .reply({{"k", "cac"}, {"starterPos", 1}, {"gosterge", 11}, {"deck", HAND}, {"turnCount", 1},
+                    {"currentTurn", 1}, {"uGameId", "h-5001-1"}});
+        h.advance(1);
+        ASSERT_TRUE(h.tap(*table().notifier->startButton()));
+        ASSERT_TRUE(settle([&] { return game().gameActive(); }));
+        push({{"k", "bab"}, {"result", 0}, {"pileCount", 76}, {"token", 90}, {"nextPos", 0}});
+        ASSERT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
+    }
+    static inline const std::vector<int> HAND = {0, 52, 13, 65, 26, 78, 39, 91, 1, 53, 2, 54, 63, 40};
+};
+
+TEST_F(RunningHandE2ETest, TheTurnRunsOutInTheBackgroundAndTheServerThrowsForThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(startWithAliFirst());
+    server.expect("baf").replyWith([](const Json&) {
+        return Json{{"k", "bab"}, {"result", 1004}, {"pileCount", 75}, {"token", 40}, {"nextPos", 1}};
+    });
+    h.background(GameConstants::TURN_TIME + 1);
+    ASSERT_TRUE(settle([&] { return game().currentPlayerPos() == 1; }));
+    h.advance(0.5);
+    EXPECT_EQ(GameVars::playerState, PlayerState::NOT_MY_TURN);
+    EXPECT_FALSE(onRack(40)) << "the server's throw left the rack";
+    ASSERT_TRUE(table().pileAt(1)->getTopmost());
+    EXPECT_EQ(table().pileAt(1)->getTopmost()->id(), 40);
+    EXPECT_FALSE(table().offeredDrawTile()) << "no draw tile is left on the deck";
+    EXPECT_TRUE(table().frameAt(1)->active());
+    ASSERT_TRUE(server.verify());
+}
+
+TEST_F(RunningHandE2ETest, ADroppedConnectionIsRestoredWithTheGroundAndTheTurnLeft) {
+    ASSERT_NO_FATAL_FAILURE(startWithAliFirst());
+    const Json reply = {{"k", "raa"}, {"result", 0}, {"roomId", 3}, {"chips", 2400}, {"inGame", true},
+                        {"gameId", 5001}, {"uGameId", "h-5001-1"},
+                        {"players", {seat("1001", 0, "Zeynep A.", 2400), seat("2002", 1, "Ali Veli", 2900)}},
+                        {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", 0}, {"active", true},
+                        {"myHand", HAND}, {"isDouble", false}, {"pileCount", 70}, {"currentTurn", 0},
+                        {"timeLeft", 8}, {"ground", {Json::array({40, 41}), Json::array({90, 92}), Json::array(),
+                                                     Json::array()}},
+                        {"gosterge", 11}};
+    server.awaitConnection().expect("raa", {{"uid", "1001"}}).reply(reply);
+    server.disconnect();
+    ASSERT_TRUE(settle([&] { return GameVars::pileCount == 70; }));
+    h.advance(0.5);
+    ASSERT_EQ(table().pileAt(1)->count(), 2);
+    EXPECT_EQ(table().pileAt(1)->getTopmost()->id(), 41);
+    ASSERT_EQ(table().pileAt(0)->count(), 2);
+    EXPECT_EQ(table().pileAt(0)->getTopmost()->id(), 92);
+    EXPECT_TRUE(table().pileAt(0)->getTopmost()->touchable) << "the player's turn again, 14 tiles";
+    EXPECT_EQ(rack().numberOfTiles(), 14);
+    EXPECT_TRUE(table().frameAt(0)->active());
+    // The turn goes on with the 8 s the server gave.
+    server.expect("baf").reply({{"k", "bab"}, {"result", 1004}, {"pileCount", 69}, {"token", 40}, {"nextPos", 1}});
+    h.advance(6.5);  // 7 s since the restore
+    EXPECT_FALSE(server.scriptDone());
+    h.advance(1.5);
+    ASSERT_TRUE(settle([&] { return game().currentPlayerPos() == 1; }));
+    ASSERT_TRUE(server.verify());
 }
 
 }  // namespace
