@@ -223,12 +223,12 @@ void VGameMediator::onSpectatorGameStarted() {
 
 void VGameMediator::onGameEnded(PostEvent& e) {
     const auto* info = std::any_cast<GameEndedInfo>(&e.args);
-    service().getChips();
-    stopTimer();
     if (!info) {
         logger.error("Hand ended without its push");
         return;
     }
+    service().getChips();
+    stopTimer();
     const auto& m = info->message;
     view().gameEnded(game().isOwner(), info->winner, info->winnerChips, json::number(m, "gameCost", 0),
                      static_cast<int>(json::integer(m, "playerCount", 0)), TableRecords::flag(m, "isDouble"),

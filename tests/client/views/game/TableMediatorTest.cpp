@@ -7,6 +7,9 @@
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
 #include "models/User.h"
+#include "objects/ChatMessage.h"
+#include "objects/GameEndedInfo.h"
+#include "objects/GostergeInfo.h"
 #include "views/game/VGameMediator.h"
 
 namespace okey {
@@ -145,6 +148,33 @@ TEST_F(TableMediatorTest, LeftAloneTheOwnerIsToldAndTheTurnStops) {
     EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 0);
     h.advance(30);
     EXPECT_EQ(sent("baf"), 0) << "the turn timer stopped";
+}
+
+TEST_F(TableMediatorTest, PayloadsNamingNoSeatOrNoNumberAreDroppedAndALateThrowLandsNowhere) {
+    myTurnBegins();
+    post(PostEvent::PLAYER_LEFT, 9);
+    post(PostEvent::WENT_DOUBLE, 7);
+    post(PostEvent::SHOW_GOSTERGE, GostergeInfo{8, true, 50, 0});
+    post(PostEvent::CHAT_MESSAGE, ChatMessage{"Ali", "selam", "2002", 7});
+    post(PostEvent::TILE_TAKEN, std::string("x"));
+    post(PostEvent::GAME_ENDED, std::string("not the push"));
+    post(PostEvent::GAME_RESTORED, -4);  // a turn of no time still ends once
+    for (int u = 0; u < 2; ++u) EXPECT_FALSE(frame(u).isEmpty());
+    h.advance(0.3);
+    EXPECT_EQ(sent("baf"), 1);
+    const Json noNumbers = {{"k", "bae"}, {"playerCount", "four"}, {"gameCost", nullptr}, {"riskAmount", "x"}};
+    post(PostEvent::GAME_ENDED, GameEndedInfo{seat("2002", 1, "Ali"), 0, noNumbers});
+    // The frames were refilled from the model's records by the restore: the winner shows them as they were.
+    EXPECT_EQ(Harness::text(frame(1).childByName("frameChips")), "$5,000") << "nothing won from no numbers";
+
+    // The table is left; a throw of it that comes late changes nothing at the next one.
+    game().leaveGame();
+    ViewManager::instance().openView(ViewKeys::LOGIN);
+    h.advanceFrames(2);
+    join(0, 0, two());
+    throwPush(33, 0);
+    h.advance(0.5);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(pile(k).count(), 0) << k;
 }
 
 }  // namespace
