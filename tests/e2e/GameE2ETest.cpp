@@ -105,7 +105,8 @@ protected:
         for (auto m : server.receivedMessages()) {
             EXPECT_TRUE(m["ts"].is_number_integer()) << m.dump();
             m.erase("ts");
-            if (m["k"] != "oaa" && m["k"] != "aaa") out.push_back(m);
+            // The sign-in, and the room list's own refresh while it stands before the table.
+            if (m["k"] != "oaa" && m["k"] != "aaa" && m["k"] != "aai") out.push_back(m);
         }
         return out;
     }

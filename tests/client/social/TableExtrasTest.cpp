@@ -1,11 +1,23 @@
 // The blacklist, the gift catalogue and its answers, and the daily bonus values.
 #include "SocialFixture.h"
+#include "models/GameManager.h"
 #include "objects/GiftSent.h"
 
 namespace okey::testing {
 namespace {
 
-class TableExtrasTest : public SocialFixture {};
+class TableExtrasTest : public SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        net.injector.mapSingleton<GameManager>();
+    }
+    GameManager& game() { return net.injector.get<GameManager>(); }
+    double chipsOf(const char* uid) {
+        const auto* p = game().getPlayerFromUID(uid);
+        return p ? (*p)["chips"].get<double>() : -1;
+    }
+};
 
 Json players(std::initializer_list<const char*> uids) {
     Json list = Json::array();
@@ -99,6 +111,33 @@ TEST_F(TableExtrasTest, GiftFromAnotherPlayerIsAnnouncedOwnEchoIsNot) {
     EXPECT_EQ(gift.senderName, "Veli K.");
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(sound.plays.empty());
+}
+
+TEST_F(TableExtrasTest, GiftFromAnotherPlayerCostsTheSenderItsPriceHere) {
+    GiftingUtils::instance().init(
+        Json::array({Json{{"id", 2}, {"name", "Çay"}, {"cost", 100}, {"className", "gift_tea"}}}));
+    game().joinGame(7, 50, 0, 1, 0,
+                    Json::array({Json{{"pos", 0}, {"uid", "100"}, {"name", "Deniz A."}, {"chips", 5000}},
+                                 Json{{"pos", 1}, {"uid", "300"}, {"name", "Veli K."}, {"chips", 1000}},
+                                 Json{{"pos", 2}, {"uid", "400"}, {"name", "Ece T."}, {"chips", 2000}}}),
+                    Json::array(), false, false, false, 1, 0, false);
+    auto push = [](Json giftId, const char* sender) {
+        return Json{{"k", "caf"}, {"giftId", giftId}, {"senderUid", sender}, {"receiverUid", "400"},
+                    {"senderName", "Veli K."}, {"receiverName", "Ece T."}, {"giftName", "Çay"}};
+    };
+    receive(push(2, "300"));
+    EXPECT_EQ(chipsOf("300"), 900);
+    EXPECT_EQ(chipsOf("400"), 2000);  // the receiver gets nothing
+    ASSERT_EQ(count(PostEvent::GIFT_SENT), 1u);
+
+    // Unknown or unreadable ids charge nobody but are still announced; the own echo does nothing.
+    receive(push(99, "300"));
+    receive(push("two", "300"));
+    receive(push(2, "100"));
+    EXPECT_EQ(chipsOf("300"), 900);
+    EXPECT_EQ(chipsOf("100"), 5000);
+    EXPECT_EQ(count(PostEvent::GIFT_SENT), 3u);
+    EXPECT_TRUE(net.log.contains("Unknown gift id: 99"));
 }
 
 TEST_F(TableExtrasTest, DailyBonusValuesFromTheSignIn) {
