@@ -52,6 +52,7 @@ protected:
         // Pings and chip refreshes go at their own moments; they are checked in the request list.
         server.tolerate("xxx");
         server.tolerate("aak");
+        server.tolerate("aai");  // the lobby's list, asked for before the table opens
     }
     void TearDown() override {
         ServerE2EFixture::TearDown();
@@ -95,7 +96,7 @@ protected:
             EXPECT_TRUE(m["ts"].is_number_integer()) << m.dump();
             m.erase("ts");
             const std::string k = m.value("k", "");
-            if (k != "oaa" && k != "aaa" && k != "xxx") out.push_back(m);
+            if (k != "oaa" && k != "aaa" && k != "xxx" && k != "aai") out.push_back(m);
         }
         return out;
     }

@@ -191,6 +191,8 @@ void VGame::build() {
 
     _endingAnim = std::make_shared<EndingAnim>();
     _endingAnim->name = "endingAnim";
+    giftSender = std::make_shared<GiftSender>();
+    giftSender->name = "giftSender";
 
     // 15. The dragged tile lies above everything.
     dragLayer_ = layer("dragLayer");
@@ -252,22 +254,16 @@ void VGame::buildButtons() {
     chatButton_->name = "chatButton";
     chatButton_->setPosition(s.right() - chatButton_->width(), (du(640) - chatButton_->height()) / 2);
     chatButton_->triggered.connect([this] {
-        unread_ = 0;
-        unreadText_->setText("");
-        unreadBadge_->visible = false;
+        unreadBadge_->clear();
         ViewManager::instance().openView(ViewKeys::CHAT);
     }).release();
     buttonsLayer_->addChild(chatButton_);
 
-    unreadBadge_ = layer("unreadBadge", false);
-    auto badgeBg = std::make_shared<display::Image>(UIUtils::texture("chat_notif_bg"));
-    unreadBadge_->addChild(badgeBg);
-    unreadText_ = UIUtils::createTextField(40, 40, 0, 0, 22, 0xFFFFFF);
-    unreadText_->name = "unreadCount";
-    unreadBadge_->addChild(unreadText_);
-    unreadBadge_->setPosition(chatButton_->x + chatButton_->width() - badgeBg->width() * 0.75f,
-                              chatButton_->y - badgeBg->height() / 4);
-    unreadBadge_->visible = false;
+    // On the chat button's corner.
+    unreadBadge_ = std::make_shared<ChatBadge>();
+    const float badgeSide = static_cast<float>(40 / AppConstants::SCALE_FACTOR);
+    unreadBadge_->setPosition(chatButton_->x + chatButton_->width() - badgeSide * 0.75f,
+                              chatButton_->y - badgeSide / 4);
     buttonsLayer_->addChild(unreadBadge_);
 
     doubleButton_ = UIUtils::createButton("game_button_double", 0, 0);
@@ -342,7 +338,7 @@ void VGame::onRemove() {
     animateLayer_->removeChildren();
     giftLayer_->removeChildren();
     hideThrownTiles();
-    // TODO(component): hide the gift picker.
+    giftSender->hide();
     doubleButton_->visible = false;
     thrownTilesButton_->visible = false;
     menu_->hide();

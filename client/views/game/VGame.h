@@ -29,10 +29,12 @@
 #include "platform/display/Tween.h"
 #include "utils/log/RLogger.h"
 #include "views/View.h"
+#include "views/chat/ChatBadge.h"
 #include "views/game/EndingAnim.h"
 #include "views/game/GameAlert.h"
 #include "views/game/GameConstants.h"
 #include "views/game/GameMenu.h"
+#include "views/game/GiftSender.h"
 #include "views/game/Notifier.h"
 #include "views/game/Pile.h"
 #include "views/game/ThrownTileViewer.h"
@@ -151,7 +153,7 @@ public:
 
     // The parts whose own signals the mediator attaches to.
     std::shared_ptr<Notifier> notifier;
-    // TODO(component): the gift picker (`giftSender`), made with the view.
+    std::shared_ptr<GiftSender> giftSender;
     std::shared_ptr<EndingAnim> _endingAnim;
 
     // --- reads for the mediator and tests ---
@@ -172,7 +174,7 @@ public:
     platform::ui::Button& thrownTilesButton() const { return *thrownTilesButton_; }
     platform::ui::Button& chatButton() const { return *chatButton_; }
     platform::ui::Button& menuButton() const { return *menuButton_; }
-    platform::display::Sprite& unreadBadge() const { return *unreadBadge_; }
+    ChatBadge& unreadBadge() const { return *unreadBadge_; }
     GameAlert& alert() const { return *alert_; }
     GameMenu& menu() const { return *menu_; }
     ThrownTileViewer* thrownTilesViewer() const { return thrownViewer_.get(); }
@@ -226,7 +228,6 @@ private:
     platform::display::Point lastDragGlobal_;  // where the finishing tile lay when it left the display
     TilePtr drawTile_;
     std::string lastAlert_;
-    int unread_ = 0;
 
     // Layers and parts, bottom to top.
     std::shared_ptr<platform::display::Image> background_;
@@ -247,8 +248,7 @@ private:
     std::shared_ptr<platform::display::TextField> countText_, optionsText_;
     std::shared_ptr<platform::display::Sprite> buttonsLayer_;
     std::shared_ptr<platform::ui::Button> menuButton_, chatButton_, doubleButton_, thrownTilesButton_;
-    std::shared_ptr<platform::display::Sprite> unreadBadge_;
-    std::shared_ptr<platform::display::TextField> unreadText_;
+    std::shared_ptr<ChatBadge> unreadBadge_;
     std::shared_ptr<platform::display::Sprite> animateLayer_, giftLayer_;
     std::shared_ptr<TileRotater> rotater_;
     std::shared_ptr<GameAlert> alert_;

@@ -10,7 +10,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
-#include "utils/GiftingUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/game/EndingType.h"
@@ -34,7 +33,6 @@ double amount(double v) { return std::isfinite(v) ? v : 0; }
 
 constexpr double WIGGLE_TIME = 0.5;
 constexpr int WIGGLE_REPEATS = 4;
-constexpr double GIFT_FLIGHT_TIME = 1;
 constexpr float WIGGLE_ANGLE = static_cast<float>(15 * std::numbers::pi / 180);
 
 }  // namespace
@@ -48,12 +46,7 @@ void VGame::showBalloon(const std::string& text, int uiPos) {
     if (auto* frame = frameAt(uiPos)) frame->chat(text);
 }
 
-void VGame::hasUnread(int unreadCount) {
-    if (unreadCount <= 0) return;
-    unread_ = unreadCount > 99 ? 99 : unreadCount;
-    unreadText_->setText(std::to_string(unread_));
-    unreadBadge_->visible = true;
-}
+void VGame::hasUnread(int unreadCount) { unreadBadge_->hasUnread(unreadCount); }
 
 void VGame::myTurn() {
     auto& views = ViewManager::instance();
@@ -194,43 +187,21 @@ void VGame::showGostergeAnim() {
     j->add(wiggleTween_);
 }
 
-void VGame::showGiftWindow(int /*uiPos*/, const Json& /*receiver*/) {
-    // TODO(component): the gift picker gets the receiver and its screen seat, above everything.
+void VGame::showGiftWindow(int uiPos, const Json& /*receiver*/) {
+    auto* frame = frameAt(uiPos);
+    auto player = frame ? frame->tablePlayer() : std::nullopt;
+    if (!player) return;
+    giftSender->show(*this, uiPos, std::move(*player));
 }
 
 void VGame::giftSent(int giftId, const std::string& senderUID, const std::string& receiverUID) {
-    auto& gifts = GiftingUtils::instance();
-    const double cost = amount(gifts.getGiftCost(giftId));
-    auto texture = gifts.getGiftTexture(giftId);
-    if (!texture) return;
-    UserFrame *sender = nullptr, *receiver = nullptr;
+    std::vector<GiftSeat> seats;
     for (auto& f : frames_) {
-        if (f->isEmpty()) continue;
-        if (f->uid() == senderUID) sender = f.get();
-        if (f->uid() == receiverUID) receiver = f.get();
+        UserFrame* frame = f.get();
+        seats.push_back(GiftSeat{f->uid(), &f->giftContainer(), [frame](double change) { frame->updateBalance(change); },
+                                 [frame](std::shared_ptr<display::Image> image) { frame->addGift(std::move(image)); }});
     }
-    if (sender) sender->updateBalance(-cost);
-    if (!receiver) return;
-    auto picture = std::make_shared<display::Image>(texture);
-    picture->name = "gift";
-    picture->touchable = false;
-    auto* j = juggler();
-    if (!sender || !j) {
-        receiver->addGift(picture);
-        return;
-    }
-    const auto from = sender->giftContainer().localToGlobal({0, 0});
-    const auto to = receiver->giftContainer().localToGlobal({0, 0});
-    const auto start = giftLayer_->globalToLocal(from);
-    const auto end = giftLayer_->globalToLocal(to);
-    picture->setPosition(start.x, start.y);
-    giftLayer_->addChild(picture);
-    auto tween = j->tween(picture, GIFT_FLIGHT_TIME, display::Ease::EaseOut);
-    tween->moveTo(end.x, end.y);
-    tween->onComplete = [this, picture, receiver] {
-        giftLayer_->removeChildren();
-        receiver->addGift(picture);
-    };
+    GiftSender::flyGift(giftId, senderUID, receiverUID, seats, *giftLayer_);
 }
 
 void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips*/, double gameCost,

@@ -25,9 +25,10 @@
 #include "platform/services/AppHost.h"
 #include "utils/ChatUtils.h"
 #include "utils/DeviceUtils.h"
-#include "utils/GenelUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
+#include "views/game/ChatBalloon.h"
+#include "views/game/GiftSender.h"
 
 namespace okey {
 
@@ -154,8 +155,10 @@ void VGameMediator::connectView() {
             if (game().isGameInTheMiddle()) service().startGame();
         });
     }
-    // TODO(component): the gift picker's send signal sends "aar" to its receiver or, to all, to
-    // every seated player in list order.
+    if (v.giftSender)
+        connect(v.giftSender->sendSignal, [this](int giftId, bool toAll) {
+            GiftSender::sendGifts(service(), game(), view().giftSender->receiver.uid, giftId, toAll);
+        });
     for (int u = 0; u < 4; ++u) {
         UserFrame* frame = v.frameAt(u);
         if (!frame) continue;
@@ -267,10 +270,7 @@ void VGameMediator::onChatMessage(PostEvent& e) {
     if (!message || ChatUtils::isMuted(message->senderUID)) return;
     if (const auto unread = inject<ChatManager>().getUnreadCount(); unread > 0)
         view().hasUnread(unread > 99 ? 99 : static_cast<int>(unread));
-    if (message->senderPos > -1 && game().gameActive()) {
-        const int ui = game().getUIPos(message->senderPos);
-        if (ui >= 0) view().showBalloon(message->text, ui);
-    }
+    if (const int ui = ChatBalloon::seatFor(*message, game()); ui >= 0) view().showBalloon(message->text, ui);
 }
 
 void VGameMediator::onGiftSent(PostEvent& e) {
@@ -278,13 +278,7 @@ void VGameMediator::onGiftSent(PostEvent& e) {
     const auto* gift = std::any_cast<GiftSent>(&e.args);
     if (!gift) return;
     view().giftSent(static_cast<int>(gift->giftId), gift->senderUID, gift->receiverUID);
-    const std::string sender = GenelUtils::removeSurname(gift->senderName);
-    const std::string receiver = GenelUtils::removeSurname(gift->receiverName);
-    if (gift->senderUID == gift->receiverUID)
-        game().showSystemMessage(sender + " kendine " + gift->giftName + " aldı.");
-    else
-        game().showSystemMessage(sender + " " + receiver + GenelUtils::findYKaynasma(receiver) + " " +
-                                 gift->giftName + " gönderdi.");
+    game().showSystemMessage(GiftSender::giftMessage(*gift));
 }
 
 // --- leaving and the lifecycle ---

@@ -184,10 +184,10 @@ TEST_F(ViewManagerTest, QueueWaitsForAFirstViewThatNeverCloses) {
 }
 
 TEST_F(ViewManagerTest, UnmappedKeysDoNothing) {
-    EXPECT_EQ(vm.getView(ViewKeys::BUG_REPORT), nullptr);  // no class yet
-    vm.openView(ViewKeys::BUG_REPORT);
-    vm.closeView(ViewKeys::BUG_REPORT);
-    EXPECT_FALSE(vm.isOpen(ViewKeys::BUG_REPORT));
+    EXPECT_EQ(vm.getView(ViewKeys::FRIEND_REQUEST), nullptr);  // no class yet
+    vm.openView(ViewKeys::FRIEND_REQUEST);
+    vm.closeView(ViewKeys::FRIEND_REQUEST);
+    EXPECT_FALSE(vm.isOpen(ViewKeys::FRIEND_REQUEST));
     EXPECT_FALSE(vm.isOpen("nonsense"));
 }
 

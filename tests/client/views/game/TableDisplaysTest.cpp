@@ -91,7 +91,7 @@ TEST_F(TableDisplaysTest, UnreadBadgeDoubleAndTheIndicatorsReward) {
     join(0, 0, testing::TableFixture::fourPlayers());
     deal(0, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104, 52}, 24);
     table().hasUnread(150);
-    EXPECT_EQ(Harness::text(table().unreadBadge().childByName("unreadCount")), "99");
+    EXPECT_EQ(table().unreadBadge().countField().text(), "99");
     table().hasUnread(0);
     EXPECT_TRUE(table().unreadBadge().visible);
 
