@@ -10,6 +10,7 @@
 #include "objects/ChatMessage.h"
 #include "objects/GameEndedInfo.h"
 #include "objects/GostergeInfo.h"
+#include "views/game/ChatBalloon.h"
 #include "views/game/VGameMediator.h"
 
 namespace okey {
@@ -175,6 +176,37 @@ TEST_F(TableMediatorTest, PayloadsNamingNoSeatOrNoNumberAreDroppedAndALateThrowL
     throwPush(33, 0);
     h.advance(0.5);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(pile(k).count(), 0) << k;
+}
+
+TEST_F(TableMediatorTest, ChatLinesShowOnTheSendersFrameAndGiftsGoToOneOrToAll) {
+    join(0, 0, Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali"), seat("3003", 2, "Banu")}));
+    post(PostEvent::CHAT_MESSAGE, ChatMessage{"Ali", "selam", "2002", 1});
+    EXPECT_FALSE(frame(1).balloon().visible) << "no balloons between hands";
+    deal(0, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104, 52}, 24);
+    post(PostEvent::CHAT_MESSAGE, ChatMessage{"Ali", "selam", "2002", 1});
+    EXPECT_TRUE(frame(1).balloon().visible);
+    EXPECT_EQ(frame(1).balloon().label().text(), "selam");
+
+    // The gift button of Banu's frame opens the picker for her; "to all" sends one per seat.
+    requests();
+    h.advance(1);
+    ASSERT_TRUE(h.tap(*frame(2).childByName("frameGift")));
+    ASSERT_TRUE(table().giftSender->parent());
+    EXPECT_EQ(table().giftSender->receiver.uid, "3003");
+    table().giftSender->sendSignal.emit(7, false);
+    EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "aar"}, {"giftId", 7}, {"uid", "3003"}}}));
+    table().giftSender->sendSignal.emit(7, true);
+    EXPECT_EQ(requests().size(), 3u);
+}
+
+TEST_F(TableMediatorTest, LeavingAfterAWonHandOffersTheRatingASecondLaterOnce) {
+    join(0, 0, two());
+    GameTracker::gamesWon = 1;
+    ViewManager::instance().openView(ViewKeys::LOGIN);
+    h.advanceFrames(2);
+    EXPECT_FALSE(ViewManager::instance().isOpen(ViewKeys::RATE_US));
+    h.advance(1.1);
+    EXPECT_TRUE(ViewManager::instance().isOpen(ViewKeys::RATE_US));
 }
 
 }  // namespace
