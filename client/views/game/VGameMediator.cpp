@@ -122,7 +122,10 @@ void VGameMediator::listenToModel() {
         else if (const auto* whole = std::any_cast<int>(&e.args)) seconds = *whole;
         startTimer(seconds);
     });
-    listen(PostEvent::RESTARTING_APP, [this](Event&) { inject<ChatManager>().setCleanHistory(true); });
+    listen(PostEvent::RESTARTING_APP, [this](Event&) {
+        inject<ChatManager>().setCleanHistory(true);
+        restarting_ = true;
+    });
     listenAs<PostEvent>(PostEvent::GIFT_SENT, [this](PostEvent& e) { onGiftSent(e); });
     listen(PostEvent::CHIPS_UPDATED, [this](Event&) {
         if (auto chips = inject<User>().chips()) view().updateMyChips(*chips);
@@ -313,9 +316,14 @@ void VGameMediator::onRemove() {
     auto& views = ViewManager::instance();
     views.closeView(ViewKeys::CHAT);
     views.closeView(ViewKeys::FRIEND_LIST);
+    chat.resetGameHistory();
+    // Closed by a restart: the sign-in comes next, with no lobby footer or rating over it.
+    if (restarting_) {
+        DeviceUtils::instance().sleepAfter();
+        return;
+    }
     views.openView(ViewKeys::FOOTER);
     service().getChips();
-    chat.resetGameHistory();
     if (inject<User>().appRating < 1 && !inject<RatingTracker>().rateUsViewShown() && GameTracker::gamesWon > 0) {
         if (auto* runtime = platform::core::Runtime::current())
             runtime->juggler().delayCall([] { ViewManager::instance().openView(ViewKeys::RATE_US); }, RATE_US_DELAY);

@@ -209,5 +209,16 @@ TEST_F(TableMediatorTest, LeavingAfterAWonHandOffersTheRatingASecondLaterOnce) {
     EXPECT_TRUE(ViewManager::instance().isOpen(ViewKeys::RATE_US));
 }
 
+TEST_F(TableMediatorTest, ARestartClosesTheTableWithoutTheFooterOrTheRating) {
+    join(0, 0, two());
+    GameTracker::gamesWon = 1;
+    post(PostEvent::RESTARTING_APP);
+    ViewManager::instance().closeAllViews();
+    ViewManager::instance().openView(ViewKeys::LOGIN);
+    h.advance(1.5);
+    EXPECT_FALSE(ViewManager::instance().isOpen(ViewKeys::FOOTER));
+    EXPECT_FALSE(ViewManager::instance().isOpen(ViewKeys::RATE_US));
+}
+
 }  // namespace
 }  // namespace okey
