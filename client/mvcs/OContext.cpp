@@ -10,6 +10,7 @@
 #include "commands/response/AddFriendRespCmd.h"
 #include "commands/response/ChatRespCmd.h"
 #include "commands/response/DeleteFriendRespCmd.h"
+#include "commands/response/FriendFeedRespCmd.h"
 #include "commands/response/FriendRequestRespCmd.h"
 #include "commands/response/GetGamesRespCmd.h"
 #include "commands/response/JoinRoomRespCmd.h"
@@ -72,6 +73,14 @@
 #include "views/roomlist/VRoomListMediator.h"
 #include "views/dialog/VDialogMediator.h"
 #include "views/game/VGameMediator.h"
+#include "views/friendlist/VFriendList.h"
+#include "views/friendlist/VFriendListMediator.h"
+#include "views/friendnotif/VFriendNotif.h"
+#include "views/friendnotif/VFriendNotifMediator.h"
+#include "views/friendrequest/VFriendRequest.h"
+#include "views/friendrequest/VFriendRequestMediator.h"
+#include "views/profile/VProfile.h"
+#include "views/profile/VProfileMediator.h"
 #include "views/loader/VLoader.h"
 #include "views/loader/VLoaderMediator.h"
 #include "views/networklost/VNetworkLost.h"
@@ -107,22 +116,22 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VGame, VGameMediator>();
     map.map<VCreateGame, VCreateGameMediator>();
     map.map<VBuyChips, VBuyChipsMediator>();
-    // VProfile, VDaily
     map.map<VChat, VChatMediator>();
-    // VSettings, VFriendRequest
+    map.map<VProfile, VProfileMediator>();
+    map.map<VFriendRequest, VFriendRequestMediator>();
     // Connection recovery and the restart splash.
     map.map<VReconnect, VReconnectMediator>();
     map.map<VNetworkLost, VNetworkLostMediator>();
     map.map<VStartup, VStartupMediator>();
-    // VFriendNotif
+    map.map<VFriendNotif, VFriendNotifMediator>();
     map.map<VWelcome, VWelcomeMediator>();
     map.map<VLeaderboard, VLeaderboardMediator>();
     map.map<VLoader, VLoaderMediator>();
-    // VFriendList
     map.map<VNotEnoughChips, VNotEnoughChipsMeditator>();
     map.map<VSettings, VSettingsMediator>();
     map.map<VBugReport, VBugReportMediator>();
     map.map<VRateUs, VRateUsMediator>();
+    map.map<VFriendList, VFriendListMediator>();
 }
 
 // The commands in mapping order: those of one event type run in this order.
@@ -161,6 +170,7 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     map.map<ChatRespCmd>(std::string(ServerResponse::GAME_CHAT));
     map.map<RecvGiftRespCmd>(std::string(ServerResponse::RECV_GIFT));
     map.map<SendGiftRespCmd>(std::string(ServerResponse::SEND_GIFT));
+    map.map<FriendFeedRespCmd>(std::string(ServerResponse::FRIEND_FEED));
     map.map<PlayerStatusRespCmd>(std::string(ServerResponse::PLAYER_STATUS_CHANGED));
     map.map<FriendRequestRespCmd>(std::string(ServerResponse::FRIEND_REQUEST));
     map.map<AddFriendRespCmd>(std::string(ServerResponse::ADD_FRIEND));

@@ -15,7 +15,7 @@ struct TablePlayer {
     bool isDouble = false;
     // The record as the server sent it, with the keys beyond these that screens show (counts, the
     // radio channel). The model keeps it in step with the fields above when it changes them.
-    nlohmann::ordered_json record;
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
 
     // The name a table message shows: administrators of status 3 are announced as "Admin".
     std::string announcedName() const { return status == 3 ? "Admin" : name; }

@@ -20,6 +20,10 @@
 #include "views/game/VGame.h"
 #include "views/gamelist/VGameList.h"
 #include "views/leaderboard/VLeaderboard.h"
+#include "views/friendlist/VFriendList.h"
+#include "views/friendnotif/VFriendNotif.h"
+#include "views/friendrequest/VFriendRequest.h"
+#include "views/profile/VProfile.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/notenoughchips/VNotEnoughChips.h"
@@ -118,19 +122,19 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VDialog>(ViewKeys::DIALOG);
     mapViewClass<VCreateGame>(ViewKeys::CREATE_GAME);
     mapViewClass<VNotEnoughChips>(ViewKeys::BUY_CHIPS);
-    // PROFILE, DAILY
     mapViewClass<VChat>(ViewKeys::CHAT);
     mapViewClass<VSettings>(ViewKeys::SETTINGS);
     mapViewClass<VBugReport>(ViewKeys::BUG_REPORT);
     mapViewClass<VRateUs>(ViewKeys::RATE_US);
-    // FRIEND_REQUEST
+    mapViewClass<VProfile>(ViewKeys::PROFILE);
+    mapViewClass<VFriendRequest>(ViewKeys::FRIEND_REQUEST);
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
-    // FRIEND_NOTIF
+    mapViewClass<VFriendNotif>(ViewKeys::FRIEND_NOTIF);
     mapViewClass<VWelcome>(ViewKeys::WELCOME);
     mapViewClass<VLeaderboard>(ViewKeys::LEADERBOARD);
     mapViewClass<VLoader>(ViewKeys::LOADER);
-    // BUG_REPORT, RATE_US, FRIEND_LIST
+    mapViewClass<VFriendList>(ViewKeys::FRIEND_LIST);
 }
 
 void ViewManager::mapViewClass(const std::string& key, ViewFactory make) {

@@ -184,10 +184,9 @@ TEST_F(ViewManagerTest, QueueWaitsForAFirstViewThatNeverCloses) {
 }
 
 TEST_F(ViewManagerTest, UnmappedKeysDoNothing) {
-    EXPECT_EQ(vm.getView(ViewKeys::FRIEND_REQUEST), nullptr);  // no class yet
-    vm.openView(ViewKeys::FRIEND_REQUEST);
-    vm.closeView(ViewKeys::FRIEND_REQUEST);
-    EXPECT_FALSE(vm.isOpen(ViewKeys::FRIEND_REQUEST));
+    EXPECT_EQ(vm.getView("nonsense"), nullptr);
+    vm.openView("nonsense");
+    vm.closeView("nonsense");
     EXPECT_FALSE(vm.isOpen("nonsense"));
 }
 
