@@ -3,8 +3,6 @@
 // reconnect, the info line, and bad seats and tiles.
 #include <gtest/gtest.h>
 
-#include "objects/TableRecords.h"
-
 #include "TableFixture.h"
 #include "game/AnimTile.h"
 #include "objects/RestoredGame.h"
