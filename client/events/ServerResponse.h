@@ -1,11 +1,15 @@
 #pragma once
 // One decoded server message on the bus; its type names the operation and picks the command.
+// The command that takes it reads it, once, into the plain value of its type (net/TableMessages.h),
+// so what it acts on already holds the table's rules.
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
+#include "net/TableMessages.h"
 #include "platform/mvc/Event.h"
 
 namespace okey {
@@ -16,6 +20,14 @@ public:
         : Event(std::move(type)), message(std::move(msg)) {}
 
     nlohmann::ordered_json message;
+
+    // The message read as T by T::parse, on the first ask; later asks get the same value. A bad
+    // message is logged by the parse, so only where someone acts on it.
+    template <typename T>
+    const T& as() const {
+        if (!std::holds_alternative<T>(parsed_)) parsed_ = T::parse(message);
+        return std::get<T>(parsed_);
+    }
 
     // Routed, with a command or without.
     static constexpr std::string_view AUTHORIZATION = "authorization";
@@ -99,6 +111,12 @@ public:
     static constexpr std::string_view CHIP_TRANSFERED = "chipTransfered";
     static constexpr std::string_view CAMPAIGN_STATUS = "campaignStatus";
     static constexpr std::string_view CLAIM_ANNUAL_REWARD = "claimAnnualReward";
+
+private:
+    using Parsed = std::variant<std::monostate, ResultMsg, CreateGameMsg, JoinGameMsg, SitMsg, PlayerSitMsg,
+                                PlayerCameMsg, PlayerStandMsg, PlayerLeftMsg, GameStartedMsg, TakeTileMsg,
+                                ThrowTileMsg, GameCompleteMsg, DoubleMsg, GostergeMsg, ReconnectMsg>;
+    mutable Parsed parsed_;
 };
 
 }  // namespace okey

@@ -1,5 +1,6 @@
 #include "models/GameManager.h"
 
+#include <algorithm>
 #include <any>
 #include <utility>
 
@@ -9,7 +10,6 @@
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
-#include "net/JsonRead.h"
 #include "objects/TableRecords.h"
 #include "platform/mvc/EventBus.h"
 #include "utils/SoundManager.h"
@@ -19,29 +19,19 @@ namespace okey {
 
 namespace {
 
-// The name a table message shows: administrators of status 3 are announced as "Admin".
-std::string announced(const GameManager::Json& record) {
-    if (json::integer(record, "status") == 3) return "Admin";
-    return json::text(record, "name", "");
-}
-
-std::string uidOf(const GameManager::Json& record) { return json::text(record, "uid", ""); }
-
-// Index of the first record with that seat or uid, or -1.
-int indexAtSeat(const GameManager::Json& list, int seat) {
-    if (!GameManager::isSeat(seat)) return -1;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (TableRecords::seatOf(list[i]) == seat) return static_cast<int>(i);
-    return -1;
-}
-
-int indexOfUid(const GameManager::Json& list, const std::string& uid) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (uidOf(list[i]) == uid) return static_cast<int>(i);
-    return -1;
-}
+using Records = TableRecords;
 
 }  // namespace
+
+void GameManager::seatsChanged() {
+    playersView_ = Json::array();
+    for (int seat : seats_.order()) playersView_.push_back(seats_.at(seat)->record);
+}
+
+void GameManager::watchersChanged() {
+    spectatorsView_ = Json::array();
+    for (const auto& w : watchers_) spectatorsView_.push_back(w.record);
+}
 
 void GameManager::notify(const char* type, std::any payload) {
     PostEvent e(type, std::move(payload));
@@ -68,27 +58,28 @@ void GameManager::setDouble(bool d) {
     GameVars::isDouble = d;
 }
 
-void GameManager::createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered,
-                             bool isSecure, int turnCount, int currentTurn, bool isGostergeli, Json myRecord) {
-    gameId_ = gameId;
-    GameVars::currentGameId = gameId;
-    gameCost_ = cost;
-    riskAmount_ = riskAmount;
-    isQuick_ = isQuick;
-    isPeered_ = isPeered;
-    isSecure_ = isSecure;
-    isGostergeli_ = isGostergeli;
-    turnCount_ = turnCount;
-    currentTurn_ = currentTurn;
+void GameManager::createGame(const TableOptions& t, std::optional<TablePlayer> me) {
+    gameId_ = t.gameId;
+    GameVars::currentGameId = t.gameId;
+    gameCost_ = t.gameCost;
+    riskAmount_ = t.riskAmount;
+    isQuick_ = t.isQuick;
+    isPeered_ = t.isPeered;
+    isSecure_ = t.isSecure;
+    isGostergeli_ = t.isGostergeli;
+    turnCount_ = t.turnCount;
+    currentTurn_ = t.currentTurn;
 
     isOwner_ = true;
     setMyPosition(0);
     ownerPosition_ = 0;
     GameVars::canSit = false;
 
-    spectators_ = Json::array();
-    players_ = Json::array();
-    if (myRecord.is_object()) players_.push_back(std::move(myRecord));
+    watchers_.clear();
+    watchersChanged();
+    seats_.clear();
+    if (me && !seats_.seat(std::move(*me))) logger.error("Own record left out: it names no seat");
+    seatsChanged();
     setGameActive(false);
 
     auto& views = ViewManager::instance();
@@ -96,43 +87,66 @@ void GameManager::createGame(double gameId, double cost, double riskAmount, bool
     views.openView(ViewKeys::GAME);
 }
 
-void GameManager::joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, Json players,
-                           Json spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount,
-                           int currentTurn, bool isGostergeli, bool gameActive, int gostergeId, int pileCount) {
-    gameId_ = gameId;
-    GameVars::currentGameId = gameId;
-    gameCost_ = cost;
-    riskAmount_ = riskAmount;
-    players_ = TableRecords::players(&players);
-    spectators_ = TableRecords::players(&spectators);
-    ownerPosition_ = isSeat(ownerPos) ? ownerPos : 0;
-    turnCount_ = turnCount;
-    currentTurn_ = currentTurn;
-    setMyPosition(myPos);
-    isQuick_ = isQuick;
-    isPeered_ = isPeered;
-    isSecure_ = isSecure;
-    isGostergeli_ = isGostergeli;
+void GameManager::createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered,
+                             bool isSecure, int turnCount, int currentTurn, bool isGostergeli, Json myRecord) {
+    createGame(TableOptions{gameId, cost, riskAmount, isQuick, isPeered, isSecure, isGostergeli, turnCount,
+                            currentTurn},
+               Records::seatedPlayer(myRecord));
+}
+
+void GameManager::joinGame(const JoinedTable& t) {
+    gameId_ = t.options.gameId;
+    GameVars::currentGameId = t.options.gameId;
+    gameCost_ = t.options.gameCost;
+    riskAmount_ = t.options.riskAmount;
+    seats_ = t.players;
+    seatsChanged();
+    watchers_ = t.spectators;
+    watchersChanged();
+    ownerPosition_ = isSeat(t.ownerPos) ? t.ownerPos : 0;
+    turnCount_ = t.options.turnCount;
+    currentTurn_ = t.options.currentTurn;
+    setMyPosition(t.myPos);
+    isQuick_ = t.options.isQuick;
+    isPeered_ = t.options.isPeered;
+    isSecure_ = t.options.isSecure;
+    isGostergeli_ = t.options.isGostergeli;
     GameVars::canSit = myPosition_ == -1;
     // A spectator never owns the table, whatever owner seat came with it.
     isOwner_ = myPosition_ != -1 && ownerPosition_ == myPosition_;
 
     notify(PostEvent::PLAYERS_CHANGED, true);
 
-    setGameActive(gameActive);
-    if (gameActive) {
+    setGameActive(t.gameActive);
+    if (t.gameActive) {
         // The join reply does not say whose turn it is: the next throw does.
         setCurrentPlayerPos(-1);
         if (GameLayers::game) GameLayers::game->cleanGameArea();
         setDouble(false);
-        setIndicator(gostergeId);
-        GameVars::pileCount = pileCount;
+        setIndicator(t.gosterge);
+        GameVars::pileCount = t.pileCount;
         GameVars::lastThrown = GameVars::NONE_THROWN;
         GameVars::gostergeShown = false;
     }
 }
 
-void GameManager::sit(int pos, bool owner, const Json* me) {
+void GameManager::joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, Json players,
+                           Json spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount,
+                           int currentTurn, bool isGostergeli, bool gameActive, int gostergeId, int pileCount) {
+    JoinedTable t;
+    t.options = {gameId, cost, riskAmount, isQuick, isPeered, isSecure, isGostergeli, std::max(turnCount, 0),
+                 std::max(currentTurn, 0)};
+    t.ownerPos = ownerPos;
+    t.myPos = myPos;
+    t.players = Records::seated(&players);
+    t.spectators = Records::watching(&spectators, t.players);
+    t.gameActive = gameActive;
+    t.gosterge = gostergeId;
+    t.pileCount = std::clamp(pileCount, 0, Records::TILES);
+    joinGame(t);
+}
+
+void GameManager::sit(int pos, bool owner, std::optional<TablePlayer> me) {
     removeFromSpectators(UserInfo::fbId);
     setMyPosition(pos);
     isOwner_ = owner && myPosition_ != -1;
@@ -140,58 +154,85 @@ void GameManager::sit(int pos, bool owner, const Json* me) {
     // spectators' seat mapping read.
     if (isOwner_) ownerPosition_ = myPosition_;
     GameVars::canSit = false;
-    if (me && me->is_object()) players_.push_back(*me);
+    if (me) {
+        if (seats_.seat(std::move(*me))) seatsChanged();
+        else logger.error("Own record left out: its seat is taken or it sits already");
+    }
 
     notify(PostEvent::PLAYERS_CHANGED, true);
     if (numPlayers() > 1 && isOwner_) notify(PostEvent::CAN_START_GAME);
     notify(PostEvent::SAT_ON_TABLE);
 }
 
-void GameManager::playerSit(const Json& record) {
-    if (!record.is_object()) return;
-    removeFromSpectators(uidOf(record));
-    players_.push_back(record);
-    const std::string name = announced(record);
+void GameManager::sit(int pos, bool owner, const Json* me) {
+    sit(pos, owner, me ? Records::seatedPlayer(*me) : std::nullopt);
+}
+
+void GameManager::playerSit(const TablePlayer& player) {
+    if (seats_.at(player.pos) || seats_.find(player.uid) || !isSeat(player.pos)) {
+        logger.error("Sit push dropped: seat " + std::to_string(player.pos) + " is taken or " + player.uid +
+                     " sits already");
+        return;
+    }
+    removeFromSpectators(player.uid);
+    const std::string name = player.announcedName();
+    seats_.seat(player);
+    seatsChanged();
     showSystemMessage(name == "Admin" ? "Admin masaya oturdu." : name + " masaya oturdu.");
     SoundManager::instance().playSound(SoundList::PLAYER_SIT);
     notify(PostEvent::PLAYERS_CHANGED);
     if (numPlayers() > 1) notify(PostEvent::CAN_START_GAME);
 }
 
-void GameManager::playerCame(const Json& record) {
-    if (!record.is_object()) return;
-    const bool unseen = json::integer(record, "status") == 4;
+void GameManager::playerSit(const Json& record) {
+    if (auto player = Records::seatedPlayer(record)) playerSit(*player);
+}
+
+void GameManager::playerCame(const TablePlayer& player) {
+    const bool listed = std::ranges::any_of(watchers_, [&](const TablePlayer& w) { return w.uid == player.uid; });
+    if (listed || seats_.find(player.uid) || watchers_.size() >= Records::MAX_SPECTATORS) {
+        logger.error("Came push dropped: " + player.uid + " is at the table already, or the list is full");
+        return;
+    }
+    const bool unseen = player.status == 4;
     if (!unseen) {
-        spectators_.push_back(record);
+        TablePlayer watcher = player;
+        watcher.pos = -1;
+        watchers_.push_back(std::move(watcher));
+        watchersChanged();
         notify(PostEvent::SPECTATORS_CHANGED);
-        const std::string name = announced(record);
+        const std::string name = player.announcedName();
         showSystemMessage(name == "Admin" ? "Admin masaya katıldı." : name + " masaya katıldı.");
     }
-    notify(PostEvent::PLAYER_JOINED, record);
+    notify(PostEvent::PLAYER_JOINED, player.record);
+}
+
+void GameManager::playerCame(const Json& record) {
+    if (auto player = Records::player(record)) playerCame(*player);
 }
 
 void GameManager::updateOwner(const std::string& ownerUid) {
-    const int index = indexOfUid(players_, ownerUid);
-    const int seat = index < 0 ? -1 : TableRecords::seatOf(players_[static_cast<std::size_t>(index)]);
-    if (seat < 0) {
+    const TablePlayer* owner = seats_.find(ownerUid);
+    if (!owner) {
         logger.error("New owner is not found! Impossible");
         return;
     }
-    if (seat == ownerPosition_) return;
-    ownerPosition_ = seat;
+    if (owner->pos == ownerPosition_) return;
+    ownerPosition_ = owner->pos;
     isOwner_ = myPosition_ != -1 && ownerPosition_ == myPosition_;
     notify(PostEvent::OWNER_CHANGED);
     if (isOwner_) showSystemMessage("Masa sahibi sizsiniz.");
 }
 
 void GameManager::playerStand(int seat, const std::string& ownerUid) {
-    const int index = indexAtSeat(players_, seat);
-    if (index >= 0) {
-        Json record = players_[static_cast<std::size_t>(index)];
-        const std::string name = announced(record);
+    if (const TablePlayer* standing = seats_.at(seat)) {
+        const std::string name = standing->announcedName();
         showSystemMessage(name == "Admin" ? "Admin masadan kalktı." : name + " masadan kalktı.");
-        spectators_.push_back(record);
-        players_.erase(static_cast<std::size_t>(index));
+        auto stander = seats_.unseat(seat);
+        seatsChanged();
+        stander->pos = -1;
+        watchers_.push_back(std::move(*stander));
+        watchersChanged();
     }
     updateOwner(ownerUid);
     notify(PostEvent::PLAYER_LEFT, seat);
@@ -209,11 +250,11 @@ void GameManager::playerStand(int seat, const std::string& ownerUid) {
 }
 
 void GameManager::playerLeft(int seat, const std::string& ownerUid) {
-    const int index = indexAtSeat(players_, seat);
-    if (index >= 0) {
-        const std::string name = announced(players_[static_cast<std::size_t>(index)]);
+    if (const TablePlayer* leaving = seats_.at(seat)) {
+        const std::string name = leaving->announcedName();
         showSystemMessage(name == "Admin" ? "Admin masadan ayrıldı." : name + " masadan ayrıldı.");
-        players_.erase(static_cast<std::size_t>(index));
+        seats_.unseat(seat);
+        seatsChanged();
     }
     updateOwner(ownerUid);
     notify(PostEvent::PLAYER_LEFT, seat);
@@ -240,15 +281,17 @@ void GameManager::aloneCheck() {
 }
 
 void GameManager::removeFromSpectators(const std::string& uid) {
-    const int index = indexOfUid(spectators_, uid);
-    if (index < 0) return;
-    spectators_.erase(static_cast<std::size_t>(index));
+    const auto it = std::ranges::find_if(watchers_, [&](const TablePlayer& w) { return w.uid == uid; });
+    if (it == watchers_.end()) return;
+    watchers_.erase(it);
+    watchersChanged();
     notify(PostEvent::SPECTATORS_CHANGED);
 }
 
 void GameManager::leaveGame() {
     isOwner_ = false;
-    players_ = Json::array();
+    seats_.clear();
+    seatsChanged();
     // Off the table and out of its hand: the lobby must not think the player still sits in a
     // running hand (a dropped connection would then take the reconnect path).
     setMyPosition(-1);
@@ -259,28 +302,31 @@ void GameManager::leaveGame() {
 }
 
 void GameManager::updatePlayersChips(const std::string& uid, double change) {
-    const int index = indexOfUid(players_, uid);
-    if (index < 0) return;
-    Json& record = players_[static_cast<std::size_t>(index)];
-    record["userId"] = uid;
-    record["chips"] = json::number(record, "chips", 0) + change;
-    notify(PostEvent::PLAYER_CHIP_CHANGED, record);
+    TablePlayer* player = seats_.find(uid);
+    if (!player) return;
+    player->chips += change;
+    player->record["userId"] = uid;
+    player->record["chips"] = player->chips;
+    seatsChanged();
+    notify(PostEvent::PLAYER_CHIP_CHANGED, player->record);
 }
 
 void GameManager::showSystemMessage(const std::string& text) { notify(PostEvent::SYSTEM_MESSAGE, text); }
 
 const GameManager::Json* GameManager::getPlayer(int seat) const {
-    const int index = indexAtSeat(players_, seat);
-    return index < 0 ? nullptr : &players_[static_cast<std::size_t>(index)];
+    const auto& order = seats_.order();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i] == seat) return &playersView_[i];
+    return nullptr;
 }
 
 const GameManager::Json* GameManager::getPlayerFromUID(const std::string& uid) const {
-    const int index = indexOfUid(players_, uid);
-    return index < 0 ? nullptr : &players_[static_cast<std::size_t>(index)];
+    const TablePlayer* player = seats_.find(uid);
+    return player ? getPlayer(player->pos) : nullptr;
 }
 
 std::string GameManager::getPlayerName(const std::string& uid) const {
-    if (const Json* record = getPlayerFromUID(uid)) return json::text(*record, "name", "");
+    if (const TablePlayer* player = seats_.find(uid)) return player->name;
     logger.error("Player " + uid + " is not in the game");
     return "";
 }

@@ -2,16 +2,23 @@
 // The client's copy of the one table the player sits at or watches, and of the hand played there.
 // Driven only by the table replies and pushes and by the reconnect reply; it answers with post
 // events, table messages and sounds, and calls the table view and the rack through GameLayers
-// when they exist. Seats, tile ids and piles from the server are range-checked here before they
-// index anything.
+// when they exist. The seats are four optional players and the spectators a list with one
+// record per player, so the table cannot hold more than it can be; what comes from the server
+// arrives already read by the table's rules (net/TableMessages.h). The JSON-shaped reads and
+// operations stay for the screens and tests that use them: they are views of, and adapters to,
+// the typed state.
 #include <any>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "net/TableMessages.h"
 #include "objects/RestoredGame.h"
+#include "objects/TablePlayer.h"
+#include "objects/TableSeats.h"
 #include "platform/mvc/Injector.h"
 #include "utils/log/RLogger.h"
 
@@ -38,19 +45,34 @@ public:
     int ownerPosition() const { return ownerPosition_; }
     bool isOwner() const { return isOwner_; }
     int myPosition() const { return myPosition_; }
-    const Json& players() const { return players_; }        // array of seated records
-    const Json& spectators() const { return spectators_; }  // array of watching records
+    // The seated records in the order they came, and the watching records, as the server sent
+    // them; rebuilt whenever the seats or the spectators change.
+    const Json& players() const { return playersView_; }
+    const Json& spectators() const { return spectatorsView_; }
+    // The same, typed: the four seats, and the spectators in the order they came.
+    const TableSeats& seats() const { return seats_; }
+    const std::vector<TablePlayer>& watchers() const { return watchers_; }
+    const TablePlayer* seatedAt(int seat) const { return seats_.at(seat); }
+    const TablePlayer* seatedWithUid(const std::string& uid) const { return seats_.find(uid); }
     bool gameActive() const { return gameActive_; }
     int currentPlayerPos() const { return currentPlayerPos_; }
     bool isDouble() const { return double_; }
 
     bool isSpectating() const { return myPosition_ == -1; }
     bool myTurn() const { return currentPlayerPos_ == myPosition_; }
-    int numPlayers() const { return static_cast<int>(players_.size()); }
+    int numPlayers() const { return seats_.count(); }
     int turnTime() const { return isQuick_ ? 10 : 25; }
     int firstTurnTime() const { return turnTime() + 10; }
     bool isGameInTheMiddle() const { return turnCount_ > 0 && currentTurn_ > 0 && currentTurn_ < turnCount_; }
 
+    void createGame(const TableOptions& table, std::optional<TablePlayer> me);
+    void joinGame(const JoinedTable& table);
+    void sit(int pos, bool owner, std::optional<TablePlayer> me);
+    // Refused with a log line, changing nothing, when the seat is taken or the player sits already.
+    void playerSit(const TablePlayer& player);
+    // Refused when the player is at the table already (seated or watching) or the list is full.
+    void playerCame(const TablePlayer& player);
+    // The same from JSON records and lists, read by the table's rules first.
     void createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
                     int turnCount, int currentTurn, bool isGostergeli, Json myRecord);
     void joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, Json players,
@@ -81,9 +103,14 @@ public:
 
     void gameStarted(int starterPos, int gostergeId, std::vector<int> deck, int turnCount, int currentTurn,
                      std::string uGameId);
+    void tileTake(const TakeTileMsg::Take& take);
+    void tileThrow(const ThrowTileMsg& thrown);
+    void goDouble(int seat);
+    // message: the whole push, which the end-of-hand screen reads further.
+    void gameEnded(const GameCompleteMsg& end, const Json& message);
+    // The same from the whole message, read by the table's rules first.
     void tileTake(const Json& message);
     void tileThrow(const Json& message);
-    void goDouble(int seat);
     void gameEnded(const Json& message);
     void restoreGame(const RestoredGame& restored);
 
@@ -100,6 +127,9 @@ private:
     int viewpointSeat() const { return myPosition_ == -1 ? ownerPosition_ : myPosition_; }
 
     void updateOwner(const std::string& ownerUid);
+    // Rebuild the JSON views after the seats or the spectators changed, before any event says so.
+    void seatsChanged();
+    void watchersChanged();
     void aloneCheck();
     void endByEmptyDeck();
     void turnComesToMe();
@@ -114,8 +144,10 @@ private:
     int ownerPosition_ = 0;
     bool isOwner_ = false;
     int myPosition_ = -1;
-    Json players_ = Json::array();
-    Json spectators_ = Json::array();
+    TableSeats seats_;
+    std::vector<TablePlayer> watchers_;
+    Json playersView_ = Json::array();
+    Json spectatorsView_ = Json::array();
     bool gameActive_ = false;
     int currentPlayerPos_ = -1;
     bool double_ = false;

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "constants/PlayerState.h"
+#include "constants/Results.h"
 #include "constants/TileTakePositions.h"
 #include "events/PostEvent.h"
 #include "game/GameLayers.h"
@@ -11,7 +12,6 @@
 #include "models/GameTracker.h"
 #include "net/JsonRead.h"
 #include "objects/GameEndedInfo.h"
-#include "objects/TableRecords.h"
 #include "utils/DeviceUtils.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
@@ -25,8 +25,6 @@ constexpr const char* TILES_RETURNED = "Kaybolan taşlarınız ıstakanıza iade
 
 ITableView* view() { return GameLayers::game.get(); }
 Istaka* rack() { return GameLayers::istaka.get(); }
-
-bool isTileId(std::int64_t id) { return id >= 0 && id <= 105; }
 
 }  // namespace
 
@@ -63,16 +61,8 @@ void GameManager::gameStarted(int starterPos, int gostergeId, std::vector<int> d
     notify(PostEvent::GAME_STARTED);
 }
 
-void GameManager::tileTake(const Json& message) {
-    const auto from = json::integer(message, "from");
-    const auto token = json::integer(message, "token");
-    const bool hasToken = json::has(message, "token");
-    if (!from || (*from != TileTakePositions::FROM_LEFT && *from != TileTakePositions::FROM_MID) ||
-        (hasToken && (!token || !isTileId(*token)))) {
-        logger.error("Take dropped, bad pile or tile: " + message.dump());
-        return;
-    }
-    if (auto count = json::integer(message, "pileCount")) GameVars::pileCount = static_cast<int>(*count);
+void GameManager::tileTake(const TakeTileMsg::Take& take) {
+    if (take.pileCount) GameVars::pileCount = *take.pileCount;
 
     const int taker = currentPlayerPos_;
     const int takerScreen = getUIPos(taker);
@@ -83,10 +73,10 @@ void GameManager::tileTake(const Json& message) {
     // Joined in the middle of a hand, the taker is not known until the next throw names a seat.
     if (takerScreen >= 0) notify(PostEvent::TILE_TAKEN, takerScreen);
 
-    if (hasToken) {
-        const int id = static_cast<int>(*token);
+    if (take.token) {
+        const int id = *take.token;
         GameVars::isFirstRound = false;
-        if (*from == TileTakePositions::FROM_MID) {
+        if (take.from == TileTakePositions::FROM_MID) {
             if (view()) view()->tileTakenFromMid(id);
         } else {
             if (view()) view()->removeMidTakableTile();
@@ -95,8 +85,8 @@ void GameManager::tileTake(const Json& message) {
         if (rack()) rack()->pushToServerHand(id);
         if (view()) view()->disableLeftTouch();
         GameVars::playerState = PlayerState::CAN_THROW;
-    } else if (getPlayer(taker) && view()) {
-        if (*from == TileTakePositions::FROM_MID) {
+    } else if (seats_.at(taker) && view()) {
+        if (take.from == TileTakePositions::FROM_MID) {
             view()->tileTakenFromMidBy(takerScreen);
         } else {
             // The taker took what the seat before it threw: the viewpoint's throws lie on pile 1.
@@ -105,6 +95,12 @@ void GameManager::tileTake(const Json& message) {
         }
     }
     if (view()) view()->updateRemainingTiles();
+}
+
+void GameManager::tileTake(const Json& message) {
+    Json reply = message;
+    reply["result"] = 0;
+    if (const auto parsed = TakeTileMsg::parse(reply); parsed.take) tileTake(*parsed.take);
 }
 
 void GameManager::repairAfterThrow() {
@@ -119,36 +115,27 @@ void GameManager::turnComesToMe() {
     GameVars::lastTakenTile = -1;
 }
 
-void GameManager::tileThrow(const Json& message) {
-    const auto pileCount = json::integer(message, "pileCount");
-    if (pileCount) GameVars::pileCount = static_cast<int>(*pileCount);
+void GameManager::tileThrow(const ThrowTileMsg& thrown) {
+    if (thrown.pileCount) GameVars::pileCount = *thrown.pileCount;
     if (view()) view()->updateRemainingTiles();
 
-    const auto token = json::integer(message, "token");
-    if (!token) {
+    if (!thrown.hasToken) {
         logger.error("Message token cannot be null, something wrong!");
         return;
     }
-    if (!isTileId(*token)) {
-        logger.error("Throw dropped, bad tile id: " + message.dump());
-        return;
-    }
-    const int id = static_cast<int>(*token);
+    if (!thrown.token) return;  // not a tile: logged where it was read
+    const int id = *thrown.token;
     if (view()) view()->tileThrown(id);
 
-    if (pileCount && *pileCount == 0) {
+    if (thrown.pileCount == 0) {
         endByEmptyDeck();
         return;
     }
-    const auto next = json::integer(message, "nextPos");
-    if (!next || !isSeat(*next)) {
-        logger.error("Throw dropped, bad next seat: " + message.dump());
-        return;
-    }
-    const int nextPos = static_cast<int>(*next);
+    if (!thrown.nextPos) return;  // logged where it was read
+    const int nextPos = *thrown.nextPos;
     const int thrower = currentPlayerPos_;
     const int viewpoint = viewpointSeat();
-    const bool serverThrew = json::integer(message, "result") == 1004;
+    const bool serverThrew = thrown.idleThrow;
     // A thrower not known yet (joined in the middle of a hand) has no frame to fly from.
     const int fromScreen = isSeat(thrower) ? getUIPos(thrower) : -1;
     // The tile is made only for a table view to show it.
@@ -201,34 +188,49 @@ void GameManager::tileThrow(const Json& message) {
     if (currentPlayerPos_ == myPosition_) notify(PostEvent::MY_TURN);
 }
 
+void GameManager::tileThrow(const Json& message) {
+    // Any result but the server's own throw is taken as a throw the server confirmed.
+    Json reply = message;
+    const bool idle = json::integer(message, "result") == Results::GAME_THROW_IDLE_THROW;
+    reply["result"] = idle ? Results::GAME_THROW_IDLE_THROW : Results::SUCCESS;
+    tileThrow(ThrowTileMsg::parse(reply));
+}
+
 void GameManager::goDouble(int seat) {
     if (isSpectating() || !isSeat(seat)) return;
     if (seat == myPosition_) setDouble(true);
-    for (auto& record : players_)
-        if (TableRecords::seatOf(record) == seat) record["double"] = true;
+    if (TablePlayer* player = seats_.at(seat)) {
+        player->isDouble = true;
+        player->record["double"] = true;
+        seatsChanged();
+    }
     notify(PostEvent::WENT_DOUBLE, seat);
 }
 
-void GameManager::gameEnded(const Json& message) {
+void GameManager::gameEnded(const GameCompleteMsg& end, const Json& message) {
     DeviceUtils::instance().vibrate();
     setGameActive(false);
     lastActiveGameId_.clear();
 
-    const Json* winner = getPlayer(currentPlayerPos_);
-    lastWinner_ = winner ? *winner : Json();
+    const TablePlayer* winner = seats_.at(currentPlayerPos_);
+    lastWinner_ = winner ? winner->record : Json();
     if (isSpectating() || currentPlayerPos_ != myPosition_) {
         if (rack()) {
             rack()->clean();
-            rack()->gameEnded(TableRecords::groups(json::array(message, "hand")),
-                              TableRecords::flag(message, "double"));
+            rack()->gameEnded(end.hand, end.isDouble);
         }
         if (auto dragged = std::exchange(GameVars::selectedTile, nullptr)) dragged->removeFromParent();
     } else {
         ++GameTracker::gamesWon;
     }
-    const auto playerCount = json::integer(message, "playerCount");
-    if (playerCount && *playerCount != 0)
-        notify(PostEvent::GAME_ENDED, GameEndedInfo{lastWinner_, json::number(message, "winnerChips", 0), message});
+    if (end.playerCount && *end.playerCount != 0)
+        notify(PostEvent::GAME_ENDED, GameEndedInfo{lastWinner_, end.winnerChips, message});
+}
+
+void GameManager::gameEnded(const Json& message) {
+    Json reply = message;
+    reply["result"] = 0;
+    gameEnded(GameCompleteMsg::parse(reply), message);
 }
 
 void GameManager::endByEmptyDeck() {
@@ -249,8 +251,10 @@ void GameManager::restoreGame(const RestoredGame& r) {
 
     gameId_ = r.gameId;
     GameVars::currentGameId = r.gameId;
-    players_ = TableRecords::players(&r.players);
-    spectators_ = TableRecords::players(&r.spectators);
+    seats_ = r.players;
+    seatsChanged();
+    watchers_ = r.spectators;
+    watchersChanged();
     setMyPosition(r.myPos);
 
     // A hand with another unique id was dealt while the connection was down: the one the model
@@ -285,7 +289,7 @@ void GameManager::restoreGame(const RestoredGame& r) {
     }
 
     GameVars::pileCount = r.pileCount;
-    if (view()) view()->restoreGroundTiles(r.ground, ownerPosition_, myPosition_, players_);
+    if (view()) view()->restoreGroundTiles(r.ground, ownerPosition_, myPosition_, playersView_);
     if (r.active) notify(PostEvent::GAME_RESTORED, r.timeLeft);
     setGameActive(r.active);
 }

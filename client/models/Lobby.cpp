@@ -44,6 +44,21 @@ void Lobby::setRooms(Json rooms) {
 void Lobby::setNumOnline(double n) { numOnline_ = TextUtils::wholeInt32(n); }
 void Lobby::setJoiningRoomId(double id) { joiningRoomId_ = TextUtils::wholeInt32(id); }
 void Lobby::setRoomId(double id) { roomId_ = TextUtils::wholeInt32(id); }
+void Lobby::joinRequested(double id) {
+    setJoiningRoomId(id);
+    // A bound against requests that were never answered piling up over a long run.
+    constexpr std::size_t MAX_PENDING = 32;
+    if (pendingJoins_.size() >= MAX_PENDING) pendingJoins_.pop_front();
+    pendingJoins_.push_back(joiningRoomId_);
+}
+
+std::int32_t Lobby::takeJoinAnswered() {
+    if (pendingJoins_.empty()) return joiningRoomId_;
+    const std::int32_t id = pendingJoins_.front();
+    pendingJoins_.pop_front();
+    return id;
+}
+
 void Lobby::setPlayersInRoom(double n) { playersInRoom_ = TextUtils::wholeInt32(n); }
 
 std::int32_t Lobby::playersInRoom() const {

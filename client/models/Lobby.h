@@ -3,6 +3,7 @@
 // joining, and the online count. Premium-tier rooms are hidden and the first rooms' player counts
 // are shown multiplied. One instance for the run, never reset.
 #include <cstdint>
+#include <deque>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,17 @@ public:
     std::int32_t joiningRoomId() const { return joiningRoomId_; }
     void setJoiningRoomId(double id);
     std::int32_t roomId() const { return roomId_; }
+
+    // A join request went out for `id`: it becomes joiningRoomId and waits for its reply. The
+    // server answers joins in the order they were sent, so each reply is paired with its own
+    // request; overlapping taps can then never put the player in a room the server refused.
+    void joinRequested(double id);
+    // The room the join reply now being handled answers: the oldest waiting request, or
+    // joiningRoomId when none waits (a reply the client did not ask for in this opening).
+    std::int32_t takeJoinAnswered();
+    // Requests whose replies can no longer come (the connection went down meanwhile).
+    void forgetPendingJoins() { pendingJoins_.clear(); }
+    std::size_t pendingJoins() const { return pendingJoins_.size(); }
     void setRoomId(double id);
 
     // The current room's (multiplied) count; without a current room, the value last written.
@@ -49,6 +61,7 @@ private:
     std::int32_t joiningRoomId_ = 0;
     std::int32_t roomId_ = 0;
     std::int32_t playersInRoom_ = 0;
+    std::deque<std::int32_t> pendingJoins_;
 };
 
 }  // namespace okey

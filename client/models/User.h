@@ -2,12 +2,17 @@
 // The signed-in player's server-side state: chips, status, city, level, app rating, daily-bonus
 // day and the chip leaderboard. Rebuilt from every authorisation reply; nothing is stored.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "objects/Friend.h"
 #include "platform/mvc/Injector.h"
 
 namespace okey {
+
+class UserFriends;
 
 class User {
 public:
@@ -43,10 +48,30 @@ public:
     int appRating = -1;
     std::optional<double> deactiveFor;
 
+    // The friend lists are kept by UserFriends; the account answers for them too, so callers
+    // that know only the account find them here.
+    void initFriends(const Json& roster);
+    void addFriend(const Json& message);
+    void removeFriend(const std::string& uid, bool showAlert = false);
+    void friendStatusChanged(const std::string& uid, int status, std::optional<int> roomId,
+                             std::optional<double> chips);
+    bool userWentOffline(const std::string& uid);
+    void removeUserFromOfflines(const std::string& uid);
+    void updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId,
+                            std::optional<double> chips);
+    FriendPtr getFriend(const std::string& uid) const;
+    bool isMyFriend(const std::string& uid) const { return getFriend(uid) != nullptr; }
+    int getFriendType(const std::string& uid) const;
+    const std::vector<FriendPtr>& friends() const;
+    const std::vector<FriendPtr>& onlines() const;
+    const std::vector<FriendPtr>& offlines() const;
+    const std::vector<FriendPtr>& getFriendLeaderboard();
+
     static void resetStatics() { isAdmin = banned = isNewUser = false; }
 
 private:
     void raise(const char* type);
+    UserFriends& lists() const;
 
     platform::mvc::Injector& injector_;
     std::optional<double> chips_;

@@ -163,6 +163,27 @@ void UserFriends::friendStatusChanged(const std::string& uid, int status, std::o
     raise(PostEvent::FRIEND_LIST_UPDATED);
 }
 
+bool UserFriends::userWentOffline(const std::string& uid) {
+    auto it = std::find_if(onlines_.begin(), onlines_.end(), [&](const FriendPtr& f) { return f->uid == uid; });
+    if (it == onlines_.end()) return false;
+    FriendPtr f = *it;
+    onlines_.erase(it);
+    f->status = FriendStatus::OFFLINE;
+    if (!holds(offlines_, uid)) offlines_.push_back(f);
+    return true;
+}
+
+void UserFriends::removeUserFromOfflines(const std::string& uid) { eraseUid(offlines_, uid); }
+
+void UserFriends::updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId,
+                                     std::optional<double> chips) {
+    auto known = map_.find(uid);
+    if (known == map_.end()) return;
+    known->second->status = status;
+    if (roomId) known->second->roomId = *roomId;
+    if (chips) known->second->chips = *chips;
+}
+
 int UserFriends::getFriendType(const std::string& uid) const {
     auto it = map_.find(uid);
     return it == map_.end() ? FriendTypes::NONE : it->second->fType;

@@ -30,6 +30,12 @@ public:
     void friendStatusChanged(const std::string& uid, int status, std::optional<int> roomId,
                              std::optional<double> chips);
 
+    // The steps of a status change. userWentOffline: whether the friend was online and has moved
+    // to the end of the offline list with status 0. updateFriendStatus writes into the map's record.
+    bool userWentOffline(const std::string& uid);
+    void removeUserFromOfflines(const std::string& uid);
+    void updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId, std::optional<double> chips);
+
     int getFriendType(const std::string& uid) const;
     // Sorted by chips, highest first, on the first call; the same list afterwards.
     const std::vector<FriendPtr>& getFriendLeaderboard();

@@ -20,6 +20,7 @@ void UserInfo::reset() {
     appActive = false;
     isTester = false;
     profileUpdated = false;
+    currentGameId = -1;
     latestOrderId.clear();
     waitingPurchase = false;
     buyingProduct.reset();

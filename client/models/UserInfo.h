@@ -34,6 +34,8 @@ public:
     inline static bool appActive = false;
     inline static bool isTester = false;
     inline static bool profileUpdated = false;
+    // The table the table list last asked to join; -1 before the first.
+    inline static double currentGameId = -1;
 
     // Store purchase in progress.
     inline static std::string latestOrderId;

@@ -10,6 +10,7 @@
 #include "commands/response/AddFriendRespCmd.h"
 #include "commands/response/ChatRespCmd.h"
 #include "commands/response/DeleteFriendRespCmd.h"
+#include "commands/response/FriendFeedRespCmd.h"
 #include "commands/response/FriendRequestRespCmd.h"
 #include "commands/response/GetGamesRespCmd.h"
 #include "commands/response/JoinRoomRespCmd.h"
@@ -54,18 +55,46 @@
 #include "commands/response/ReconnectRespCmd.h"
 #include "views/buychips/VBuyChips.h"
 #include "views/buychips/VBuyChipsMediator.h"
+#include "views/bugreport/VBugReport.h"
+#include "views/bugreport/VBugReportMediator.h"
 #include "views/chat/VChat.h"
 #include "views/chat/VChatMediator.h"
+#include "views/creategame/VCreateGame.h"
+#include "views/creategame/VCreateGameMediator.h"
 #include "views/dialog/VDialog.h"
+#include "views/footer/VFooter.h"
+#include "views/footer/VFooterMediator.h"
+#include "views/gamelist/VGameList.h"
+#include "views/gamelist/VGameListMediator.h"
+#include "views/leaderboard/VLeaderboard.h"
+#include "views/leaderboard/VLeaderboardMediator.h"
+#include "commands/response/GetLeaderboardRespCmd.h"
+#include "views/roomlist/VRoomList.h"
+#include "views/roomlist/VRoomListMediator.h"
 #include "views/dialog/VDialogMediator.h"
+#include "views/game/VGameMediator.h"
+#include "views/friendlist/VFriendList.h"
+#include "views/friendlist/VFriendListMediator.h"
+#include "views/friendnotif/VFriendNotif.h"
+#include "views/friendnotif/VFriendNotifMediator.h"
+#include "views/friendrequest/VFriendRequest.h"
+#include "views/friendrequest/VFriendRequestMediator.h"
+#include "views/profile/VProfile.h"
+#include "views/profile/VProfileMediator.h"
 #include "views/loader/VLoader.h"
 #include "views/loader/VLoaderMediator.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/networklost/VNetworkLostMediator.h"
+#include "views/notenoughchips/VNotEnoughChips.h"
+#include "views/notenoughchips/VNotEnoughChipsMeditator.h"
+#include "views/rateus/VRateUs.h"
+#include "views/rateus/VRateUsMediator.h"
 #include "views/reconnect/VReconnect.h"
 #include "views/reconnect/VReconnectMediator.h"
 #include "views/sample/SampleUI.h"
 #include "views/sample/SampleUIMediator.h"
+#include "views/settings/VSettings.h"
+#include "views/settings/VSettingsMediator.h"
 #include "views/startup/VStartup.h"
 #include "views/startup/VStartupMediator.h"
 #include "views/welcome/VWelcome.h"
@@ -79,24 +108,30 @@ OContext::OContext(const std::shared_ptr<Root>& root) : Context(root, true) {}
 void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<Root, RootMediator>();  // first: the root's mediator is made at once
     map.map<VLogin, VLoginMediator>();
-    // VRoomList
+    map.map<VRoomList, VRoomListMediator>();
     map.map<SampleUI, SampleUIMediator>();
-    // VGame, VGameList, VFooter
+    map.map<VGameList, VGameListMediator>();
+    map.map<VFooter, VFooterMediator>();
     map.map<VDialog, VDialogMediator>();
-    // VCreateGame
+    map.map<VGame, VGameMediator>();
+    map.map<VCreateGame, VCreateGameMediator>();
     map.map<VBuyChips, VBuyChipsMediator>();
-    // VProfile, VDaily
     map.map<VChat, VChatMediator>();
-    // VSettings, VFriendRequest
+    map.map<VProfile, VProfileMediator>();
+    map.map<VFriendRequest, VFriendRequestMediator>();
     // Connection recovery and the restart splash.
     map.map<VReconnect, VReconnectMediator>();
     map.map<VNetworkLost, VNetworkLostMediator>();
     map.map<VStartup, VStartupMediator>();
-    // VFriendNotif
+    map.map<VFriendNotif, VFriendNotifMediator>();
     map.map<VWelcome, VWelcomeMediator>();
-    // VLeaderboard
+    map.map<VLeaderboard, VLeaderboardMediator>();
     map.map<VLoader, VLoaderMediator>();
-    // VBugReport, VRateUs, VFriendList, VNotEnoughChips
+    map.map<VNotEnoughChips, VNotEnoughChipsMeditator>();
+    map.map<VSettings, VSettingsMediator>();
+    map.map<VBugReport, VBugReportMediator>();
+    map.map<VRateUs, VRateUsMediator>();
+    map.map<VFriendList, VFriendListMediator>();
 }
 
 // The commands in mapping order: those of one event type run in this order.
@@ -131,9 +166,11 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
     // Lobby, chat, gifts and friends.
     map.map<JoinRoomRespCmd>(std::string(ServerResponse::JOIN_ROOM));
     map.map<GetGamesRespCmd>(std::string(ServerResponse::GET_GAMES));
+    map.map<GetLeaderboardRespCmd>(std::string(ServerResponse::LEADERBOARD));
     map.map<ChatRespCmd>(std::string(ServerResponse::GAME_CHAT));
     map.map<RecvGiftRespCmd>(std::string(ServerResponse::RECV_GIFT));
     map.map<SendGiftRespCmd>(std::string(ServerResponse::SEND_GIFT));
+    map.map<FriendFeedRespCmd>(std::string(ServerResponse::FRIEND_FEED));
     map.map<PlayerStatusRespCmd>(std::string(ServerResponse::PLAYER_STATUS_CHANGED));
     map.map<FriendRequestRespCmd>(std::string(ServerResponse::FRIEND_REQUEST));
     map.map<AddFriendRespCmd>(std::string(ServerResponse::ADD_FRIEND));

@@ -1,6 +1,10 @@
 #pragma once
 // One item of the friend activity banner.
+#include <cstddef>
 #include <string>
+
+#include "utils/GenelUtils.h"
+#include "utils/TextUtils.h"
 
 namespace okey {
 
@@ -13,14 +17,25 @@ struct FriendFeedTypes {
 };
 
 struct FeedItem {
+    static constexpr double DISPLAY_TIME = 5;  // seconds an item stays on the banner
+    // Longest friend's name an item keeps, in UTF-16 units, on one line and never cut inside a
+    // character: the banner has one line for the whole message.
+    static constexpr std::size_t NAME_MAX_UNITS = 40;
+    static std::string shortName(const std::string& name) {
+        return GenelUtils::cutUtf16(TextUtils::oneLine(name), NAME_MAX_UNITS);
+    }
+
     int type = FriendFeedTypes::BECAME_ONLINE;
     std::string uid;
     std::string name;
     std::string text;
+    std::string buttonLabel;  // the banner labels its own button by the type
+    double displayTime = DISPLAY_TIME;
 
     static FeedItem createOnline(std::string uid, std::string name) {
+        name = shortName(name);
         std::string text = name + " online oldu.";
-        return {FriendFeedTypes::BECAME_ONLINE, std::move(uid), std::move(name), std::move(text)};
+        return {FriendFeedTypes::BECAME_ONLINE, std::move(uid), std::move(name), std::move(text), "", DISPLAY_TIME};
     }
 };
 

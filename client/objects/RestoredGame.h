@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "objects/TablePlayer.h"
+#include "objects/TableSeats.h"
+
 namespace okey {
 
 struct RestoredGame {
@@ -13,8 +16,8 @@ struct RestoredGame {
 
     double gameId = 0;
     std::string uGameId;
-    Json players = Json::array();
-    Json spectators = Json::array();
+    TableSeats players;
+    std::vector<TablePlayer> spectators;
     int ownerPos = -1;  // -1 leaves the owner as it is
     int myPos = -1;
     bool active = false;
@@ -26,7 +29,8 @@ struct RestoredGame {
     std::vector<std::vector<int>> ground;  // per seat 0-3, bottom first
     int gosterge = -1;
 
-    // From a reconnect reply that carries "inGame"; none without it. Seats outside 0-3 read as -1.
+    // From a reconnect reply that carries "inGame"; none without it. Seats outside 0-3 read as -1,
+    // the lists by the table's rules.
     static std::optional<RestoredGame> fromReconnect(const Json& message);
 };
 

@@ -12,14 +12,27 @@
 #include "utils/ViewContainer.h"
 #include "utils/log/RLogger.h"
 #include "views/View.h"
+#include "views/bugreport/VBugReport.h"
 #include "views/chat/VChat.h"
+#include "views/creategame/VCreateGame.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
+#include "views/game/VGame.h"
+#include "views/gamelist/VGameList.h"
+#include "views/leaderboard/VLeaderboard.h"
+#include "views/friendlist/VFriendList.h"
+#include "views/friendnotif/VFriendNotif.h"
+#include "views/friendrequest/VFriendRequest.h"
+#include "views/profile/VProfile.h"
 #include "views/loader/VLoader.h"
 #include "views/networklost/VNetworkLost.h"
+#include "views/notenoughchips/VNotEnoughChips.h"
+#include "views/rateus/VRateUs.h"
 #include "views/reconnect/VReconnect.h"
+#include "views/roomlist/VRoomList.h"
 #include "views/login/VLogin.h"
 #include "views/sample/SampleUI.h"
+#include "views/settings/VSettings.h"
 #include "views/startup/VStartup.h"
 #include "views/welcome/VWelcome.h"
 
@@ -100,21 +113,28 @@ void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {
 // Each key gets its screen's class here once the screen exists.
 void ViewManager::mapViewClasses() {
     mapViewClass<SampleUI>(ViewKeys::SAMPLE);
-    // ROOM_LIST, GAME_LIST, GAME
+    mapViewClass<VRoomList>(ViewKeys::ROOM_LIST);
+    mapViewClass<VGameList>(ViewKeys::GAME_LIST);
+    mapViewClass<VGame>(ViewKeys::GAME);
     mapViewClass<VFooter>(ViewKeys::FOOTER);
     mapViewClass<VLogin>(ViewKeys::LOGIN);
     mapViewClass<VStartup>(ViewKeys::STARTUP);
     mapViewClass<VDialog>(ViewKeys::DIALOG);
-    // CREATE_GAME, BUY_CHIPS, PROFILE, DAILY
+    mapViewClass<VCreateGame>(ViewKeys::CREATE_GAME);
+    mapViewClass<VNotEnoughChips>(ViewKeys::BUY_CHIPS);
     mapViewClass<VChat>(ViewKeys::CHAT);
-    // SETTINGS, FRIEND_REQUEST
+    mapViewClass<VSettings>(ViewKeys::SETTINGS);
+    mapViewClass<VBugReport>(ViewKeys::BUG_REPORT);
+    mapViewClass<VRateUs>(ViewKeys::RATE_US);
+    mapViewClass<VProfile>(ViewKeys::PROFILE);
+    mapViewClass<VFriendRequest>(ViewKeys::FRIEND_REQUEST);
     mapViewClass<VReconnect>(ViewKeys::RECONNECT);
     mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
-    // FRIEND_NOTIF
+    mapViewClass<VFriendNotif>(ViewKeys::FRIEND_NOTIF);
     mapViewClass<VWelcome>(ViewKeys::WELCOME);
-    // LEADERBOARD
+    mapViewClass<VLeaderboard>(ViewKeys::LEADERBOARD);
     mapViewClass<VLoader>(ViewKeys::LOADER);
-    // BUG_REPORT, RATE_US, FRIEND_LIST
+    mapViewClass<VFriendList>(ViewKeys::FRIEND_LIST);
 }
 
 void ViewManager::mapViewClass(const std::string& key, ViewFactory make) {
@@ -195,8 +215,16 @@ void ViewManager::startSlide(View& view, float toY, std::function<void()> done) 
 void ViewManager::animateFromBottom(View& view, std::vector<std::string> waitingHide) {
     view.y = static_cast<float>(Constants::STAGE_HEIGHT);
     view.hiddenViews = waitingHide;
-    startSlide(view, 0, [this, waitingHide] {
-        for (const std::string& key : waitingHide) closeView(key);
+    const std::string key = view.key();
+    startSlide(view, 0, [this, key, waitingHide] {
+        // A panel taken off its layer during the slide (another popup opened over the lobby)
+        // closes nothing: the lobby keeps its page and footer.
+        auto panel = getView(key);
+        if (panel && !panel->isOpen()) {
+            panel->hiddenViews.reset();
+            return;
+        }
+        for (const std::string& k : waitingHide) closeView(k);
     });
 }
 

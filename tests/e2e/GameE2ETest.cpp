@@ -1,6 +1,7 @@
 // A whole table in one process: the headless app signs in against the scripted game server on
-// 127.0.0.1, opens or joins a table and plays a hand. The table view is the recording one (the
-// real one comes with the table screen); the rack is real. Every request is checked field by field.
+// 127.0.0.1, opens or joins a table and plays a hand. What is checked here is the model's side:
+// the table key opens a bare page, the table view is the recording one and the rack is real.
+// (The real screen played by touch is TableHandE2ETest.) Every request is checked field by field.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +28,9 @@
 #include "support/AppE2EFixture.h"
 #include "utils/SettingUtils.h"
 #include "utils/VersionTracker.h"
+#include "utils/ViewManager.h"
+#include "views/View.h"
+#include "constants/ViewKeys.h"
 
 namespace okey {
 namespace {
@@ -76,6 +80,7 @@ protected:
         ASSERT_TRUE(h.tap(*facebookButton()));
         ASSERT_TRUE(pumpUntil([this] { return std::ranges::count(events, "userAuthorized") == 1; }));
         events.clear();
+        ViewManager::instance().mapViewClass<View>(ViewKeys::GAME);
         GameLayers::game = view;
         GameLayers::istaka = std::make_shared<Istaka>(2);
         h.stage().addChild(GameLayers::istaka);
@@ -100,7 +105,8 @@ protected:
         for (auto m : server.receivedMessages()) {
             EXPECT_TRUE(m["ts"].is_number_integer()) << m.dump();
             m.erase("ts");
-            if (m["k"] != "oaa" && m["k"] != "aaa") out.push_back(m);
+            // The sign-in, and the room list's own refresh while it stands before the table.
+            if (m["k"] != "oaa" && m["k"] != "aaa" && m["k"] != "aai") out.push_back(m);
         }
         return out;
     }

@@ -52,6 +52,14 @@ protected:
 
     void pressFacebook() { ASSERT_TRUE(h.tap(*facebookButton())); }
 
+    // What the client sent, without the room list's requests that follow the sign-in.
+    std::vector<Json> signInMessages() {
+        std::vector<Json> out;
+        for (const auto& m : server.receivedMessages())
+            if (m.value("k", "") != "aai") out.push_back(m);
+        return out;
+    }
+
     std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
     std::string dialogMessage() { return h.text(h.find("dialogMessage")); }
 
@@ -86,7 +94,7 @@ TEST_F(SignInE2ETest, KnownPlayerGoesStraightToAuthorisation) {
     ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
     ASSERT_TRUE(server.verify());
 
-    const auto sent = server.receivedMessages();
+    const auto sent = signInMessages();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["k"], "oaa");
     EXPECT_EQ(sent[0]["uid"], "1001");
@@ -113,7 +121,7 @@ TEST_F(SignInE2ETest, NewPlayerRegistersFirst) {
     pressFacebook();
     ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
     ASSERT_TRUE(server.verify());
-    const auto sent = server.receivedMessages();
+    const auto sent = signInMessages();
     ASSERT_EQ(sent.size(), 3u);
     const Json& reg = sent[1];
     EXPECT_EQ(reg["k"], "oab");

@@ -56,6 +56,7 @@ protected:
         AppConstants::SERVER_PORT = server.port();
         UserInfo::platform = 2;
         host.version = "1.4.2";
+        server.tolerate("aai");  // the room list asks for the rooms at once and every 10 s
         facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
         bus().listen(PostEvent::USER_AUTHORIZED, [this](platform::mvc::Event&) { ++authorized; }).release();
     }

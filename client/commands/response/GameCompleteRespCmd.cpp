@@ -1,6 +1,5 @@
 #include "commands/response/GameCompleteRespCmd.h"
 
-#include "commands/response/TableReplies.h"
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
 #include "models/GameManager.h"
@@ -20,11 +19,11 @@ void putFinishingTileBack() {
 }  // namespace
 
 void GameCompleteRespCmd::execute() {
-    const Json& m = event().message;
-    const auto result = table_replies::result(m);
+    const auto& m = event().as<GameCompleteMsg>();
+    const auto result = m.result;
     auto& game = inject<GameManager>();
     if (result == 0) {
-        game.gameEnded(m);
+        game.gameEnded(m, event().message);
         return;
     }
     if (result == 1) game.showSystemMessage("Sıra sizde değil.");

@@ -15,9 +15,11 @@ void JoinRoomRespCmd::execute() {
     const auto& msg = event().message;
     const auto result = json::integer(msg, "result");
     Lobby& lobby = inject<Lobby>();
+    // The room this reply answers, not merely the room tapped last.
+    const std::int32_t answered = lobby.takeJoinAnswered();
     switch (result.value_or(-1)) {
     case 0: {
-        lobby.setRoomId(lobby.joiningRoomId());
+        lobby.setRoomId(answered);
         PostEvent joined(PostEvent::JOINED_ROOM);
         dispatch(joined);
         return;

@@ -1,6 +1,5 @@
 #include "commands/response/LeaveGameRespCmd.h"
 
-#include "commands/response/TableReplies.h"
 #include "constants/ViewKeys.h"
 #include "models/GameManager.h"
 #include "models/ServiceManager.h"
@@ -10,7 +9,8 @@
 namespace okey {
 
 void LeaveGameRespCmd::execute() {
-    const auto result = table_replies::result(event().message);
+    const auto& m = event().as<ResultMsg>();
+    const auto result = m.result;
     if (!result || (*result != 0 && *result != 1 && *result != 2 && *result != 1001)) return;
     inject<GameManager>().leaveGame();
     auto& views = ViewManager::instance();

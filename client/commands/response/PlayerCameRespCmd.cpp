@@ -1,12 +1,12 @@
 #include "commands/response/PlayerCameRespCmd.h"
 
 #include "models/GameManager.h"
-#include "net/JsonRead.h"
 
 namespace okey {
 
 void PlayerCameRespCmd::execute() {
-    if (const Json* player = json::object(event().message, "player")) inject<GameManager>().playerCame(*player);
+    const auto& m = event().as<PlayerCameMsg>();
+    if (m.player) inject<GameManager>().playerCame(*m.player);
 }
 
 }  // namespace okey

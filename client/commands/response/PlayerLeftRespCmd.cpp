@@ -1,22 +1,15 @@
 #include "commands/response/PlayerLeftRespCmd.h"
 
-#include "commands/response/TableReplies.h"
 #include "models/GameManager.h"
-#include "utils/log/RLogger.h"
 
 namespace okey {
 
 void PlayerLeftRespCmd::execute() {
-    const Json& m = event().message;
-    // Without a seat nobody can be told apart: a seat must never default to one that is taken.
-    const auto seat = table_replies::seat(m, "pos", true);
-    if (!seat) {
-        RLogger("PlayerLeftRespCmd").error("Leave push dropped, bad seat: " + m.dump());
-        return;
-    }
+    const auto& m = event().as<PlayerLeftMsg>();
+    if (!m.pos) return;
     auto& game = inject<GameManager>();
-    if (*seat == -1) game.removeFromSpectators(json::text(m, "uid", ""));
-    else game.playerLeft(*seat, json::text(m, "ownerUid", ""));
+    if (*m.pos == -1) game.removeFromSpectators(m.uid);
+    else game.playerLeft(*m.pos, m.ownerUid);
 }
 
 }  // namespace okey

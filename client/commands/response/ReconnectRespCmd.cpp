@@ -5,17 +5,15 @@
 #include "models/GameManager.h"
 #include "models/Lobby.h"
 #include "models/User.h"
-#include "objects/RestoredGame.h"
 #include "net/ConnectionManager.h"
-#include "net/JsonRead.h"
 #include "net/ShutdownReasons.h"
 
 namespace okey {
 
 void ReconnectRespCmd::execute() {
-    const auto& m = event().message;
+    const auto& m = event().as<ReconnectMsg>();
     auto& cm = inject<ConnectionManager>();
-    const auto result = json::integer(m, "result");
+    const auto result = m.result;
     if (!result) {
         RLogger::trace("Reconnect reply without a result");
         return;
@@ -32,9 +30,9 @@ void ReconnectRespCmd::execute() {
     cm.reconnectSuccessful();
     PostEvent restored(PostEvent::CONNECTION_RESTORED);
     dispatch(restored);
-    if (const auto room = json::number(m, "roomId")) inject<Lobby>().setRoomId(*room);
-    if (const auto chips = json::number(m, "chips")) inject<User>().setChips(*chips);
-    if (const auto restored = RestoredGame::fromReconnect(m)) inject<GameManager>().restoreGame(*restored);
+    if (m.roomId) inject<Lobby>().setRoomId(*m.roomId);
+    if (m.chips) inject<User>().setChips(*m.chips);
+    if (m.game) inject<GameManager>().restoreGame(*m.game);
 }
 
 }  // namespace okey

@@ -3,25 +3,19 @@
 #include "commands/response/TableReplies.h"
 #include "models/GameManager.h"
 #include "models/Lobby.h"
-#include "objects/TableRecords.h"
 #include "utils/UIUtils.h"
-#include "utils/log/RLogger.h"
 
 namespace okey {
 
 namespace r = table_replies;
 
 void SitRespCmd::execute() {
-    const Json& m = event().message;
-    const auto result = r::result(m);
+    const auto& m = event().as<SitMsg>();
+    const auto result = m.result;
     if (result == 0) {
-        const auto pos = r::seat(m, "pos");
-        if (!pos) {
-            RLogger("SitRespCmd").error("Sit reply dropped, bad seat: " + m.dump());
-            return;
-        }
-        if (auto room = r::roomId(m)) inject<Lobby>().setRoomId(*room);
-        inject<GameManager>().sit(*pos, TableRecords::flag(m, "owner"), json::object(m, "me"));
+        if (!m.pos) return;  // logged where it was read
+        if (m.roomId) inject<Lobby>().setRoomId(*m.roomId);
+        inject<GameManager>().sit(*m.pos, m.owner, m.me);
         return;
     }
     const std::string sorry = "Üzgünüz";

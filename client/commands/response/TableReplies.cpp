@@ -7,10 +7,4 @@ namespace okey::table_replies {
 
 std::string myChipsText() { return UIUtils::currency(UserInfo::myChips); }
 
-std::optional<std::int32_t> roomId(const Json& m) {
-    auto v = json::integer(m, "roomId");
-    if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(*v);
-}
-
 }  // namespace okey::table_replies

@@ -1,21 +1,20 @@
 #include "commands/response/TakeTileRespCmd.h"
 
-#include "commands/response/TableReplies.h"
+#include "constants/Results.h"
 #include "models/GameManager.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
 
 void TakeTileRespCmd::execute() {
-    const Json& m = event().message;
-    const auto result = table_replies::result(m);
-    if (result == 0) {
-        inject<GameManager>().tileTake(m);
+    const auto& m = event().as<TakeTileMsg>();
+    const auto result = m.result;
+    if (result == Results::SUCCESS) {
+        if (m.take) inject<GameManager>().tileTake(*m.take);
     } else if (result != 1 && result != 1001 && result != 1002) {
-        const Json* msg = json::field(m, "msg");
-        RLogger("TakeTileRespCmd").error("onGameTakeTile | resultCode: " + table_replies::resultText(m) +
-                                         " msg: " + (msg ? (msg->is_string() ? msg->get<std::string>() : msg->dump())
-                                                         : std::string("null")));
+        RLogger("TakeTileRespCmd").error("onGameTakeTile | resultCode: " +
+                                         (result ? std::to_string(*result) : std::string("null")) +
+                                         " msg: " + m.msg);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "commands/response/ThrowTileRespCmd.h"
 
-#include "commands/response/TableReplies.h"
+#include "constants/Results.h"
 #include "models/GameManager.h"
 
 namespace okey {
 
 void ThrowTileRespCmd::execute() {
-    const auto result = table_replies::result(event().message);
-    if (result == 0 || result == 1004) inject<GameManager>().tileThrow(event().message);
+    const auto& m = event().as<ThrowTileMsg>();
+    if (m.result == Results::SUCCESS || m.idleThrow) inject<GameManager>().tileThrow(m);
 }
 
 }  // namespace okey

@@ -245,6 +245,29 @@ TEST_F(Seats, LookupsAndChipUpdatesFindOnlySeatedPlayers) {
     EXPECT_EQ((*game().getPlayer(2))["userId"], "2");
 }
 
+// The seated list keeps the order received and then of arrival, not of seats; the typed seats
+// and the list always tell the same table.
+TEST_F(Seats, TheSeatedListKeepsTheOrderOfArrivalAndMatchesTheSeats) {
+    server(joinReply(0, 0, {record("100", 0, "Ayşe"), record("3", 3, "Cem")}, {record("2", -1, "Banu")}));
+    server({{"k", "cad"}, {"player", record("2", 1, "Banu")}});
+    server({{"k", "cae"}, {"from", 3}, {"ownerUid", "100"}});
+    server({{"k", "cad"}, {"player", record("3", 2, "Cem")}});
+    std::vector<std::string> uids;
+    for (const Json& p : game().players()) uids.push_back(p["uid"]);
+    EXPECT_EQ(uids, (std::vector<std::string>{"100", "2", "3"}));
+    EXPECT_TRUE(game().spectators().empty());
+    for (int seat = 0; seat < 4; ++seat) {
+        const TablePlayer* typed = game().seatedAt(seat);
+        const Json* record = game().getPlayer(seat);
+        ASSERT_EQ(typed == nullptr, record == nullptr) << "seat " << seat;
+        if (typed) {
+            EXPECT_EQ((*record)["uid"], typed->uid) << "seat " << seat;
+        }
+    }
+    EXPECT_EQ(game().seatedAt(2)->name, "Cem");
+    EXPECT_EQ(game().seatedAt(3), nullptr);
+}
+
 TEST_F(Seats, ATableOfSeveralHandsIsInTheMiddleOnlyBetweenItsFirstAndLastHand) {
     for (auto [count, current, middle] : {std::tuple{3, 1, true}, {3, 0, false}, {3, 3, false}, {0, 1, false}}) {
         game().joinGame(1, 0, 0, 0, 0, Json::array(), Json::array(), false, false, false, count, current, false);

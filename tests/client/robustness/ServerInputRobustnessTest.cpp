@@ -1,7 +1,8 @@
 // Hostile server input through the app's own context: every routed code, in every table state,
 // with each field removed, nulled, retyped or pushed out of range, with its frame cut short or
 // broken, and with seeded random values. Nothing may throw or crash (the sanitizers watch), the
-// connection stays up, and the frame after each bad one still gets through.
+// connection stays up, the frame after each bad one still gets through, and the table keeps its
+// own rules after every one.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -434,6 +435,31 @@ protected:
         if (!expectTrace.empty()) {
             EXPECT_TRUE(log_.contains(expectTrace)) << what << " left no trace";
         }
+        expectTableHolds(what);
+    }
+
+    // The table's own rules, whatever arrived: at most four seated, one record per seat, one
+    // record per player (seated or watching), and no count below zero.
+    void expectTableHolds(const std::string& what) {
+        auto& g = game();
+        const Json& seated = g.players();
+        EXPECT_LE(g.numPlayers(), 4) << what;
+        EXPECT_EQ(static_cast<std::size_t>(g.numPlayers()), seated.size()) << what;
+        std::set<std::int64_t> seats;
+        std::set<std::string> uids;
+        for (const Json& p : seated) {
+            const auto seat = json::integer(p, "pos");
+            EXPECT_TRUE(seat && *seat >= 0 && *seat <= 3) << what << ": a seated record without a seat";
+            if (seat) {
+                EXPECT_TRUE(seats.insert(*seat).second) << what << ": two records on seat " << *seat;
+            }
+            EXPECT_TRUE(uids.insert(json::text(p, "uid", "")).second) << what << ": a player seated twice";
+        }
+        for (const Json& s : g.spectators())
+            EXPECT_TRUE(uids.insert(json::text(s, "uid", "")).second) << what << ": a player listed twice";
+        EXPECT_GE(GameVars::pileCount, 0) << what;
+        EXPECT_GE(g.turnCount(), 0) << what;
+        EXPECT_GE(g.currentTurn(), 0) << what;
     }
 
     // Each field of each message removed and set to every odd value for its kind.
@@ -588,6 +614,49 @@ TEST_F(ServerInputRobustness, LongListsAndRepeatedPushes) {
             hostile(s, frame("cad", {{"player", seated("9", i % 4, "Can")}}), "sits", false);
             hostile(s, frame("bab", {{"result", 1004}, {"token", i}, {"nextPos", i % 4}}), "throws", false);
         }
+    }
+}
+
+// Records that contradict the table or each other: the first word on a seat and on a player
+// holds, the rest is left out, and the next deal counts the tiles from the players really seated.
+TEST_F(ServerInputRobustness, ContradictingRecordsLeaveTheTableWhole) {
+    Json many = Json::array();
+    for (int i = 0; i < 300; ++i) many.push_back(seated(std::to_string(i), i % 4, "P"));
+    Json sameSeat = players();
+    sameSeat.push_back(seated("8", 1, "Efe"));
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, Json>> messages;  // after a join with me at 0 and "7" at 1
+        int seated;
+        std::size_t watching;
+    };
+    auto joinWith = [](Json list) {
+        Json j = joinReply(0, false);
+        j["players"] = std::move(list);
+        return j;
+    };
+    const std::vector<Case> cases = {
+        {"300 seated records", {{"aac", joinWith(many)}}, 4, 1},
+        {"two records on one seat", {{"aac", joinWith(sameSeat)}}, 2, 1},
+        {"a sit onto a taken seat", {{"cad", {{"player", seated("9", 1, "Can")}}}}, 2, 1},
+        {"the same player sitting twice",
+         {{"cad", {{"player", seated("9", 2, "Can")}}}, {"cad", {{"player", seated("9", 3, "Can")}}}}, 3, 0},
+        {"a seated player sitting again", {{"cad", {{"player", seated("7", 2, "Ali V.")}}}}, 2, 1},
+        {"a seated player coming to watch", {{"caa", {{"player", seated("7", -1, "Ali V.")}}}}, 2, 1},
+        {"a spectator twice in the list", {{"aac", [&] {
+             Json j = joinReply(0, false);
+             j["spectators"].push_back(seated("9", -1, "Can"));
+             return j;
+         }()}}, 2, 1},
+    };
+    for (const auto& tc : cases) {
+        entered_.reset();
+        enter(State::AtTable);
+        for (const auto& [code, msg] : tc.messages) hostile(State::AtTable, frame(code, msg), tc.what, false);
+        EXPECT_EQ(game().numPlayers(), tc.seated) << tc.what;
+        EXPECT_EQ(game().spectators().size(), tc.watching) << tc.what;
+        hostile(State::AtTable, frame("cac", dealPush(0, 15)), std::string(tc.what) + ", then a deal", false);
+        EXPECT_EQ(GameVars::pileCount, GameVars::pileCountAtDeal(tc.seated)) << tc.what;
     }
 }
 

@@ -52,6 +52,43 @@ TEST_F(AccountModelTest, LeaderboardRaisesItsEvent) {
     EXPECT_EQ(user().leaderboard().size(), 1u);
 }
 
+TEST_F(AccountModelTest, FriendOperationsAnswerOnTheAccount) {
+    EXPECT_FALSE(user().isMyFriend("2")) << "no roster yet";
+    EXPECT_EQ(user().getFriend("2"), nullptr);
+    user().initFriends(Json::parse(R"({"online": [{"name": "Ali Kaya", "uid": "2", "chips": 50, "fType": 0, "status": 1}],
+        "offline": [{"name": "Can", "uid": 3, "chips": 10, "fType": 1, "lastSeen": "dün"}]})"));
+    EXPECT_TRUE(user().isMyFriend("2"));
+    EXPECT_TRUE(user().isMyFriend("3")) << "a numeric uid is kept as text";
+    EXPECT_FALSE(user().isMyFriend(UserInfo::fbId)) << "the own entry is no friend";
+    ASSERT_NE(user().getFriend("2"), nullptr);
+    EXPECT_EQ(user().getFriend("2")->name, "Ali Kaya");
+    EXPECT_EQ(user().getFriendType("2"), FriendTypes::FACEBOOK);
+    EXPECT_EQ(user().getFriendType("3"), FriendTypes::INGAME);
+    EXPECT_EQ(user().getFriendType("9"), FriendTypes::NONE);
+    EXPECT_EQ(user().onlines().size(), 1u);
+    EXPECT_EQ(user().offlines().size(), 1u);
+    EXPECT_EQ(user().friends().size(), 3u) << "the two friends and the own entry";
+
+    user().addFriend(Json{{"uid", "4"}, {"name", "Ece"}, {"chips", 5}});
+    EXPECT_EQ(user().getFriendType("4"), FriendTypes::INGAME);
+    user().friendStatusChanged("3", 2, 7, 99.0);
+    EXPECT_EQ(user().getFriend("3")->status, 2);
+    user().removeFriend("2");
+    EXPECT_FALSE(user().isMyFriend("2"));
+    EXPECT_EQ(user().getFriendLeaderboard().front()->uid, "3");
+
+    // The steps of a status change, one by one.
+    EXPECT_TRUE(user().userWentOffline("3"));
+    EXPECT_FALSE(user().userWentOffline("3")) << "already offline";
+    EXPECT_EQ(user().offlines().back()->uid, "3");
+    user().removeUserFromOfflines("3");
+    EXPECT_TRUE(user().offlines().empty());
+    user().updateFriendStatus("3", 1, 9, 7.0);
+    user().updateFriendStatus("99", 1, 9, 7.0);  // no friend: nothing to write
+    EXPECT_EQ(user().getFriend("3")->roomId, 9);
+    EXPECT_EQ(user().getFriend("3")->chips, 7);
+}
+
 TEST(VersionTrackerTest, ComparesPartsAsNumbers) {
     struct Case {
         const char* running;

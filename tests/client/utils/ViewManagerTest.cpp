@@ -184,10 +184,9 @@ TEST_F(ViewManagerTest, QueueWaitsForAFirstViewThatNeverCloses) {
 }
 
 TEST_F(ViewManagerTest, UnmappedKeysDoNothing) {
-    EXPECT_EQ(vm.getView(ViewKeys::GAME), nullptr);  // no class yet
-    vm.openView(ViewKeys::GAME);
-    vm.closeView(ViewKeys::GAME);
-    EXPECT_FALSE(vm.isOpen(ViewKeys::GAME));
+    EXPECT_EQ(vm.getView("nonsense"), nullptr);
+    vm.openView("nonsense");
+    vm.closeView("nonsense");
     EXPECT_FALSE(vm.isOpen("nonsense"));
 }
 

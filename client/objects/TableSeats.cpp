@@ -1,0 +1,50 @@
+#include "objects/TableSeats.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace okey {
+
+namespace {
+
+bool isSeat(int seat) { return seat >= 0 && seat < TableSeats::COUNT; }
+
+}  // namespace
+
+bool TableSeats::seat(TablePlayer player) {
+    const int s = player.pos;
+    if (!isSeat(s) || seats_[static_cast<std::size_t>(s)] || find(player.uid)) return false;
+    seats_[static_cast<std::size_t>(s)] = std::move(player);
+    order_.push_back(s);
+    return true;
+}
+
+std::optional<TablePlayer> TableSeats::unseat(int seat) {
+    if (!isSeat(seat) || !seats_[static_cast<std::size_t>(seat)]) return std::nullopt;
+    std::optional<TablePlayer> out = std::exchange(seats_[static_cast<std::size_t>(seat)], std::nullopt);
+    order_.erase(std::ranges::find(order_, seat));
+    return out;
+}
+
+void TableSeats::clear() {
+    seats_ = {};
+    order_.clear();
+}
+
+const TablePlayer* TableSeats::at(int seat) const {
+    if (!isSeat(seat)) return nullptr;
+    const auto& s = seats_[static_cast<std::size_t>(seat)];
+    return s ? &*s : nullptr;
+}
+
+TablePlayer* TableSeats::at(int seat) { return const_cast<TablePlayer*>(std::as_const(*this).at(seat)); }
+
+const TablePlayer* TableSeats::find(std::string_view uid) const {
+    for (const auto& s : seats_)
+        if (s && s->uid == uid) return &*s;
+    return nullptr;
+}
+
+TablePlayer* TableSeats::find(std::string_view uid) { return const_cast<TablePlayer*>(std::as_const(*this).find(uid)); }
+
+}  // namespace okey

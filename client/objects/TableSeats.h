@@ -1,0 +1,39 @@
+#pragma once
+// The four seats of a table: each empty or holding one player, no player on two seats, and the
+// order in which the players came (the order the seated list is shown in).
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "objects/TablePlayer.h"
+
+namespace okey {
+
+class TableSeats {
+public:
+    static constexpr int COUNT = 4;
+
+    // Seats the player at its pos. Refused, changing nothing, when pos is no seat, the seat is
+    // taken or the uid sits already.
+    bool seat(TablePlayer player);
+    // Takes the player off a seat; none when the seat is empty or no seat.
+    std::optional<TablePlayer> unseat(int seat);
+    void clear();
+
+    const TablePlayer* at(int seat) const;
+    TablePlayer* at(int seat);
+    const TablePlayer* find(std::string_view uid) const;
+    TablePlayer* find(std::string_view uid);
+    int count() const { return static_cast<int>(order_.size()); }
+    bool empty() const { return order_.empty(); }
+    // The taken seats in the order their players came.
+    const std::vector<int>& order() const { return order_; }
+    const std::array<std::optional<TablePlayer>, COUNT>& seats() const { return seats_; }
+
+private:
+    std::array<std::optional<TablePlayer>, COUNT> seats_;
+    std::vector<int> order_;
+};
+
+}  // namespace okey

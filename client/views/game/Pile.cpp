@@ -1,0 +1,60 @@
+#include "views/game/Pile.h"
+
+#include "constants/PlayerState.h"
+#include "game/GameVars.h"
+
+namespace okey {
+
+void Pile::clear() { removeChildren(); }
+
+TilePtr Pile::getTopmost() const {
+    if (numChildren() == 0) return nullptr;
+    return std::dynamic_pointer_cast<Tile>(childPtrAt(numChildren() - 1));
+}
+
+void Pile::tileThrown(const TilePtr& tile) {
+    if (!tile) {
+        logger.error("Error at tile thrown. no tile");
+        return;
+    }
+    if (const int n = numChildren(); n > 0) {
+        childAt(n - 1)->touchable = false;
+        if (n >= 2) childAt(n - 2)->visible = false;
+    }
+    tile->setScale(TOP_SCALE);
+    tile->setPosition(0, 0);
+    tile->visible = true;
+    addChild(tile);
+}
+
+void Pile::restorePile(std::span<const int> tileIds) {
+    removeChildren();
+    std::vector<int> ids;
+    for (int id : tileIds)
+        if (id >= 0 && id <= 105) ids.push_back(id);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto tile = std::make_shared<Tile>(ids[i]);
+        const bool top = i + 1 == ids.size();
+        tile->setScale(top ? TOP_SCALE : 1.f);
+        tile->touchable = top && pos_ == 0 && GameVars::playerState == PlayerState::CAN_TAKE;
+        addChild(tile);
+    }
+}
+
+TilePtr Pile::popTile() {
+    auto top = getTopmost();
+    if (!top) return nullptr;
+    removeChild(*top);
+    top->setScale(1);
+    return top;
+}
+
+void Pile::removeTile(const TilePtr& tile) {
+    if (!tile || tile->parent() != this) {
+        logger.warn("Pile doesn't have this tile.");
+        return;
+    }
+    removeChild(*tile);
+}
+
+}  // namespace okey

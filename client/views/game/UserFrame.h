@@ -1,0 +1,103 @@
+#pragma once
+// One seat of the table, at one screen seat for the whole run: the seated player's round picture,
+// short name and chips, or "BOŞ" with a sit button when the player may take the seat; the gift
+// button, the double mark, the turn ring and the last gift received. A touch on the frame asks for
+// the player's profile. Its parts are built the first time it reaches the display.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "objects/TablePlayer.h"
+#include "platform/core/Signal.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "views/game/RoundedTimer.h"
+
+namespace platform::ui {
+class Button;
+}
+
+namespace okey {
+
+class FBImageLoader;
+class PixelMaskDisplayObject;
+
+class UserFrame : public platform::display::Sprite {
+public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr const char* EMPTY_NAME = "BOŞ";
+    static constexpr int NAME_LENGTH = 9;
+    // Design size of the frame's background.
+    static constexpr float WIDTH = 240, HEIGHT = 90;
+
+    explicit UserFrame(int pos);
+    ~UserFrame() override;
+
+    int pos() const { return pos_; }
+    const std::optional<Json>& player() const { return player_; }
+    // A record seats the player there (and shows the frame); nullopt empties the seat.
+    void setPlayer(std::optional<Json> record);
+    bool isEmpty() const { return !player_; }
+    std::string uid() const;  // "" for an empty seat
+    // The seat as the profile card reads it; nullopt for an empty seat.
+    std::optional<TablePlayer> tablePlayer() const;
+
+    double chips() const { return chips_; }
+    void setChipsShown(double value);
+
+    void chat(const std::string& message);
+    void clean(bool hideAsWell = false);
+    void prepareForNewGame();
+    void activate();
+    void deactivate();
+    bool active() const;
+    void updateProgress(double progress);
+    void updateBalance(double change);
+    void setChips(double value);
+    void wentDouble();
+    void addGift(platform::display::NodePtr image);
+    void clearGifts();
+
+    // The gift holder at the picture's centre; gifts fly from and to it.
+    platform::display::Sprite& giftContainer() { return *giftContainer_; }
+    RoundedTimer& ring() { return *ring_; }
+
+    platform::core::Signal<int> sitSignal;
+    platform::core::Signal<int, const Json&> giftSignal;
+    platform::core::Signal<const std::string&> getProfileSignal;
+
+    std::string_view kind() const override { return "UserFrame"; }
+
+private:
+    void build();
+    void showTexts();
+    void loadPicture();
+    void pictureArrived(const std::shared_ptr<FBImageLoader>& loader);
+    void removePicture();
+    void refreshSitButton();
+    void onBackgroundTouch(platform::core::DispatchEvent& e);
+
+    int pos_;
+    std::optional<Json> player_;
+    double chips_ = 0;
+    bool built_ = false;
+
+    std::shared_ptr<platform::display::Image> background_;
+    std::shared_ptr<platform::display::TextField> name_, chipsText_;
+    std::shared_ptr<platform::ui::Button> sitButton_, giftButton_;
+    std::shared_ptr<RoundedTimer> ring_;
+    std::shared_ptr<PixelMaskDisplayObject> picture_;
+    std::shared_ptr<platform::display::Image> doubleIcon_;
+    std::shared_ptr<platform::display::Sprite> balloon_;
+    std::shared_ptr<platform::display::Sprite> giftContainer_;
+    std::shared_ptr<FBImageLoader> loader_;
+    platform::core::Connection loaderDone_;
+};
+
+using UserFramePtr = std::shared_ptr<UserFrame>;
+
+}  // namespace okey

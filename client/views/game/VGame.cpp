@@ -1,0 +1,453 @@
+#include "views/game/VGame.h"
+
+#include <utility>
+
+#include "constants/AppConstants.h"
+#include "constants/MyFonts.h"
+#include "constants/ViewKeys.h"
+#include "game/GameLayers.h"
+#include "game/GameTextures.h"
+#include "models/UserInfo.h"
+#include "objects/TableRecords.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Stage.h"
+#include "platform/ui/Button.h"
+#include "utils/UIUtils.h"
+#include "utils/ViewManager.h"
+
+namespace okey {
+
+namespace display = platform::display;
+
+namespace {
+
+float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
+double toDesign(float stageUnits) { return static_cast<double>(stageUnits) * AppConstants::SCALE_FACTOR; }
+
+// The visible screen in stage units; the design table without a runtime.
+display::Rect screen() {
+    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().visibleRect();
+    return {0, 0, du(960), du(640)};
+}
+
+float stageWidth() {
+    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().stageWidth();
+    return du(960);
+}
+
+// Middle of the table, design units: the background, the indicator and the deck beside it.
+constexpr display::Rect MID_BG{310, 145, 300, 130};
+constexpr float INDICATOR_X = 402;
+constexpr float WIGGLE_X = 320;
+constexpr float TILE_W = 72, TILE_H = 90;
+// Rack along the bottom, below the player's frame.
+constexpr float RACK_WIDTH = 916, RACK_Y = 430;
+// Tiles lie a little inside their pile's background.
+constexpr float PILE_INSET_X = 4, PILE_INSET_Y = 5;
+constexpr float INFO_SCALE = 0.8f;
+
+std::shared_ptr<display::Sprite> layer(const char* name, bool touchable = true) {
+    auto s = std::make_shared<display::Sprite>();
+    s->name = name;
+    s->touchable = touchable;
+    return s;
+}
+
+std::string joinOptions(bool gostergeli, bool quick, bool secure) {
+    std::string line;
+    auto add = [&](const char* option) {
+        if (!line.empty()) line += " - ";
+        line += option;
+    };
+    if (gostergeli) add(VGame::OPTION_GOSTERGELI);
+    if (quick) add(VGame::OPTION_QUICK);
+    if (secure) add(VGame::OPTION_SECURE);
+    return line;
+}
+
+}  // namespace
+
+VGame::VGame() = default;
+
+VGame::~VGame() {
+    if (auto* runtime = platform::core::Runtime::current()) {
+        auto& juggler = runtime->juggler();
+        for (auto* t : {throwTween_.get(), takeTween_.get(), wiggleTween_.get()})
+            if (t) juggler.remove(*t);
+    }
+}
+
+void VGame::build() {
+    built_ = true;
+    const display::Rect s = screen();
+
+    // 1. The table.
+    background_ = std::make_shared<display::Image>(UIUtils::texture("game_table"));
+    background_->name = "gameTable";
+    background_->touchable = false;
+    background_->setPosition((stageWidth() - background_->width()) / 2, 0);
+    addChild(background_);
+
+    // 2. The pile backgrounds and the throw area: four of them wide, from one left of pile 1's.
+    dropLayer_ = layer("dropLayer");
+    for (int k = 0; k < 4; ++k) {
+        auto bg = std::make_shared<display::Image>(UIUtils::texture("tile_pile_" + std::to_string(k)));
+        bg->name = "pileBg" + std::to_string(k);
+        bg->touchable = false;
+        bg->setPosition(du(GameConstants::throwPositions[k].x), du(GameConstants::throwPositions[k].y));
+        pileBackgrounds_[k] = bg;
+        dropLayer_->addChild(bg);
+    }
+    const auto& pile1 = *pileBackgrounds_[1];
+    throwArea_ = std::make_shared<display::Quad>(pile1.width() * 4, pile1.height());
+    throwArea_->name = "myThrowArea";
+    throwArea_->setPosition(pile1.x - pile1.width(), pile1.y);
+    throwArea_->visible = false;
+    throwArea_->touchable = false;
+    dropLayer_->addChild(throwArea_);
+    addChild(dropLayer_);
+
+    // 3. The seat frames, the side seats pinned to the screen's edges.
+    auto& fp = GameConstants::framePositions;
+    fp[0].x = fp[2].x = static_cast<float>((toDesign(stageWidth()) - UserFrame::WIDTH) / 2);
+    fp[1].x = static_cast<float>(toDesign(s.right()) - 260);
+    fp[3].x = static_cast<float>(toDesign(s.left()) + 10);
+    fp[2].y = static_cast<float>(10 + toDesign(s.top()));
+    frameLayer_ = layer("frameLayer");
+    for (int u = 0; u < 4; ++u) {
+        frames_[u] = std::make_shared<UserFrame>(u);
+        frames_[u]->name = "userFrame" + std::to_string(u);
+        frames_[u]->setPosition(du(fp[u].x), du(fp[u].y));
+        frameLayer_->addChild(frames_[u]);
+    }
+    addChild(frameLayer_);
+
+    // 4. The rack.
+    initIstaka();
+
+    // 5. TODO(component): the start notifier, over the rack's area.
+
+    // 6. The piles over their backgrounds.
+    pileLayer_ = layer("pileLayer");
+    for (int k = 0; k < 4; ++k) {
+        piles_[k] = std::make_shared<Pile>(k);
+        piles_[k]->name = "pile" + std::to_string(k);
+        piles_[k]->setPosition(du(GameConstants::throwPositions[k].x + PILE_INSET_X),
+                               du(GameConstants::throwPositions[k].y + PILE_INSET_Y));
+        pileLayer_->addChild(piles_[k]);
+    }
+    addChild(pileLayer_);
+
+    // 7. Cost above pot at the screen's top right.
+    infoLayer_ = layer("gameInfoLayer", false);
+    auto infoBg = std::make_shared<display::Image>(UIUtils::texture("game_info_cost_bg"));
+    infoBg->name = "gameInfoBg";
+    infoLayer_->addChild(infoBg);
+    costText_ = UIUtils::createTextField(200, 44, 20, 6, 26, 0xFFFFFF);
+    costText_->name = "costText";
+    infoLayer_->addChild(costText_);
+    potText_ = UIUtils::createTextField(200, 44, 20, 50, 26, 0xFFD54A);
+    potText_->name = "potText";
+    infoLayer_->addChild(potText_);
+    // Drawn smaller than its picture, so it stays clear of the top right pile on a narrow screen.
+    infoLayer_->setScale(INFO_SCALE);
+    infoLayer_->setPosition(s.right() - infoBg->width() * INFO_SCALE, s.top());
+    addChild(infoLayer_);
+
+    // 8. The middle, with the count on the deck and the options line under it.
+    buildMiddle();
+
+    // 9. The buttons.
+    buildButtons();
+
+    // 10.-11. Flights of tiles and gifts.
+    animateLayer_ = layer("animateLayer", false);
+    addChild(animateLayer_);
+    giftLayer_ = layer("giftLayer", false);
+    addChild(giftLayer_);
+
+    // 12. The tile rotater.
+    rotater_ = std::make_shared<TileRotater>();
+    rotater_->name = "tileRotater";
+    rotater_->visible = false;
+    addChild(rotater_);
+
+    // 13.-14. TODO(component): the alert, and the in-game menu at the screen's top left.
+
+    // 15. The dragged tile lies above everything.
+    dragLayer_ = layer("dragLayer");
+    dragLayer_->setPosition(s.left(), s.top());
+    addChild(dragLayer_);
+}
+
+void VGame::buildMiddle() {
+    middle_ = layer("middleGroupLayer");
+    auto bg = std::make_shared<display::Image>(UIUtils::texture("game_mid_tiles_bg"));
+    bg->name = "middleBg";
+    bg->setPosition(du(MID_BG.x), du(MID_BG.y));
+    middle_->addChild(bg);
+
+    const float tileY = GameConstants::DECK_POSITION.y;
+    auto place = std::make_shared<display::Image>(GameTextures::get(GameTextures::TILE_BG));
+    place->name = "gostergePlace";
+    place->setPosition(du(INDICATOR_X), du(tileY));
+    middle_->addChild(place);
+    gostergeHolder_ = layer("gostergeHolder", false);
+    gostergeHolder_->setPosition(du(INDICATOR_X), du(tileY));
+    middle_->addChild(gostergeHolder_);
+    // The wiggle's copy turns about its centre.
+    wiggleHolder_ = layer("gostergeWiggleHolder", false);
+    wiggleHolder_->setPosition(du(WIGGLE_X + TILE_W / 2), du(tileY + TILE_H / 2));
+    middle_->addChild(wiggleHolder_);
+
+    deck_ = std::make_shared<platform::ui::Button>();
+    deck_->setDefaultSkin(std::make_shared<display::Image>(GameTextures::get(GameTextures::TILE_BG)));
+    deck_->setPosition(du(GameConstants::DECK_POSITION.x), du(tileY));
+    deck_->name = "deck";
+    deck_->touchable = false;
+    deck_->setDownScale(1);
+    middle_->addChild(deck_);
+    endingLayer_ = layer("endingLayer");
+    endingLayer_->setPosition(du(GameConstants::DECK_POSITION.x), du(tileY));
+    middle_->addChild(endingLayer_);
+    addChild(middle_);
+
+    countText_ = UIUtils::createTextField(TILE_W, TILE_H, GameConstants::DECK_POSITION.x, tileY, 40, 0x242424);
+    countText_->name = "remainingTiles";
+    addChild(countText_);
+    optionsText_ = UIUtils::createTextField(MID_BG.width + 100, 30, MID_BG.x - 50, MID_BG.bottom() + 2, 24,
+                                            0xFFFFFF);
+    optionsText_->name = "tableOptions";
+    addChild(optionsText_);
+}
+
+void VGame::buildButtons() {
+    const display::Rect s = screen();
+    buttonsLayer_ = layer("buttonsLayer");
+    menuButton_ = UIUtils::createButton("game_button_back", 0, 0);
+    menuButton_->name = "menuButton";
+    menuButton_->setPosition(s.left(), s.top());
+    menuButton_->triggered.connect([] {
+        // TODO(component): shows the in-game menu.
+    }).release();
+    buttonsLayer_->addChild(menuButton_);
+
+    chatButton_ = UIUtils::createButton("game_button_chat", 0, 0);
+    chatButton_->name = "chatButton";
+    chatButton_->setPosition(s.right() - chatButton_->width(), (du(640) - chatButton_->height()) / 2);
+    chatButton_->triggered.connect([this] {
+        unread_ = 0;
+        unreadText_->setText("");
+        unreadBadge_->visible = false;
+        ViewManager::instance().openView(ViewKeys::CHAT);
+    }).release();
+    buttonsLayer_->addChild(chatButton_);
+
+    unreadBadge_ = layer("unreadBadge", false);
+    auto badgeBg = std::make_shared<display::Image>(UIUtils::texture("chat_notif_bg"));
+    unreadBadge_->addChild(badgeBg);
+    unreadText_ = UIUtils::createTextField(40, 40, 0, 0, 22, 0xFFFFFF);
+    unreadText_->name = "unreadCount";
+    unreadBadge_->addChild(unreadText_);
+    unreadBadge_->setPosition(chatButton_->x + chatButton_->width() - badgeBg->width() * 0.75f,
+                              chatButton_->y - badgeBg->height() / 4);
+    unreadBadge_->visible = false;
+    buttonsLayer_->addChild(unreadBadge_);
+
+    doubleButton_ = UIUtils::createButton("game_button_double", 0, 0);
+    doubleButton_->name = "doubleButton";
+    doubleButton_->setPosition(s.left(), (du(640) - doubleButton_->height()) / 2);
+    doubleButton_->visible = false;
+    doubleButton_->triggered.connect([this] { onDoubleButton(); }).release();
+    buttonsLayer_->addChild(doubleButton_);
+
+    thrownTilesButton_ = UIUtils::createButton("game_button_show_tiles", 0, 0);
+    thrownTilesButton_->name = "thrownTilesButton";
+    thrownTilesButton_->setPosition(doubleButton_->x, doubleButton_->y);
+    thrownTilesButton_->visible = false;
+    thrownTilesButton_->triggered.connect([this] { onThrownTilesButton(); }).release();
+    buttonsLayer_->addChild(thrownTilesButton_);
+    addChild(buttonsLayer_);
+}
+
+void VGame::initIstaka() {
+    if (istaka_) return;
+    istaka_ = std::make_shared<Istaka>();
+    istaka_->name = "istaka";
+    istaka_->setPosition((stageWidth() - du(RACK_WIDTH)) / 2, du(RACK_Y));
+    addChild(istaka_);
+}
+
+void VGame::registerLayers() {
+    auto fill = [](auto& entry, const auto& value) {
+        if (!entry) entry = value;
+    };
+    if (!GameLayers::game) GameLayers::game = std::static_pointer_cast<VGame>(ptr());
+    fill(GameLayers::istaka, istaka_);
+    fill(GameLayers::dropLayer, dropLayer_);
+    if (!GameLayers::myThrowArea) GameLayers::myThrowArea = throwArea_;
+    fill(GameLayers::frameLayer, frameLayer_);
+    fill(GameLayers::pileLayer, pileLayer_);
+    if (!GameLayers::takePile) GameLayers::takePile = piles_[Piles::BOTTOM_LEFT];
+    fill(GameLayers::gameInfoLayer, infoLayer_);
+    fill(GameLayers::middleGroupLayer, middle_);
+    fill(GameLayers::endingLayer, endingLayer_);
+    fill(GameLayers::buttonsLayer, buttonsLayer_);
+    fill(GameLayers::animateLayer, animateLayer_);
+    fill(GameLayers::giftLayer, giftLayer_);
+    fill(GameLayers::dragLayer, dragLayer_);
+    GameLayers::gameLayersCreated = true;
+}
+
+// --- open and close ---
+
+void VGame::onRegister() {
+    if (!built_) build();
+    registerLayers();
+    // TODO(component): `prepare` of the notifier clears its after-hand and auto-start flags.
+    showAllPiles();
+    // TODO(component): the end-of-hand animation's completion runs onEndingComplete.
+}
+
+void VGame::onRemove() {
+    // TODO(component): detach from the end-of-hand animation's completion.
+    // A table left during the end-of-hand display must not carry it to the next table.
+    ending_ = false;
+    lastWinner_ = Json();
+    removeDraggingTile();
+    cleanGameArea();
+    for (auto& f : frames_) f->clean();
+    activeFrame_ = nullptr;
+    startingPlayers_.clear();
+    landThrowFlight();
+    stopTakeFlight();
+    animateLayer_->removeChildren();
+    giftLayer_->removeChildren();
+    // TODO(component): hide the thrown-tiles viewer and the gift picker.
+    doubleButton_->visible = false;
+    thrownTilesButton_->visible = false;
+    // TODO(component): hide the in-game menu.
+}
+
+// --- seats ---
+
+int VGame::uiSeat(int serverSeat) const {
+    if (serverSeat < 0 || serverSeat > 3) return -1;
+    const int from = viewpoint() >= 0 && viewpoint() <= 3 ? viewpoint() : 0;
+    return ((serverSeat - from) % 4 + 4) % 4;
+}
+
+int VGame::serverSeatAt(int ui) const {
+    if (ui < 0 || ui > 3) return -1;
+    return (ui + laidOutViewpoint_) % 4;
+}
+
+UserFrame* VGame::frameAt(int ui) const { return ui >= 0 && ui <= 3 && frames_[ui] ? frames_[ui].get() : nullptr; }
+
+Pile* VGame::pileAt(int pile) const { return pile >= 0 && pile <= 3 && piles_[pile] ? piles_[pile].get() : nullptr; }
+
+display::Point VGame::frameCentre(int ui) const {
+    const auto* frame = frameAt(ui);
+    if (!frame) return {};
+    const float tileW = du(TILE_W), tileH = du(TILE_H);
+    // Whole design units, as the flights were laid out.
+    const float halfW = du(std::floor(toDesign(frame->width()) / 2)), halfH = du(std::floor(toDesign(frame->height()) / 2));
+    return {frame->x + halfW - tileW / 2, frame->y + halfH - tileH / 2};
+}
+
+void VGame::updatePlayers(const Json& players, int myPosition, int ownerPosition, bool clean) {
+    myPos_ = myPosition >= 0 && myPosition <= 3 ? myPosition : -1;
+    ownerPos_ = ownerPosition >= 0 && ownerPosition <= 3 ? ownerPosition : 0;
+    // TODO(component): tell the notifier whether the player owns the table.
+    // Frames filled from another viewpoint would show players twice: start from empty frames.
+    if (clean || viewpoint() != laidOutViewpoint_)
+        for (auto& f : frames_) f->clean();
+    laidOutViewpoint_ = viewpoint();
+    if (players.is_array()) {
+        for (const auto& record : players) {
+            if (!record.is_object()) continue;
+            const int u = uiSeat(TableRecords::seatOf(record));
+            if (u < 0) continue;
+            frames_[u]->setPlayer(record);
+            frames_[u]->visible = true;
+        }
+    }
+    // TODO(component): with no hand running and the player owning the table, the notifier waits
+    // for players (state 0).
+}
+
+void VGame::ownerChanged(int newPos) {
+    ownerPos_ = newPos >= 0 && newPos <= 3 ? newPos : ownerPos_;
+    // TODO(component): tell the notifier whether the player now owns the table.
+    // A watcher sees the table from the owner's seat: the frames follow the new owner at once,
+    // so a departure or a sit that follows finds the right frame.
+    if (myPos_ == -1 && viewpoint() != laidOutViewpoint_) remapFrames();
+}
+
+void VGame::remapFrames() {
+    std::vector<Json> seated;
+    for (auto& f : frames_)
+        if (f->player()) seated.push_back(*f->player());
+    for (auto& f : frames_) f->clean();
+    laidOutViewpoint_ = viewpoint();
+    for (auto& record : seated) {
+        const int u = uiSeat(TableRecords::seatOf(record));
+        if (u >= 0) frames_[u]->setPlayer(std::move(record));
+    }
+    activeFrame_ = nullptr;
+}
+
+void VGame::playerLeft(int pos, bool inGame) {
+    if (pos < 0 || pos > 3) {
+        logger.error("Exception at playerLeft! seat " + std::to_string(pos));
+        return;
+    }
+    // The frame that shows the player of that seat; by the mapping when none does.
+    UserFrame* frame = nullptr;
+    for (auto& f : frames_)
+        if (f->player() && TableRecords::seatOf(*f->player()) == pos) frame = f.get();
+    if (!frame) frame = frameAt(uiSeat(pos));
+    if (!frame) return;
+    if (frame == activeFrame_) activeFrame_ = nullptr;
+    frame->clean(inGame);
+}
+
+void VGame::turnChanged(int currentPlayerPos, bool /*isQuick*/) {
+    const int u = uiSeat(currentPlayerPos);
+    activeFrame_ = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        if (i == u) {
+            frames_[i]->activate();
+            activeFrame_ = frames_[i].get();
+        } else {
+            frames_[i]->deactivate();
+        }
+    }
+}
+
+void VGame::updateProgress(double progress) {
+    if (activeFrame_) activeFrame_->updateProgress(progress);
+}
+
+void VGame::reduceGameCostFromAllPlayers(double gameCost, const std::string& /*fbId*/) {
+    for (auto& f : frames_)
+        if (!f->isEmpty()) f->updateBalance(-gameCost);
+}
+
+void VGame::updateGameSettings(double cost, double chestAmount, bool isQuick, bool isGostergeli, int turnCount,
+                               int currentTurn, bool isSecure) {
+    multiHand_ = turnCount > 1;
+    turnCount_ = turnCount;
+    currentTurn_ = currentTurn;
+    secure_ = isSecure;
+    costText_->setText(UIUtils::currencyWithM(cost, 2));
+    potText_->setText(UIUtils::currencyWithM(chestAmount, 2));
+    optionsText_->setText(joinOptions(isGostergeli, isQuick, isSecure));
+}
+
+void VGame::updateRiskAmount(double riskAmount, int length) {
+    if (potText_) potText_->setText(UIUtils::currencyWithM(riskAmount * length, 2));
+}
+
+}  // namespace okey

@@ -1,0 +1,323 @@
+#include "views/game/VGameMediator.h"
+
+#include <cmath>
+
+#include "constants/ViewKeys.h"
+#include "events/AppEvent.h"
+#include "events/PostEvent.h"
+#include "game/GameVars.h"
+#include "models/ChatManager.h"
+#include "models/GameManager.h"
+#include "models/GameTracker.h"
+#include "models/RatingTracker.h"
+#include "models/ServiceManager.h"
+#include "models/User.h"
+#include "models/UserInfo.h"
+#include "net/ConnectionManager.h"
+#include "net/JsonRead.h"
+#include "objects/ChatMessage.h"
+#include "objects/GameEndedInfo.h"
+#include "objects/GiftSent.h"
+#include "objects/GostergeInfo.h"
+#include "objects/TableRecords.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Juggler.h"
+#include "platform/services/AppHost.h"
+#include "utils/ChatUtils.h"
+#include "utils/DeviceUtils.h"
+#include "utils/GenelUtils.h"
+#include "utils/UIUtils.h"
+#include "utils/ViewManager.h"
+
+namespace okey {
+
+namespace {
+
+using platform::mvc::Event;
+
+// Whole ticks of 100 ms for a turn of that many seconds; never none, never a non-number.
+int ticksFor(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return 1;
+    const double ticks = std::ceil(seconds * 10);
+    return ticks > 1e6 ? 1000000 : static_cast<int>(ticks);
+}
+
+}  // namespace
+
+GameManager& VGameMediator::game() const { return inject<GameManager>(); }
+ServiceManager& VGameMediator::service() const { return inject<ServiceManager>(); }
+
+void VGameMediator::onRegister() {
+    auto& gm = game();
+    ViewManager::instance().closeView(ViewKeys::FOOTER);
+    view().onRegister();
+    view().updatePlayers(gm.players(), gm.myPosition(), gm.ownerPosition(), true);
+    view().updateGameSettings(gm.gameCost(), gm.riskAmount(), gm.isQuick(), gm.isGostergeli(), gm.turnCount(),
+                              gm.currentTurn(), gm.isSecure());
+    // The pot is the stake of every seated player, as a departure shows it too.
+    view().updateRiskAmount(gm.riskAmount(), gm.numPlayers());
+    view().updateNotifier(gm.numPlayers());
+    listenToModel();
+    connectView();
+    inject<ConnectionManager>().startPinging();
+    appActive_ = true;
+    DeviceUtils::instance().keepAwake();
+}
+
+void VGameMediator::listenToModel() {
+    listenAs<PostEvent>(PostEvent::PLAYERS_CHANGED, [this](PostEvent& e) {
+        auto& gm = game();
+        const auto* rebuild = std::any_cast<bool>(&e.args);
+        view().updatePlayers(gm.players(), gm.myPosition(), gm.ownerPosition(), rebuild && *rebuild);
+        view().updateRiskAmount(gm.riskAmount(), gm.numPlayers());
+        if (!gm.gameActive()) view().updateNotifier(gm.numPlayers());
+    });
+    listenAs<PostEvent>(PostEvent::PLAYER_LEFT, [this](PostEvent& e) {
+        auto& gm = game();
+        const auto* seat = std::any_cast<int>(&e.args);
+        view().updateRiskAmount(gm.riskAmount(), gm.numPlayers());
+        if (seat && GameManager::isSeat(*seat)) view().playerLeft(*seat, gm.gameActive());
+        else logger.warn("Player left from no seat");
+        view().resetCounter(gm.numPlayers());
+    });
+    listen(PostEvent::CAN_START_GAME, [this](Event&) { refreshNotifier(); });
+    listen(PostEvent::OWNER_CHANGED, [this](Event&) {
+        view().ownerChanged(game().ownerPosition());
+        if (!game().gameActive()) refreshNotifier();
+    });
+    listen(PostEvent::STILL_WAITING_PLAYERS, [this](Event&) { refreshNotifier(); });
+    listen(PostEvent::GAME_STARTED, [this](Event&) { onGameStarted(); });
+    listen(PostEvent::GAME_STARTED_FOR_SPECTATOR, [this](Event&) { onSpectatorGameStarted(); });
+    listen(PostEvent::TURN_CHANGED, [this](Event&) {
+        view().turnChanged(game().currentPlayerPos(), game().isQuick());
+        startTimer(game().turnTime());
+    });
+    listen(PostEvent::MY_TURN, [this](Event&) { view().myTurn(); });
+    listen(PostEvent::STAND, [this](Event&) {
+        if (game().gameActive()) view().hideEmptyFrames();
+    });
+    listen(PostEvent::PLAYERS_LEFT_ME_ALONE, [this](Event&) { onAlone(true); });
+    // The model has ended the hand as not won here; the player is told nothing beyond the alert
+    // of the departures that brought it about.
+    listen(PostEvent::PLAYERS_LEFT_HIM_ALONE, [this](Event&) { onAlone(false); });
+    listenAs<PostEvent>(PostEvent::GAME_ENDED, [this](PostEvent& e) { onGameEnded(e); });
+    listenAs<PostEvent>(PostEvent::SHOW_GOSTERGE, [this](PostEvent& e) { onShowGosterge(e); });
+    listenAs<PostEvent>(PostEvent::WENT_DOUBLE, [this](PostEvent& e) {
+        const auto* seat = std::any_cast<int>(&e.args);
+        if (!seat || !GameManager::isSeat(*seat)) return;
+        view().updateDoubleStatus(*seat, *seat == game().myPosition());
+    });
+    listenAs<PostEvent>(PostEvent::SYSTEM_MESSAGE, [this](PostEvent& e) {
+        if (const auto* text = std::any_cast<std::string>(&e.args)) view().showAlert(*text);
+    });
+    listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) { onChatMessage(e); });
+    listen(PostEvent::TILE_TAKEN, [this](Event&) { onTileTaken(); });
+    listenAs<PostEvent>(PostEvent::GAME_RESTORED, [this](PostEvent& e) {
+        auto& gm = game();
+        view().updatePlayers(gm.players(), gm.myPosition(), gm.ownerPosition(), false);
+        view().turnChanged(gm.currentPlayerPos(), gm.isQuick());
+        double seconds = gm.turnTime();
+        if (const auto* left = std::any_cast<double>(&e.args)) seconds = *left;
+        else if (const auto* whole = std::any_cast<int>(&e.args)) seconds = *whole;
+        startTimer(seconds);
+    });
+    listen(PostEvent::RESTARTING_APP, [this](Event&) { inject<ChatManager>().setCleanHistory(true); });
+    listenAs<PostEvent>(PostEvent::GIFT_SENT, [this](PostEvent& e) { onGiftSent(e); });
+    listen(PostEvent::CHIPS_UPDATED, [this](Event&) {
+        if (auto chips = inject<User>().chips()) view().updateMyChips(*chips);
+    });
+    listen(AppEvent::APP_DEACTIVATED, [this](Event&) { onDeactivated(); });
+    listen(AppEvent::APP_ACTIVATED, [this](Event&) { appActive_ = true; });
+    listen(AppEvent::PRESSED_BACK, [this](Event&) { onLeaveGame(); });
+}
+
+void VGameMediator::connectView() {
+    auto& v = view();
+    connect(v.leaveGameSignal, [this] { onLeaveGame(); });
+    connect(v.throwSignal, [this](int id) {
+        if (id >= 0) service().throwTile(static_cast<std::uint32_t>(id));
+    });
+    connect(v.takeSignal, [this](int from) { service().takeTile(from == 1 ? 1u : 0u); });
+    connect(v.completeCheckSignal, [this](const TilePtr& tile, const VGame::Json& hand) {
+        if (tile && tile->id() >= 0) service().completeCheck(static_cast<std::uint32_t>(tile->id()), hand);
+    });
+    connect(v.gostergeSignal, [this](int id) { service().goForGosterge(id); });
+    connect(v.doubleSignal, [this] { service().goForDouble(); });
+    connect(v.endedAnimSignal, [this] { refreshNotifier(); });
+    connect(timer_.ticked, [this] { onTick(); });
+    connect(timer_.completed, [this] { onTimerComplete(); });
+    // TODO(component): the notifier's start signal sends "aah"; its control signal refreshes the
+    // notifier and, in the middle of a series, sends "aah"; the gift picker's send signal sends
+    // "aar" to its receiver or to every seated player.
+    for (int u = 0; u < 4; ++u) {
+        UserFrame* frame = v.frameAt(u);
+        if (!frame) continue;
+        frameConnections_ += frame->sitSignal.connect([this](int ui) {
+            // The seat the frame stands for, by the mapping its players were laid out with.
+            const int seat = view().serverSeatAt(ui);
+            if (GameManager::isSeat(seat)) service().sit(static_cast<std::uint32_t>(seat));
+        });
+        frameConnections_ += frame->getProfileSignal.connect([this](const std::string& uid) {
+            auto& gm = game();
+            if (gm.gameActive() && gm.myTurn() && !gm.isSpectating() && uid == UserInfo::fbId) return;
+            service().getProfile(uid);
+        });
+        frameConnections_ += frame->giftSignal.connect(
+            [this](int ui, const VGame::Json& player) { view().showGiftWindow(ui, player); });
+    }
+}
+
+void VGameMediator::refreshNotifier() { view().updateNotifier(game().numPlayers()); }
+
+// --- the turn timer ---
+
+void VGameMediator::startTimer(double seconds) {
+    timer_.reset();
+    timer_.setRepeatCount(ticksFor(seconds));
+    timer_.start();
+}
+
+void VGameMediator::stopTimer() { timer_.reset(); }
+
+void VGameMediator::onTick() {
+    if (!appActive_ || timer_.repeatCount() <= 0) return;
+    view().updateProgress(static_cast<double>(timer_.currentCount()) / timer_.repeatCount());
+}
+
+void VGameMediator::onTimerComplete() {
+    if (game().gameActive()) service().idleCheck();
+}
+
+void VGameMediator::onTileTaken() {
+    if (!timer_.running()) return;
+    timer_.setRepeatCount(timer_.repeatCount() + GameConstants::TAKE_EXTRA_TIME * 10);
+    if (appActive_) view().updateProgress(static_cast<double>(timer_.currentCount()) / timer_.repeatCount());
+}
+
+// --- the hand ---
+
+void VGameMediator::onGameStarted() {
+    auto& gm = game();
+    service().getChips();
+    inject<ConnectionManager>().stopPinging();
+    view().gameStarted(gm.currentPlayerPos(), gm.isQuick(), gm.turnCount(), gm.currentTurn(), gm.isSpectating());
+    view().reduceGameCostFromAllPlayers(gm.gameCost(), UserInfo::fbId);
+    startTimer(gm.firstTurnTime());
+}
+
+void VGameMediator::onSpectatorGameStarted() {
+    inject<ConnectionManager>().stopPinging();
+    UIUtils::showDialog("Siz Seyirciyken Oyun Başladı",
+                        "Tıklayıp hemen başka bir masaya geçebilirsiniz veya bu elin bitişini bekleyip yeni elde "
+                        "oyuna başlayabilirsiniz.",
+                        "Başka Masa Ara", [this] { onLeaveGame(); }, "Seyirci Kal", [] {});
+    view().hideNotifier();
+}
+
+void VGameMediator::onGameEnded(PostEvent& e) {
+    const auto* info = std::any_cast<GameEndedInfo>(&e.args);
+    service().getChips();
+    stopTimer();
+    if (!info) {
+        logger.error("Hand ended without its push");
+        return;
+    }
+    const auto& m = info->message;
+    view().gameEnded(game().isOwner(), info->winner, info->winnerChips, json::number(m, "gameCost", 0),
+                     static_cast<int>(json::integer(m, "playerCount", 0)), TableRecords::flag(m, "isDouble"),
+                     TableRecords::flag(m, "riskWon"), static_cast<int>(json::integer(m, "thrownTile", -1)),
+                     json::number(m, "riskAmount", 0));
+}
+
+void VGameMediator::onAlone(bool withDialog) {
+    view().removeDraggingTile();
+    if (withDialog) UIUtils::showDialog("Oyunu Herkes Terketti", "Oyunu herkes terkettiği için siz kazandınız.", "Tamam");
+    stopTimer();
+    view().playersLeftAlone(game().numPlayers());
+    service().getChips();
+}
+
+void VGameMediator::onShowGosterge(PostEvent& e) {
+    const auto* info = std::any_cast<GostergeInfo>(&e.args);
+    if (!info || !GameManager::isSeat(info->winner)) return;
+    auto& gm = game();
+    view().showGosterge(info->winner, info->rewardGiven, info->reward);
+    if (info->winner == gm.myPosition()) GameVars::gostergeShown = true;
+    const auto* record = gm.getPlayer(info->winner);
+    if (!record) {
+        logger.error("Exception at showing system message.");
+        return;
+    }
+    const std::string name = json::text(*record, "name", "");
+    if (gm.isGostergeli() && info->rewardGiven)
+        gm.showSystemMessage(name + " gösterge yaptı ve " + UIUtils::currency(info->reward) + " Çip kazandı.");
+    else
+        gm.showSystemMessage(name + " gösterge yaptı.");
+}
+
+void VGameMediator::onChatMessage(PostEvent& e) {
+    const auto* message = std::any_cast<ChatMessage>(&e.args);
+    if (!message || ChatUtils::isMuted(message->senderUID)) return;
+    if (const auto unread = inject<ChatManager>().getUnreadCount(); unread > 0)
+        view().hasUnread(unread > 99 ? 99 : static_cast<int>(unread));
+    if (message->senderPos > -1 && game().gameActive()) {
+        const int ui = game().getUIPos(message->senderPos);
+        if (ui >= 0) view().showBalloon(message->text, ui);
+    }
+}
+
+void VGameMediator::onGiftSent(PostEvent& e) {
+    service().getChips();
+    const auto* gift = std::any_cast<GiftSent>(&e.args);
+    if (!gift) return;
+    view().giftSent(static_cast<int>(gift->giftId), gift->senderUID, gift->receiverUID);
+    const std::string sender = GenelUtils::removeSurname(gift->senderName);
+    const std::string receiver = GenelUtils::removeSurname(gift->receiverName);
+    if (gift->senderUID == gift->receiverUID)
+        game().showSystemMessage(sender + " kendine " + gift->giftName + " aldı.");
+    else
+        game().showSystemMessage(sender + " " + receiver + GenelUtils::findYKaynasma(receiver) + " " +
+                                 gift->giftName + " gönderdi.");
+}
+
+// --- leaving and the lifecycle ---
+
+void VGameMediator::onLeaveGame() {
+    auto& gm = game();
+    if (!gm.gameActive() || gm.myPosition() < 0) {
+        service().leaveGame();
+        return;
+    }
+    UIUtils::showDialog("Masadan Kalk",
+                        "Ortaya koyduğunuz " + UIUtils::currency(gm.gameCost()) +
+                            " çipi kaybedeceksiniz! Emin misiniz?",
+                        "Evet", [this] { service().leaveGame(); }, "Hayır", [] {});
+}
+
+void VGameMediator::onDeactivated() {
+    appActive_ = false;
+    // TODO(component): while the notifier's next-hand countdown runs and no debugger runs the
+    // app, the player leaves the table ("aag").
+}
+
+void VGameMediator::onRemove() {
+    frameConnections_.clear();
+    view().onRemove();
+    inject<ConnectionManager>().stopPinging();
+    stopTimer();
+    auto& chat = inject<ChatManager>();
+    chat.setCleanHistory(true);
+    auto& views = ViewManager::instance();
+    views.closeView(ViewKeys::CHAT);
+    views.closeView(ViewKeys::FRIEND_LIST);
+    views.openView(ViewKeys::FOOTER);
+    service().getChips();
+    chat.resetGameHistory();
+    if (inject<User>().appRating < 1 && !inject<RatingTracker>().rateUsViewShown() && GameTracker::gamesWon > 0) {
+        if (auto* runtime = platform::core::Runtime::current())
+            runtime->juggler().delayCall([] { ViewManager::instance().openView(ViewKeys::RATE_US); }, RATE_US_DELAY);
+    }
+    DeviceUtils::instance().sleepAfter();
+}
+
+}  // namespace okey

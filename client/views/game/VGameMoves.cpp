@@ -1,0 +1,247 @@
+// The client's move rules: what the player may draw, take, throw and finish before anything
+// goes to the server, the start of the player's turn and the deal.
+#include "constants/AppConstants.h"
+#include "constants/PlayerState.h"
+#include "events/TileEvent.h"
+#include "game/GameUtils.h"
+#include "game/GameVars.h"
+#include "utils/DeviceUtils.h"
+#include "utils/SoundList.h"
+#include "utils/SoundManager.h"
+#include "views/game/VGame.h"
+
+namespace okey {
+
+namespace display = platform::display;
+
+namespace {
+
+int draggedCount() { return GameVars::selectedTile ? 1 : 0; }
+
+}  // namespace
+
+TakingResult VGame::canTake() {
+    const int dragged = draggedCount();
+    if (GameVars::playerState != PlayerState::CAN_TAKE) {
+        if (rack()) rack()->findMissing();
+        if (GameVars::myTurn) {
+            showAlert(ALERT_HAS_15);
+            return TakingResult::ALREADY_TAKEN;
+        }
+        showAlert(ALERT_NOT_YOUR_TURN);
+        return TakingResult::NOT_YOUR_TURN;
+    }
+    const int count = (rack() ? rack()->numberOfTiles() : 0) + dragged;
+    if (count != 14) {
+        logger.warn("Tile count: " + std::to_string(count));
+        if (rack()) rack()->findMissing();
+        return TakingResult::INVALID_COUNT;
+    }
+    return TakingResult::SUCCESS;
+}
+
+ThrowingResult VGame::canThrow() {
+    if (GameVars::playerState != PlayerState::CAN_THROW) {
+        if (GameVars::myTurn) {
+            showAlert(ALERT_TAKE_FIRST);
+            return ThrowingResult::TILE_NOT_TAKEN;
+        }
+        showAlert(ALERT_NOT_YOUR_TURN);
+        return ThrowingResult::NOT_MY_TURN;
+    }
+    const int dragged = draggedCount();
+    if (dragged && GameVars::lastTakenTile != -1 && GameVars::selectedTile->id() == GameVars::lastTakenTile) {
+        showAlert(ALERT_TAKEN_TILE);
+        return ThrowingResult::THROWING_TAKEN_TILE;
+    }
+    const int count = (rack() ? rack()->numberOfTiles() : 0) + dragged;
+    if (count == 15) return ThrowingResult::SUCCESS;
+    logger.warn("Eksik Taş! numTiles: " + std::to_string(count));
+    if (rack()) rack()->findMissing();
+    return ThrowingResult::TILE_NOT_TAKEN;
+}
+
+void VGame::throwTile(const TilePtr& tile) {
+    if (!tile) return;
+    tile->removeFlip();
+    addTileToPile(tile, 0, Piles::BOTTOM_RIGHT, false);
+    GameVars::lastTakenTile = -1;
+    throwSignal.emit(tile->id());
+    if (rack()) rack()->managePers();
+}
+
+void VGame::putTileBackToPrevPosition(const TilePtr& tile, bool animated) {
+    GameVars::selectedTile.reset();
+    if (!tile || !rack()) return;
+    // From wherever it lies (the drag layer, or nowhere after a failed finish) into the rack,
+    // keeping its place on the screen.
+    const auto global = tile->parent() ? tile->localToGlobal({0, 0}) : lastDragGlobal_;
+    tile->removeFromParent();
+    const auto local = rack()->globalToLocal(global);
+    tile->setPosition(local.x, local.y);
+    tile->setScale(1);
+    if (!rack()->putTile(tile, tile->rowId, tile->colId, nullptr, animated) &&
+        !rack()->putTile(tile, -1, -1, nullptr, animated))
+        logger.warn("Tile " + std::to_string(tile->id()) + " could not go back to the rack");
+}
+
+void VGame::checkComplete(const TilePtr& tile) {
+    if (!tile || !rack()) return;
+    lastDragGlobal_ = tile->parent() ? tile->localToGlobal({0, 0}) : display::Point{};
+    tile->removeFromParent();
+    GameVars::endingTile = tile;
+
+    if (GameVars::isDouble) {
+        auto pairs = rack()->getGroupsOfDouble();
+        if (!pairs) {
+            putTileBackToPrevPosition(tile, true);
+            showAlert(ALERT_NOT_FINISHED);
+            return;
+        }
+        tile->removeFlip();
+        Json hand = Json::array();
+        for (const auto& [a, b] : *pairs) hand.push_back(Json::array({a, b}));
+        completeCheckSignal.emit(tile, hand);
+        return;
+    }
+
+    Json hand = Json::array();
+    for (const auto& block : rack()->getSortedGroups()) {
+        std::vector<int> ids;
+        ids.reserve(block.size());
+        for (const auto& t : block) ids.push_back(t->id());
+        const auto sorted = GameUtils::sortedGroup(ids);
+        if (!GameUtils::checkBlock(sorted)) {
+            showAlert(ALERT_NOT_FINISHED);
+            putTileBackToPrevPosition(tile, true);
+            return;
+        }
+        Json group = Json::array();
+        for (const auto& v : sorted) group.push_back(v.id);
+        hand.push_back(std::move(group));
+    }
+    completeCheckSignal.emit(tile, hand);
+}
+
+void VGame::gosterge(int tileId) { gostergeSignal.emit(tileId); }
+
+void VGame::takeTileFromLeft(const TilePtr& tile) {
+    if (!tile) return;
+    piles_[Piles::BOTTOM_LEFT]->removeTile(tile);
+    GameVars::lastTakenTile = tile->id();
+    // One take a turn: the deck's tile is out of reach until the turn is over.
+    if (drawTile_) drawTile_->touchable = false;
+    takeSignal.emit(0);
+}
+
+void VGame::disableLeftTouch() {
+    if (auto top = piles_[Piles::BOTTOM_LEFT]->getTopmost()) top->touchable = false;
+}
+
+void VGame::dealHand(const std::vector<int>& tileIds) {
+    if (!rack()) return;
+    rack()->setServerHand(tileIds);
+    rack()->resetStartColRow();
+    GameVars::lastTakenTile = -1;
+    std::vector<TilePtr> tiles;
+    tiles.reserve(tileIds.size());
+    for (int id : tileIds) tiles.push_back(std::make_shared<Tile>(id));
+    rack()->gameStarted(tiles);
+}
+
+void VGame::turnCame(bool vibrate) {
+    if (rack()) rack()->findMissing();
+    GameVars::playerState = PlayerState::CAN_TAKE;
+    if (vibrate) DeviceUtils::instance().vibrate();
+    // A throw still flying to the take pile makes its own tile touchable when it lands; the tile
+    // beneath it may not be taken.
+    if (flyingThrowPile_ != Piles::BOTTOM_LEFT)
+        if (auto top = piles_[Piles::BOTTOM_LEFT]->getTopmost()) top->touchable = true;
+    dropDrawTile();
+    pickedTileId_ = -1;
+    offerDrawTile();
+}
+
+void VGame::offerDrawTile() {
+    drawTile_ = std::make_shared<Tile>(-1);
+    drawTile_->name = "drawTile";
+    drawTile_->waitingTake = true;
+    drawTile_->setPosition(static_cast<float>(GameConstants::DECK_POSITION.x / AppConstants::SCALE_FACTOR),
+                           static_cast<float>(GameConstants::DECK_POSITION.y / AppConstants::SCALE_FACTOR));
+    Tile* raw = drawTile_.get();
+    drawTileListeners_ += drawTile_->connect(TileEvent::TAKE_STARTED, [this](platform::core::DispatchEvent&) {
+        onDrawTakeStarted();
+    });
+    drawTileListeners_ += drawTile_->connect(TileEvent::TAKE_ENDED, [this, raw](platform::core::DispatchEvent&) {
+        onDrawTakeEnded(std::static_pointer_cast<Tile>(raw->ptr()));
+    });
+    middle_->addChild(drawTile_);
+}
+
+// The offered tile goes unless it has already been taken to the rack.
+void VGame::dropDrawTile() {
+    if (!drawTile_) return;
+    if (drawTile_->parent() == middle_.get()) {
+        drawTileListeners_.clear();
+        drawTile_->removeFromParent(true);
+    }
+    drawTile_.reset();
+}
+
+void VGame::onDrawTakeStarted() {
+    // One take a turn: the left pile's top is out of reach once the deck is drawn from.
+    disableLeftTouch();
+    takeSignal.emit(1);
+}
+
+void VGame::onDrawTakeEnded(const TilePtr& tile) {
+    if (pickedTileId_ > -1) {
+        tile->waitingTake = false;
+        if (tile->id() != pickedTileId_) tile->setId(pickedTileId_);
+        SoundManager::instance().playSound(SoundList::TAKE_TILE);
+    } else {
+        logger.warn("Cannot set tile id at onTakeTileEnded.");
+        GameVars::waitingTakeTile = tile;
+    }
+    drawTileListeners_.clear();
+}
+
+void VGame::tileTakenFromMid(int tileId) {
+    pickedTileId_ = tileId;
+    if (auto& dragged = GameVars::selectedTile; dragged && dragged->waitingTake) {
+        dragged->setId(tileId);
+        GameVars::waitingTakeTile.reset();
+    }
+    if (auto waiting = std::exchange(GameVars::waitingTakeTile, nullptr)) {
+        waiting->setId(tileId);
+        waiting->waitingTake = false;
+    }
+    updateRemainingTiles();
+}
+
+void VGame::returnTileBackMid(const TilePtr& tile) {
+    if (tile) {
+        if (tile == drawTile_) {
+            drawTileListeners_.clear();
+            drawTile_.reset();
+        }
+        tile->removeFromParent(true);
+    }
+    // A fresh tile only while the player may still draw (a count off by one); a refusal for
+    // holding 15 tiles or for another seat's turn must not make the player's turn begin.
+    if (GameVars::playerState == PlayerState::CAN_TAKE) turnCame(false);
+}
+
+void VGame::removeMidTakableTile() {
+    if (!drawTile_) {
+        logger.warn("Pickable tile is null!");
+        return;
+    }
+    dropDrawTile();
+}
+
+void VGame::showRotater(const TilePtr& tile) {
+    if (rotater_ && tile) rotater_->show(tile);
+}
+
+}  // namespace okey

@@ -1,0 +1,62 @@
+#include "views/gamelist/VGameListMediator.h"
+
+#include <limits>
+
+#include "constants/ViewKeys.h"
+#include "events/AppEvent.h"
+#include "events/PostEvent.h"
+#include "models/Lobby.h"
+#include "models/ServiceManager.h"
+#include "models/UserInfo.h"
+#include "net/JsonRead.h"
+#include "utils/SoundList.h"
+#include "utils/SoundManager.h"
+#include "utils/ViewManager.h"
+
+namespace okey {
+
+void VGameListMediator::onRegister() {
+    view().onRegister();
+    connect(view().leaveRoomSignal, [this] { leaveRoom(); });
+    connect(view().joinGameSignal, [this](std::int64_t id) { joinGame(id); });
+    listen(PostEvent::GAMES_FETCHED, [this](platform::mvc::Event&) {
+        auto& lobby = inject<Lobby>();
+        view().updateGames(lobby.games(), lobby.playersInRoom());
+    });
+    listen(PostEvent::LEFT_ROOM, [](platform::mvc::Event&) {
+        auto& views = ViewManager::instance();
+        // The create popup's bounds belong to the room just left: it goes with the room.
+        views.closeView(ViewKeys::CREATE_GAME);
+        views.openView(ViewKeys::ROOM_LIST);
+    });
+    listen(AppEvent::PRESSED_BACK, [this](platform::mvc::Event&) {
+        // The buy-chips popup takes the key for itself while it is up.
+        if (ViewManager::instance().isOpen(ViewKeys::BUY_CHIPS)) return;
+        leaveRoom();
+    });
+
+    const auto* room = inject<Lobby>().currentRoom();
+    view().updateRoom(room);
+    if (!room) return;  // no room: nothing to ask for, the back button still leaves
+    const auto id = json::integer(*room, "id");
+    if (!id || *id < 0 || *id > std::numeric_limits<std::uint32_t>::max()) return;
+    auto& service = inject<ServiceManager>();
+    const auto roomId = static_cast<std::uint32_t>(*id);
+    refresh_.start([&service, roomId] { service.getGames(roomId); }, GAME_REFRESH_INTERVAL_IN_SECONDS);
+    service.getGames(roomId);
+}
+
+void VGameListMediator::onRemove() {
+    refresh_.stop();
+    view().onRemove();
+}
+
+void VGameListMediator::joinGame(std::int64_t gameId) {
+    inject<ServiceManager>().joinGame(static_cast<double>(gameId), false);
+    UserInfo::currentGameId = static_cast<double>(gameId);
+    SoundManager::instance().playSound(SoundList::CLICK);
+}
+
+void VGameListMediator::leaveRoom() { inject<ServiceManager>().leaveRoom(); }
+
+}  // namespace okey

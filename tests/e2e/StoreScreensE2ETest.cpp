@@ -1,0 +1,580 @@
+// The store and settings screens of the signed-in app, driven by touch, against the scripted game
+// server over a real socket and the scripted Google Play, rating kit and sound services.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "constants/ViewKeys.h"
+#include "events/PostEvent.h"
+#include "models/AppPurchases.h"
+#include "models/User.h"
+#include "net/ConnectionManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/TextField.h"
+#include "platform/sdl/HeadlessScreen.h"
+#include "platform/testing/FakeGooglePlay.h"
+#include "platform/testing/FakeRatingDialog.h"
+#include "platform/testing/FakeSound.h"
+#include "platform/ui/Button.h"
+#include "support/AppE2EFixture.h"
+#include "utils/SettingUtils.h"
+#include "utils/SoundManager.h"
+#include "views/notenoughchips/BuyChipsRenderer.h"
+#include "views/notenoughchips/VNotEnoughChips.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/ToggleSwitch.h"
+#include "views/bugreport/VBugReport.h"
+#include "views/settings/SettingOption.h"
+#include "views/settings/VSettings.h"
+#include "models/RatingTracker.h"
+#include "platform/ui/PickerList.h"
+#include "views/rateus/RatingStar.h"
+#include "views/rateus/VRateUs.h"
+
+namespace okey {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+using Outcome = platform::services::PurchaseOutcome;
+
+constexpr const char* BIG_PACK = "com.tolvane.kestrova.chip.and.2";
+
+class StoreScreensE2E : public testing::ServerE2EFixture {
+protected:
+    void SetUp() override {
+        ServerE2EFixture::SetUp();
+        auto& in = root->context()->injector();
+        play.catalogue = {{"com.tolvane.kestrova.chip.and.1", "10,000 Çip (Kestrova)", "4.99 TRY", 4990000},
+                          {BIG_PACK, "2,500,000 Çip (Kestrova)", "199.99 TRY", 199990000},
+                          {"com.tolvane.kestrova.chip.and.3", "", "", 0},  // the store sent neither
+                          {"com.tolvane.kestrova.chip.and.4", "100,000 Çip (Kestrova)", "19.99 TRY", 19990000}};
+        in.mapValue<platform::services::GooglePlay>(play);
+        in.mapValue<platform::services::RatingDialog>(rating);
+        in.mapValue<platform::services::Sound>(sound);
+        sound.known = {"click", "add_chips"};
+        SoundManager::instance().setServices(&sound, &host);
+        for (const char* t : {PostEvent::IN_APP_PURCHASE_INITIATED, PostEvent::IN_APP_PURCHASE_FAILED,
+                              PostEvent::IN_APP_PURCHASE_SUCCESSFUL})
+            listeners += bus().listen(t, [this](platform::mvc::Event& e) { raised.push_back(e.type()); });
+    }
+    void TearDown() override {
+        listeners.clear();
+        SoundManager::instance().setServices(nullptr, nullptr);
+        SettingUtils::instance().reset();
+        ServerE2EFixture::TearDown();
+    }
+
+    void signIn() {
+        server.expect("oaa").reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(Json::parse(R"({"k": "aaa",
+            "result": 0, "rooms": [{"id": 3, "name": "Acemi"}], "userCount": 40,
+            "status": {"chips": 2500, "status": 1}, "settings": 15, "cityId": 6,
+            "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
+            "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})"));
+        startAndLoad();
+        ASSERT_TRUE(waitForFacebookButton());
+        ASSERT_TRUE(h.tap(*facebookButton()));
+        ASSERT_TRUE(pumpUntil([this] { return authorized == 1 && server.scriptDone(); }));
+        ASSERT_TRUE(pumpUntil([this] { return purchases().areProductsReady(); }));
+        h.background(0.1);  // away and back: the app is active, so its sounds play
+        h.advanceFrames(2);
+        ASSERT_TRUE(UserInfo::appActive);
+    }
+
+    AppPurchases& purchases() { return root->context()->injector().get<AppPurchases>(); }
+    User& user() { return root->context()->injector().get<User>(); }
+    VNotEnoughChips& popup() {
+        return *std::dynamic_pointer_cast<VNotEnoughChips>(ViewManager::instance().getView(ViewKeys::BUY_CHIPS));
+    }
+    VSettings& settings() {
+        return *std::dynamic_pointer_cast<VSettings>(ViewManager::instance().getView(ViewKeys::SETTINGS));
+    }
+    bool isOpen(const char* key) { return ViewManager::instance().isOpen(key); }
+    // Opened from the footer over the room list; the slide up closes both beneath it.
+    void openSettings() {
+        ViewManager::instance().openView(ViewKeys::SETTINGS, std::string(ViewKeys::ROOM_LIST));
+        h.advance(0.6);
+        ASSERT_TRUE(isOpen(ViewKeys::SETTINGS));
+    }
+    void tapNamed(const char* name) {
+        auto* node = h.find(name);
+        ASSERT_NE(node, nullptr) << name;
+        ASSERT_TRUE(h.tap(*node)) << name;
+    }
+    void type(platform::ui::TextInput& input, const std::string& text) {
+        ASSERT_TRUE(h.tap(input));
+        input.insertText(text);
+    }
+    bool popupOpen() { return ViewManager::instance().isOpen(ViewKeys::BUY_CHIPS); }
+
+    void openPopup() {
+        ViewManager::instance().openView(ViewKeys::BUY_CHIPS);
+        h.advanceFrames(2);
+        ASSERT_TRUE(popupOpen());
+    }
+    BuyChipsRenderer* row(int i) { return dynamic_cast<BuyChipsRenderer*>(popup().list()->rendererAt(i)); }
+    std::vector<std::string> rowTexts() {
+        std::vector<std::string> out;
+        for (int i = 0; i < static_cast<int>(popup().list()->itemCount()); ++i)
+            out.push_back(row(i) ? row(i)->chipText() + "|" + row(i)->priceText() : "<none>");
+        return out;
+    }
+
+    // The order the server makes for whatever pack the client asks for.
+    void scriptOrder(const std::string& pack, int result = 0) {
+        server.expect("pua", {{"uid", "1001"}, {"pId", pack}})
+            .replyWith([result](const Json& pua) {
+                return Json{{"k", "pua"}, {"result", result}, {"oId", pua["oId"]}, {"pId", pua["pId"]}};
+            })
+            .expect("pux", {{"ev", "CREATING_ORDER"}, {"pId", pack}, {"uid", "1001"}});
+    }
+    void scriptCredit(const std::string& pack, double chips, std::chrono::milliseconds before = 0ms) {
+        server.expect("pux", {{"ev", "PURCHASED"}, {"pId", pack}}).expect("pud", {{"pId", pack}});
+        if (before.count() > 0) server.pause(before);
+        server.reply({{"k", "pud"}, {"result", 0}})
+            .expect("aak")
+            .reply({{"k", "aak"}, {"chips", chips}})
+            .expect("pux", {{"ev", "CONSUMED"}, {"pId", pack}});
+    }
+
+    void backKey() { h.runtime().key(platform::core::keys::Back); }
+    std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
+    std::string dialogMessage() { return h.text(h.find("dialogMessage")); }
+    int sent(const std::string& k) {
+        return static_cast<int>(std::ranges::count_if(server.receivedMessages(), [&](const Json& m) { return m["k"] == k; }));
+    }
+    long plays(const std::string& name) { return std::ranges::count(sound.plays, name); }
+
+    platform::testing::FakeGooglePlay play{loop};
+    platform::testing::FakeRatingDialog rating;
+    platform::testing::FakeSound sound;
+    std::vector<std::string> raised;
+    platform::core::ConnectionBag listeners;
+};
+
+TEST_F(StoreScreensE2E, ATappedPackIsBoughtVerifiedAndCredited) {
+    signIn();
+    openPopup();
+    EXPECT_EQ(popup().title(), "Çip Satın Al");
+    EXPECT_EQ(popup().description(), "Daha çok Çip, daha çok heyecan!");
+    // Highest price first; the pack the store sent without title or price lists last.
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"2,500,000 Çip |199.99 TRY", "100,000 Çip |19.99 TRY",
+                                                    "10,000 Çip |4.99 TRY", "|"}));
+
+    scriptOrder(BIG_PACK);
+    scriptCredit(BIG_PACK, 2502500);
+    ASSERT_TRUE(h.tap(*row(0)));
+    ASSERT_TRUE(pumpUntil([this] { return popup().waiting(); })) << ::testing::PrintToString(server.failures());
+    EXPECT_FALSE(h.shown(popup().waitCloseButton()));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 2502500.0; }));
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(play.bought.size(), 1u);
+    EXPECT_TRUE(play.owned.empty());  // consumed once credited
+    EXPECT_EQ(dialogTitle(), "Tebrikler!");
+    EXPECT_EQ(dialogMessage(), "2,500,000 Çip hesabınıza yüklendi, keyifli oyunlar dileriz.");
+    EXPECT_EQ(plays("add_chips"), 1);
+    // The verified purchase slides the popup away.
+    h.advance(0.6);
+    EXPECT_FALSE(popupOpen());
+    EXPECT_EQ(raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseSuccessful"}));
+}
+
+TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
+    struct Case {
+        const char* what;
+        Outcome outcome;
+        int orderResult;
+        const char* ev;  // the purchase log's last step
+        std::string title, message;
+    };
+    const std::vector<Case> cases{
+        {"cancelled at the store", {Outcome::Kind::Cancelled, 0}, 0, "CANCELLED_ORDER", "", ""},
+        {"refused by the store", {Outcome::Kind::Fails, 6}, 0, "ORDER_FAILED:6", "Satın Alma Başarısız!",
+         "Çip alma talebiniz sonuçlanmadı, kısa süre içinde tekrar deneyebilirsiniz."},
+        {"order refused by the server", {}, 5, nullptr, "Hata", "Satın Almada Bir Sorun Oluştu."},
+    };
+    signIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        raised.clear();
+        play.purchases.next = {c.outcome};
+        openPopup();
+        scriptOrder(BIG_PACK, c.orderResult);
+        if (c.ev) server.expect("pux", {{"ev", c.ev}, {"pId", BIG_PACK}}).expect("pub");
+        ASSERT_TRUE(h.tap(*row(0)));
+        ASSERT_TRUE(pumpUntil([&] { return server.scriptDone() && (c.title.empty() || !dialogTitle().empty()); }));
+        pumpUntil([] { return false; }, 150ms);  // anything more the client sends fails the script
+        EXPECT_TRUE(server.verify());
+        EXPECT_EQ(user().chips(), 2500.0);
+        EXPECT_EQ(dialogTitle(), c.title);
+        if (!c.title.empty()) {
+            EXPECT_EQ(dialogMessage(), c.message);
+        }
+        // The popup stays with its list, the overlay gone, the purchase fields cleared.
+        EXPECT_TRUE(popupOpen());
+        EXPECT_FALSE(popup().waiting());
+        EXPECT_EQ(popup().list()->itemCount(), 4u);
+        EXPECT_FALSE(UserInfo::waitingPurchase);
+        if (c.ev) {
+            EXPECT_EQ(raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseFailed"}));
+        }
+        if (!c.title.empty()) ViewManager::instance().closeView(ViewKeys::DIALOG);
+        ViewManager::instance().closeView(ViewKeys::BUY_CHIPS);
+    }
+    EXPECT_EQ(plays("add_chips"), 0);
+}
+
+TEST_F(StoreScreensE2E, AnAnswerAfterThePopupClosedIsCreditedOnce) {
+    signIn();
+    openPopup();
+    scriptOrder(BIG_PACK);
+    scriptCredit(BIG_PACK, 2502500, 800ms);
+    ASSERT_TRUE(h.tap(*row(0)));
+    ASSERT_TRUE(pumpUntil([this] { return popup().waiting(); }));
+    // The back key is the popup's alone: it slides away and nothing else hears the press.
+    int heardBack = 0;
+    listeners += bus().listen(AppEvent::PRESSED_BACK, [&](platform::mvc::Event&) { ++heardBack; });
+    backKey();
+    h.advance(0.6);
+    EXPECT_FALSE(popupOpen());
+    EXPECT_EQ(heardBack, 0);
+    EXPECT_EQ(sent("pud"), 1);
+    EXPECT_EQ(user().chips(), 2500.0);
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 2502500.0; }));
+    openPopup();  // reopened: the list again, no second credit
+    pumpUntil([] { return false; }, 200ms);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(sent("aak"), 1);
+    EXPECT_EQ(plays("add_chips"), 1);
+    EXPECT_EQ(std::ranges::count(raised, std::string("inAppPurchaseSuccessful")), 1);
+    EXPECT_EQ(dialogTitle(), "Tebrikler!");
+    EXPECT_FALSE(popup().waiting());
+    EXPECT_EQ(popup().list()->itemCount(), 4u);
+    // With the dialog over the popup, the back key closes the dialog first.
+    backKey();
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "");
+    EXPECT_TRUE(popupOpen());
+    EXPECT_EQ(heardBack, 0);
+}
+
+TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
+    signIn();
+    SoundManager::instance().playSound("click");
+    EXPECT_EQ(plays("click"), 1);
+    openSettings();
+    EXPECT_FALSE(isOpen(ViewKeys::FOOTER));  // closed beneath the panel
+    EXPECT_EQ(settings().title(), "AYARLAR");
+    EXPECT_TRUE(settings().soundsRow().selected());
+    // Signed in with Facebook: the logout button, not the dead Facebook one.
+    EXPECT_TRUE(h.shown(h.find("settingsLogout")));
+    EXPECT_FALSE(h.shown(h.find("settingsFacebook")));
+
+    // Sounds off; the game-requests bit, which has no row, stays as the server keeps it.
+    server.expect("aea", {{"s", 7}}).reply({{"k", "aea"}, {"result", 0}, {"s", 7}});
+    ASSERT_TRUE(h.tap(settings().soundsRow().toggle()));
+    EXPECT_FALSE(settings().soundsRow().selected());
+    SoundManager::instance().playSound("click");  // nothing applies before the server answers
+    EXPECT_EQ(plays("click"), 2);
+    tapNamed("settingsClose");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && SettingUtils::instance().mySettings() == 7; }));
+    h.advance(0.6);
+    EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
+    EXPECT_TRUE(isOpen(ViewKeys::FOOTER));  // back with the lobby
+    SoundManager::instance().playSound("click");
+    EXPECT_EQ(plays("click"), 2);  // silent from now on
+
+    // Opened again: the saved states, and a close without changes sends nothing.
+    h.advance(0.6);
+    openSettings();
+    EXPECT_FALSE(settings().soundsRow().selected());
+    EXPECT_TRUE(settings().vibrationRow().selected());
+    tapNamed("settingsClose");
+    pumpUntil([] { return false; }, 150ms);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(sent("aea"), 1);
+}
+
+TEST_F(StoreScreensE2E, LoggingOutClosesTheConnectionAndReturnsToTheLogin) {
+    signIn();
+    openSettings();
+    ASSERT_TRUE(h.tap(settings().vibrationRow().toggle()));
+    tapNamed("settingsLogout");
+    EXPECT_FALSE(root->context()->injector().get<ConnectionManager>().isConnectedToServer());
+    ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::LOGIN); }));
+    EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
+    EXPECT_EQ(std::ranges::count(facebook.calls(), std::string("logout")), 1);
+    EXPECT_EQ(sent("aea"), 0);  // the toggles are not saved on this road
+}
+
+TEST_F(StoreScreensE2E, FeedbackGoesWithTheLogAndAnEmptyMessageIsRefused) {
+    signIn();
+    openSettings();
+    tapNamed("settingsReport");
+    EXPECT_EQ(settings().title(), "Hata ve Görüş Bildir");
+    ASSERT_FALSE(h.tap(*h.find("settingsSend")));  // the screen takes no touch while a pane slides
+    h.advance(0.6);
+    EXPECT_TRUE(h.shown(&settings().messageInput()));
+    EXPECT_FALSE(h.shown(&settings().soundsRow()));
+
+    type(settings().messageInput(), "  \n\t ");
+    tapNamed("settingsSend");
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Eksik Bilgi");
+    EXPECT_EQ(dialogMessage(), "Lütfen mesaj bölümünü doldurunuz.");
+    ViewManager::instance().closeView(ViewKeys::DIALOG);
+    h.advanceFrames(1);
+    EXPECT_EQ(settings().state(), SettingsState::BUG_REPORT);
+    EXPECT_EQ(sent("aeb"), 0);
+
+    // A toggle changed before the send is not saved.
+    settings().vibrationRow().setSelected(false);
+    server.expect("aeb", [](const Json& m) {
+        const std::string message = m.value("message", "");
+        return m["email"] == "ayse@example.com" && message.starts_with("Masada donma oldu.\n\n< Platform: 2, Version: 1.4.2 >\n\n[") &&
+               message.find("Root started.") != std::string::npos;
+    }, "the message, two newlines and the log dump");
+    settings().messageInput().setText("  Masada donma oldu. ");
+    settings().emailInput().setText(" ayse@example.com ");
+    tapNamed("settingsSend");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Teşekkürler");
+    EXPECT_EQ(dialogMessage(),
+              "Mesajınız gönderildi. En yakın zamanda adminlerimiz tarafından işleme alınacaktır.");
+    h.advance(0.6);
+    EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
+    EXPECT_TRUE(settings().messageInput().text().empty());
+    pumpUntil([] { return false; }, 150ms);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(sent("aea"), 0);
+
+    // The bug-report popup at the table follows the same rules.
+    ViewManager::instance().closeView(ViewKeys::DIALOG);
+    ViewManager::instance().openView(ViewKeys::BUG_REPORT);
+    h.advanceFrames(2);
+    auto& report = *std::dynamic_pointer_cast<VBugReport>(ViewManager::instance().getView(ViewKeys::BUG_REPORT));
+    EXPECT_TRUE(report.messageInput().promptShowing());
+    tapNamed("bugReportSend");
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogMessage(), "Lütfen mesaj bölümünü doldurunuz.");
+    ViewManager::instance().closeView(ViewKeys::DIALOG);
+    server.expect("aeb", {{"email", ""}});
+    type(report.messageInput(), "Taş kayboldu");
+    tapNamed("bugReportSend");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Teşekkürler");
+    EXPECT_FALSE(isOpen(ViewKeys::BUG_REPORT));
+    const auto messages = server.receivedMessages();
+    EXPECT_TRUE(messages.back()["message"].get<std::string>().starts_with("Taş kayboldu\n\n< Platform: 2"));
+}
+
+TEST_F(StoreScreensE2E, AReportIsNotAcknowledgedWhileTheConnectionIsDown) {
+    signIn();
+    ViewManager::instance().openView(ViewKeys::BUG_REPORT);
+    h.advanceFrames(2);
+    auto& report = *std::dynamic_pointer_cast<VBugReport>(ViewManager::instance().getView(ViewKeys::BUG_REPORT));
+    root->context()->injector().get<ConnectionManager>().closeFromLogout();
+    report.messageInput().setText("Bağlantı koptu");
+    tapNamed("bugReportSend");
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Mesaj Gönderilemedi");
+    EXPECT_TRUE(isOpen(ViewKeys::BUG_REPORT));
+    EXPECT_EQ(report.messageInput().text(), "Bağlantı koptu");  // kept for another try
+}
+
+class RateUsE2E : public StoreScreensE2E {
+protected:
+    VRateUs& rateUs() {
+        return *std::dynamic_pointer_cast<VRateUs>(ViewManager::instance().getView(ViewKeys::RATE_US));
+    }
+    RatingTracker& tracker() { return root->context()->injector().get<RatingTracker>(); }
+    void openRateUs() {
+        ViewManager::instance().openView(ViewKeys::RATE_US);
+        h.advanceFrames(1);
+        ASSERT_TRUE(isOpen(ViewKeys::RATE_US));
+    }
+    void tapStar(int i) { ASSERT_TRUE(h.tap(rateUs().star(i))) << i; }
+    // Opens the picker and taps its row.
+    void pickImprovement(int row) {
+        ASSERT_TRUE(h.tap(rateUs().picker().button()));
+        h.advanceFrames(1);
+        auto* r = rateUs().picker().list().rendererAt(row);
+        ASSERT_NE(r, nullptr);
+        ASSERT_TRUE(h.tap(*r));
+        h.advanceFrames(1);
+    }
+};
+
+TEST_F(RateUsE2E, StarsAndTheImprovementGoToTheServerAndFourOrMoreOfferTheStore) {
+    struct Case {
+        const char* what;
+        std::vector<int> taps;  // stars tapped in order
+        int improvement;        // row picked after the first tap, -1 for none
+        int r;
+        std::string mes;
+        bool storePrompt;
+    };
+    const std::vector<Case> cases{
+        {"three stars, the second improvement", {2}, 1, 3, "Oyunda bağlantım kopuyor.", false},
+        {"four stars, no improvement", {3}, -1, 4, "", true},
+        {"two stars and a choice, then five", {1, 4}, 0, 5, "", true},
+    };
+    signIn();
+    ASSERT_TRUE(tracker().ready());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rating.prompts.clear();
+        openRateUs();
+        EXPECT_TRUE(tracker().rateUsViewShown());
+        // During the drop the stars take no touch and the buttons are hidden.
+        EXPECT_FALSE(h.tap(rateUs().star(2)));
+        EXPECT_FALSE(h.shown(h.find("rateUsSend")));
+        h.advance(VRateUs::DROP_TIME + 0.05);
+        EXPECT_EQ(rateUs().chosen(), 0);
+        EXPECT_FALSE(rateUs().star(0).selected());
+        EXPECT_FALSE(rateUs().improvementShown());
+        for (std::size_t i = 0; i < c.taps.size(); ++i) {
+            tapStar(c.taps[i]);
+            h.advance(VRateUs::PICKER_ENTRY);
+            if (i == 0 && c.improvement >= 0) pickImprovement(c.improvement);
+        }
+        EXPECT_EQ(rateUs().improvementShown(), c.r < 5);
+        for (int s = 0; s < VRateUs::STARS; ++s) EXPECT_EQ(rateUs().star(s).selected(), s < c.r) << s;
+        server.expect("oac", {{"r", c.r}, {"mes", c.mes}}).reply({{"k", "oac"}, {"result", 0}, {"r", c.r}});
+        tapNamed("rateUsSend");
+        h.advanceFrames(2);
+        EXPECT_FALSE(isOpen(ViewKeys::RATE_US));
+        EXPECT_EQ(user().appRating, c.r);
+        ASSERT_TRUE(pumpUntil([&] { return server.scriptDone() && tracker().myRating() == c.r; }));
+        EXPECT_EQ(tracker().canRate(), c.r > 3);
+        ASSERT_EQ(rating.prompts.size(), c.storePrompt ? 1u : 0u);
+        if (c.storePrompt) {
+            EXPECT_EQ(rating.prompts[0].message,
+                      "Kestrova'i beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini "
+                      "göstermekten çekinme!");
+        }
+    }
+    EXPECT_TRUE(server.verify());
+}
+
+TEST_F(RateUsE2E, SendingWithoutStarsAsksForThemAndLaterSendsNothing) {
+    signIn();
+    openRateUs();
+    h.advance(VRateUs::DROP_TIME + 0.05);
+    tapNamed("rateUsSend");
+    h.advanceFrames(2);
+    EXPECT_EQ(dialogTitle(), "Yıldız Seç");
+    EXPECT_EQ(dialogMessage(), "Lütfen Kaç Yıldız Vereceğinizi Seçiniz!");
+    EXPECT_TRUE(isOpen(ViewKeys::RATE_US));
+    ViewManager::instance().closeView(ViewKeys::DIALOG);
+    tapStar(4);
+    tapNamed("rateUsLater");
+    h.advanceFrames(2);
+    EXPECT_FALSE(isOpen(ViewKeys::RATE_US));
+    pumpUntil([] { return false; }, 150ms);
+    EXPECT_EQ(sent("oac"), 0);
+    EXPECT_EQ(user().appRating, -1);
+    EXPECT_TRUE(rating.prompts.empty());
+}
+
+// Every screen of this area as the player sees it, written to the screenshot folder.
+class StoreScreensPicture : public StoreScreensE2E {
+protected:
+    // drawnThroughout: the renderer from the launch on, for screens over the backdrop that the
+    // start-up draws; else only the finished screen is rasterised (quicker for long waits).
+    void shoot(const std::string& name, const std::function<void()>& prepare, bool drawnThroughout = true) {
+        platform::sdl::HeadlessScreen screen(960, 640);
+        ASSERT_TRUE(screen.ok());
+        platform::display::TextField::setTextRasterizer(screen.text());
+        if (drawnThroughout) h.setRenderer(&screen.renderer());
+        struct Detach {
+            decltype(h)& harness;
+            ~Detach() {
+                harness.setRenderer(nullptr);
+                platform::display::TextField::setTextRasterizer(nullptr);
+            }
+        } detach{h};
+        prepare();
+        h.setRenderer(&screen.renderer());
+        const auto shot = h.capture();
+        ASSERT_EQ(shot.width, 960);
+        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
+        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + "_960x640.png"));
+    }
+};
+
+TEST_F(StoreScreensPicture, BuyChipsPopup) {
+    shoot("buy_chips", [this] {
+        signIn();
+        UIUtils::notEnoughChips("Masa Açmak İçin Yeterli Çipiniz Yok.");
+        h.advance(0.5);
+    });
+}
+
+TEST_F(StoreScreensPicture, Settings) {
+    shoot("settings", [this] {
+        signIn();
+        openSettings();
+        settings().vibrationRow().setSelected(false);
+    });
+}
+
+TEST_F(StoreScreensPicture, SettingsFeedbackPane) {
+    shoot("settings_feedback", [this] {
+        signIn();
+        openSettings();
+        tapNamed("settingsReport");
+        h.advance(0.6);
+        settings().messageInput().setText("Masada donma oldu, taşlar geç geldi.");
+    });
+}
+
+TEST_F(StoreScreensPicture, BugReport) {
+    shoot("bug_report", [this] {
+        signIn();
+        ViewManager::instance().openView(ViewKeys::BUG_REPORT);
+        h.advanceFrames(2);
+    });
+}
+
+TEST_F(StoreScreensPicture, RateUs) {
+    shoot("rate_us", [this] {
+        signIn();
+        ViewManager::instance().openView(ViewKeys::RATE_US);
+        h.advance(1.2);
+        auto& view = *std::dynamic_pointer_cast<VRateUs>(ViewManager::instance().getView(ViewKeys::RATE_US));
+        ASSERT_TRUE(h.tap(view.star(2)));
+        h.advance(0.6);
+    });
+}
+
+TEST_F(StoreScreensPicture, RateUsPickerOpen) {
+    shoot("rate_us_picker", [this] {
+        signIn();
+        ViewManager::instance().openView(ViewKeys::RATE_US);
+        h.advance(1.2);
+        auto& view = *std::dynamic_pointer_cast<VRateUs>(ViewManager::instance().getView(ViewKeys::RATE_US));
+        ASSERT_TRUE(h.tap(view.star(1)));
+        h.advance(0.6);
+        ASSERT_TRUE(h.tap(view.picker().button()));
+        h.advanceFrames(2);
+    });
+}
+
+TEST_F(StoreScreensPicture, BuyChipsWaiting) {
+    shoot("buy_chips_waiting", [this] {
+        signIn();
+        openPopup();
+        popup().purchaseInitiated();
+        h.advance(61);
+    }, false);
+}
+
+}  // namespace
+}  // namespace okey
