@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform::assets {
@@ -88,7 +89,18 @@ std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) {
 
 namespace platform::sdl {
 
-SdlImageDecoder::SdlImageDecoder() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+// SDL keeps one shared description per pixel format, made by the first surface that needs it and
+// freed with the last. Made once here, on the thread that makes the decoder, the ones decoding
+// uses stay for the run, so workers only ever share them and never make or free them.
+SdlImageDecoder::SdlImageDecoder() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (Uint32 f : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGRA32,
+                         SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888})
+            SDL_AllocFormat(f);
+    });
+}
 
 std::optional<display::Bitmap> SdlImageDecoder::decode(std::span<const std::uint8_t> bytes, std::string* error) const {
     return assets::decodeImage(bytes, error);
