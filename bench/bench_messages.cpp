@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "commands/ConnectionMessageCmd.h"
 #include "commands/response/TableMappings.h"
 #include "events/ConnectionEvent.h"
@@ -123,6 +124,7 @@ BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
 // withModel: the table's reply commands applied to the game model; without, the path up to and
 // including routing (every type ends in the counting command), to tell plumbing from the model.
 void receivePath(benchmark::State& state, bool withModel) {
+    okey::resetProcessState();
     const Data& d = data();
     platform::mvc::EventBus bus;
     platform::mvc::Injector injector;
@@ -149,6 +151,7 @@ void receivePath(benchmark::State& state, bool withModel) {
     for (auto _ : state)
         for (const auto& part : d.parts) socket->arrive(part);
     platform::core::setLogSink(quiet);
+    okey::resetProcessState();
     if (gApplied != static_cast<long>(state.iterations()) * d.messages) state.SkipWithError("messages lost");
     state.SetItemsProcessed(state.iterations() * d.messages);
 }

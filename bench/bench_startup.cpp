@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ProcessState.h"
 #include "app/Root.h"
 #include "constants/AppConstants.h"
 #include "events/AppEvent.h"
@@ -18,10 +19,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/testing/Harness.h"
-#include "utils/StoredTextures.h"
 #include "utils/UIUtils.h"
-#include "utils/ViewManager.h"
-#include "utils/log/LogTracker.h"
 
 namespace {
 
@@ -71,13 +69,7 @@ void BM_StartupToRootReady(benchmark::State& state) {
         state.PauseTiming();
         c.disconnect();
         root->shutdown();
-        ViewManager::instance().reset();
-        StoredTextures::reset();
-        Root::assets.reset();
-        Root::DEFAULT_BACKGROUND.reset();
-        Root::LOADER_BG.reset();
-        UIUtils::resetCache();
-        LogTracker::instance().reset();
+        resetProcessState();
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyMessages.h"
 #include "net/TableMessages.h"
 #include "platform/mvc/Event.h"
 
@@ -115,7 +116,9 @@ public:
 private:
     using Parsed = std::variant<std::monostate, ResultMsg, CreateGameMsg, JoinGameMsg, SitMsg, PlayerSitMsg,
                                 PlayerCameMsg, PlayerStandMsg, PlayerLeftMsg, GameStartedMsg, TakeTileMsg,
-                                ThrowTileMsg, GameCompleteMsg, DoubleMsg, GostergeMsg, ReconnectMsg>;
+                                ThrowTileMsg, GameCompleteMsg, DoubleMsg, GostergeMsg, ReconnectMsg, AuthMsg,
+                                JoinRoomMsg, GetGamesMsg, GetChipsMsg, ChatMsg, FriendMsg, PlayerStatusMsg,
+                                SendGiftMsg, RateAppMsg, UpdateSettingsMsg, StoreOrderMsg>;
     mutable Parsed parsed_;
 };
 

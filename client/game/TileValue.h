@@ -15,6 +15,9 @@ struct TileValue {
     static constexpr int FAKE_OKEY_1 = 104;
     static constexpr int FAKE_OKEY_2 = 105;
 
+    static constexpr int COUNT = 106;  // the whole set: ids 0-105
+    // Any id a tile of the set can have; what the server sends is checked against this.
+    static constexpr bool isTileId(std::int64_t id) { return id >= 0 && id < COUNT; }
     static constexpr bool isNumbered(int id) { return id >= 0 && id <= 103; }
     static constexpr bool isFakeOkey(int id) { return id > 103; }
     static constexpr int face(int id) { return id % 52; }  // numbered ids only

@@ -26,7 +26,7 @@ namespace {
 
 using platform::services::AppStore;
 using platform::services::GooglePlay;
-using platform::services::ServiceError;
+using platform::services::ServiceFailure;
 
 template <typename T>
 T* service(platform::mvc::Injector& injector) {
@@ -55,53 +55,47 @@ void AppPurchases::init() {
     ios_ = UserInfo::isIOS;
     if (ios_) {
         AppStore* store = service<AppStore>(injector_);
-        try {
-            if (!store || !store->isSupported()) {
-                logger.error("App Store billing is not supported on this device.");
-                return;
-            }
-            supported_ = created_ = true;
-            store->create();
-            if (!store->storeAvailable()) {
-                supported_ = false;
-                return;
-            }
-            store->setManualTransactionMode(true);
-            listeners_ += store->onProductsLoaded.connect([this](const auto& items) { iosProductsLoaded(items); });
-            listeners_ += store->onProductsFailed.connect(
-                [this](int code) { logger.error("Couldn't fetch ios products. " + std::to_string(code)); });
-            listeners_ += store->onPurchased.connect([this](const auto& p) { iosPurchased(p); });
-            listeners_ += store->onPurchaseCancelled.connect([this] { iosCancelled(); });
-            listeners_ += store->onPurchaseFailed.connect([this](int code) { iosFailed(code); });
-        } catch (const ServiceError&) {
-            // Set-up ends quietly; the flags keep what was set before the failure.
+        if (!store || !store->isSupported()) {
+            logger.error("App Store billing is not supported on this device.");
+            return;
         }
+        // A failed step ends the set-up quietly; the flags keep what was set before it.
+        supported_ = created_ = true;
+        if (store->create()) return;
+        if (!store->storeAvailable()) {
+            supported_ = false;
+            return;
+        }
+        if (store->setManualTransactionMode(true)) return;
+        listeners_ += store->onProductsLoaded.connect([this](const auto& items) { iosProductsLoaded(items); });
+        listeners_ += store->onProductsFailed.connect(
+            [this](int code) { logger.error("Couldn't fetch ios products. " + std::to_string(code)); });
+        listeners_ += store->onPurchased.connect([this](const auto& p) { iosPurchased(p); });
+        listeners_ += store->onPurchaseCancelled.connect([this] { iosCancelled(); });
+        listeners_ += store->onPurchaseFailed.connect([this](int code) { iosFailed(code); });
         return;
     }
     GooglePlay* play = service<GooglePlay>(injector_);
-    try {
-        if (!play || !play->isSupported()) {
-            logger.error("Google Play billing is not supported on this device.");
-            return;
-        }
-        supported_ = created_ = true;
-        play->create();
-        listeners_ += play->onReady.connect([this] { androidReady(); });
-        listeners_ += play->onInventoryLoaded.connect([this](const auto& owned) { androidInventory(owned); });
-        listeners_ += play->onItemsLoaded.connect([this](const auto& items) { androidItemsLoaded(items); });
-        listeners_ += play->onItemsFailed.connect([this](int code, const std::string& text) {
-            logger.error("Android items failed. " + std::to_string(code) + " " + text);
-        });
-        listeners_ += play->onPurchased.connect(
-            [this](const std::string& id, const auto& records) { androidPurchased(id, records); });
-        listeners_ += play->onPurchaseFailed.connect([this](int code) { androidFailed(code); });
-        listeners_ += play->onConsumed.connect([this](const std::string& id) { androidConsumed(id, true); });
-        listeners_ += play->onConsumeFailed.connect([this](const std::string& id) { androidConsumed(id, false); });
-        const std::string key = AppConstants::setting(LICENSE_KEY_SETTING);
-        if (key.empty()) logger.error("The Google Play licence key is not set.");
-        play->start(key);
-    } catch (const ServiceError&) {
+    if (!play || !play->isSupported()) {
+        logger.error("Google Play billing is not supported on this device.");
+        return;
     }
+    supported_ = created_ = true;
+    if (play->create()) return;
+    listeners_ += play->onReady.connect([this] { androidReady(); });
+    listeners_ += play->onInventoryLoaded.connect([this](const auto& owned) { androidInventory(owned); });
+    listeners_ += play->onItemsLoaded.connect([this](const auto& items) { androidItemsLoaded(items); });
+    listeners_ += play->onItemsFailed.connect([this](int code, const std::string& text) {
+        logger.error("Android items failed. " + std::to_string(code) + " " + text);
+    });
+    listeners_ += play->onPurchased.connect(
+        [this](const std::string& id, const auto& records) { androidPurchased(id, records); });
+    listeners_ += play->onPurchaseFailed.connect([this](int code) { androidFailed(code); });
+    listeners_ += play->onConsumed.connect([this](const std::string& id) { androidConsumed(id, true); });
+    listeners_ += play->onConsumeFailed.connect([this](const std::string& id) { androidConsumed(id, false); });
+    const std::string key = AppConstants::setting(LICENSE_KEY_SETTING);
+    if (key.empty()) logger.error("The Google Play licence key is not set.");
+    (void)play->start(key);  // a start that fails leaves billing waiting, as one never answered
 }
 
 std::optional<std::vector<std::string>> AppPurchases::productIdsOf(const nlohmann::ordered_json& reply) {
@@ -133,12 +127,9 @@ void AppPurchases::getProducts() {
         return;
     }
     const std::vector<std::string> ids = productIds_.value_or(std::vector<std::string>{});
-    try {
-        if (ios_) injector_.get<AppStore>().loadProducts(ids);
-        else injector_.get<GooglePlay>().loadItems(ids);
-    } catch (const ServiceError& e) {
-        logger.error(std::string("Exception at gettingProducts. ") + e.what());
-    }
+    const ServiceFailure failed =
+        ios_ ? injector_.get<AppStore>().loadProducts(ids) : injector_.get<GooglePlay>().loadItems(ids);
+    if (failed) logger.error(std::string("Exception at gettingProducts. ") + failed->what());
 }
 
 double AppPurchases::chipsOf(const MobileProduct& product) {
@@ -205,30 +196,29 @@ void AppPurchases::continueWithOrder(const std::string& orderId, const std::stri
     UserInfo::latestOrderId = orderId;
     if (ios_) {
         iosOrders_[productId].push_back(orderId);
-        try {
-            if (AppStore* store = created_ ? service<AppStore>(injector_) : nullptr) store->purchase(productId);
-            else logger.error("Error at ios purchase. Billing is not set up.");
-        } catch (const ServiceError& e) {
-            logger.error(std::string("Error at ios purchase. ") + e.what());
+        if (AppStore* store = created_ ? service<AppStore>(injector_) : nullptr) {
+            if (auto failed = store->purchase(productId))
+                logger.error(std::string("Error at ios purchase. ") + failed->what());
+        } else {
+            logger.error("Error at ios purchase. Billing is not set up.");
         }
     } else {
-        try {
-            if (GooglePlay* play = created_ ? service<GooglePlay>(injector_) : nullptr)
-                play->purchase(productId, orderId);
-            else logger.error("Error at android purchase: Billing is not set up.");
-        } catch (const ServiceError& e) {
-            logger.error(std::string("Error at android purchase: ") + e.what());
+        if (GooglePlay* play = created_ ? service<GooglePlay>(injector_) : nullptr) {
+            if (auto failed = play->purchase(productId, orderId))
+                logger.error(std::string("Error at android purchase: ") + failed->what());
+        } else {
+            logger.error("Error at android purchase: Billing is not set up.");
         }
     }
     post(PostEvent::IN_APP_PURCHASE_INITIATED);
 }
 
 void AppPurchases::finishTransaction(const std::string& transId) {
-    try {
-        if (AppStore* store = created_ ? service<AppStore>(injector_) : nullptr) store->finishTransaction(transId);
-        else logger.error("Error finishing transaction. Billing is not set up.");
-    } catch (const ServiceError& e) {
-        logger.error(std::string("Error finishing transaction. ") + e.what());
+    if (AppStore* store = created_ ? service<AppStore>(injector_) : nullptr) {
+        if (auto failed = store->finishTransaction(transId))
+            logger.error(std::string("Error finishing transaction. ") + failed->what());
+    } else {
+        logger.error("Error finishing transaction. Billing is not set up.");
     }
 }
 
@@ -304,11 +294,8 @@ void AppPurchases::androidProofAnswered(bool credited) {
 }
 
 void AppPurchases::loadInventory() {
-    try {
-        if (GooglePlay* play = created_ ? service<GooglePlay>(injector_) : nullptr) play->loadInventory();
-    } catch (const ServiceError&) {
-        // A failed inventory load changes nothing.
-    }
+    // A failed inventory load changes nothing.
+    if (GooglePlay* play = created_ ? service<GooglePlay>(injector_) : nullptr) (void)play->loadInventory();
 }
 
 void AppPurchases::androidInventory(const std::vector<platform::services::GooglePlayPurchase>& owned) {
@@ -316,11 +303,8 @@ void AppPurchases::androidInventory(const std::vector<platform::services::Google
     for (const auto& record : owned)
         if (record.itemId != pendingConsumeItemId_ && !unconfirmed_.contains(record.itemId)) other = record.itemId;
     if (pendingConsumeItemId_.empty()) return;
-    try {
-        injector_.get<GooglePlay>().consume(pendingConsumeItemId_);
-    } catch (const ServiceError& e) {
-        logger.error(std::string("Error consuming item. ") + e.what());
-    }
+    if (auto failed = injector_.get<GooglePlay>().consume(pendingConsumeItemId_))
+        logger.error(std::string("Error consuming item. ") + failed->what());
     pendingConsumeItemId_ = other;
 }
 

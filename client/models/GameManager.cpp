@@ -23,19 +23,26 @@ using Records = TableRecords;
 
 }  // namespace
 
-void GameManager::seatsChanged() {
-    playersView_ = Json::array();
-    for (int seat : seats_.order()) playersView_.push_back(seats_.at(seat)->record);
+const GameManager::Json& GameManager::players() const {
+    if (playersStale_) {
+        playersView_ = Json::array();
+        for (int seat : seats_.order()) playersView_.push_back(seats_.at(seat)->record);
+        playersStale_ = false;
+    }
+    return playersView_;
 }
 
-void GameManager::watchersChanged() {
-    spectatorsView_ = Json::array();
-    for (const auto& w : watchers_) spectatorsView_.push_back(w.record);
+const GameManager::Json& GameManager::spectators() const {
+    if (spectatorsStale_) {
+        spectatorsView_ = Json::array();
+        for (const auto& w : watchers_) spectatorsView_.push_back(w.record);
+        spectatorsStale_ = false;
+    }
+    return spectatorsView_;
 }
 
 void GameManager::notify(const char* type, std::any payload) {
-    PostEvent e(type, std::move(payload));
-    injector_.get<platform::mvc::EventBus>().dispatch(e);
+    injector_.get<platform::mvc::EventBus>().raise<PostEvent>(type, std::move(payload));
 }
 
 void GameManager::setMyPosition(int seat) {
@@ -191,7 +198,8 @@ void GameManager::playerSit(const Json& record) {
 void GameManager::playerCame(const TablePlayer& player) {
     const bool listed = std::ranges::any_of(watchers_, [&](const TablePlayer& w) { return w.uid == player.uid; });
     if (listed || seats_.find(player.uid) || watchers_.size() >= Records::MAX_SPECTATORS) {
-        logger.error("Came push dropped: " + player.uid + " is at the table already, or the list is full");
+        // A repeated arrival is harmless: traced, not reported.
+        RLogger::trace("Came push dropped: " + player.uid + " is at the table already, or the list is full");
         return;
     }
     const bool unseen = player.status == 4;
@@ -316,7 +324,7 @@ void GameManager::showSystemMessage(const std::string& text) { notify(PostEvent:
 const GameManager::Json* GameManager::getPlayer(int seat) const {
     const auto& order = seats_.order();
     for (std::size_t i = 0; i < order.size(); ++i)
-        if (order[i] == seat) return &playersView_[i];
+        if (order[i] == seat) return &players()[i];
     return nullptr;
 }
 

@@ -46,9 +46,10 @@ public:
     bool isOwner() const { return isOwner_; }
     int myPosition() const { return myPosition_; }
     // The seated records in the order they came, and the watching records, as the server sent
-    // them; rebuilt whenever the seats or the spectators change.
-    const Json& players() const { return playersView_; }
-    const Json& spectators() const { return spectatorsView_; }
+    // them; rebuilt from the typed state on the first read after it changed. A record read
+    // through them (getPlayer too) stays valid until the next change.
+    const Json& players() const;
+    const Json& spectators() const;
     // The same, typed: the four seats, and the spectators in the order they came.
     const TableSeats& seats() const { return seats_; }
     const std::vector<TablePlayer>& watchers() const { return watchers_; }
@@ -127,9 +128,9 @@ private:
     int viewpointSeat() const { return myPosition_ == -1 ? ownerPosition_ : myPosition_; }
 
     void updateOwner(const std::string& ownerUid);
-    // Rebuild the JSON views after the seats or the spectators changed, before any event says so.
-    void seatsChanged();
-    void watchersChanged();
+    // The JSON views are rebuilt on their next read.
+    void seatsChanged() { playersStale_ = true; }
+    void watchersChanged() { spectatorsStale_ = true; }
     void aloneCheck();
     void endByEmptyDeck();
     void turnComesToMe();
@@ -146,8 +147,9 @@ private:
     int myPosition_ = -1;
     TableSeats seats_;
     std::vector<TablePlayer> watchers_;
-    Json playersView_ = Json::array();
-    Json spectatorsView_ = Json::array();
+    mutable Json playersView_ = Json::array();
+    mutable Json spectatorsView_ = Json::array();
+    mutable bool playersStale_ = false, spectatorsStale_ = false;
     bool gameActive_ = false;
     int currentPlayerPos_ = -1;
     bool double_ = false;

@@ -289,7 +289,7 @@ void GameManager::restoreGame(const RestoredGame& r) {
     }
 
     GameVars::pileCount = r.pileCount;
-    if (view()) view()->restoreGroundTiles(r.ground, ownerPosition_, myPosition_, playersView_);
+    if (view()) view()->restoreGroundTiles(r.ground, ownerPosition_, myPosition_, players());
     if (r.active) notify(PostEvent::GAME_RESTORED, r.timeLeft);
     setGameActive(r.active);
 }

@@ -147,20 +147,17 @@ void MessageController::redirect(const Json& message) {
     const Route route = routeOf(code);
     switch (route.kind) {
     case Kind::Response: {
-        ServerResponse ev{std::string(route.type), message};
-        bus().dispatch(ev);
+        bus().raise<ServerResponse>(std::string(route.type), message);
         return;
     }
     case Kind::LeftRoom: {
-        PostEvent ev(PostEvent::LEFT_ROOM);
-        bus().dispatch(ev);
+        bus().raise<PostEvent>(PostEvent::LEFT_ROOM);
         return;
     }
     case Kind::FeedbackSent: {
         // The result goes on unread, whatever it holds.
         const Json* result = json::field(message, "result");
-        PostEvent ev(PostEvent::FEEDBACK_SENT, result ? std::any(*result) : std::any());
-        bus().dispatch(ev);
+        bus().raise<PostEvent>(PostEvent::FEEDBACK_SENT, result ? std::any(*result) : std::any());
         return;
     }
     case Kind::Profile: {

@@ -12,11 +12,9 @@ namespace okey {
 void PushNotifications::init() {
     if (started_ || !injector_.has<platform::services::Push>()) return;
     auto& push = injector_.get<platform::services::Push>();
-    try {
-        if (!push.isSupported() || !push.isAvailable()) return;
-        push.start(AppConstants::setting("push_app_id"), AppConstants::setting("push_sender_id"), true);
-    } catch (const std::exception& e) {
-        RLogger::trace(std::string("Push service did not start: ") + e.what());
+    if (!push.isSupported() || !push.isAvailable()) return;
+    if (auto failed = push.start(AppConstants::setting("push_app_id"), AppConstants::setting("push_sender_id"), true)) {
+        RLogger::trace(std::string("Push service did not start: ") + failed->what());
         return;
     }
     started_ = true;

@@ -9,7 +9,7 @@
 namespace okey {
 
 using platform::services::RatingDialog;
-using platform::services::ServiceError;
+using platform::services::ServiceFailure;
 
 RatingDialog* RatingTracker::kit() {
     return injector_.has<RatingDialog>() ? &injector_.get<RatingDialog>() : nullptr;
@@ -25,13 +25,10 @@ void RatingTracker::init(int rating) {
     RatingDialog* k = kit();
     if (!k || !k->isSupported()) return;
     const std::string message = UserInfo::platform == Platforms::ANDROID ? ANDROID_MESSAGE : IOS_MESSAGE;
-    try {
-        k->create(AppConstants::APPLE_ID, texts(message), 0, 0, 0);
-        k->setAutoPrompt(false);
-        setUpOk_ = true;
-    } catch (const ServiceError& e) {
-        RLogger::trace(std::string("Rating kit set-up failed: ") + e.what());
-    }
+    ServiceFailure failed = k->create(AppConstants::APPLE_ID, texts(message), 0, 0, 0);
+    if (!failed) failed = k->setAutoPrompt(false);
+    if (failed) RLogger::trace(std::string("Rating kit set-up failed: ") + failed->what());
+    else setUpOk_ = true;
     ready_ = true;
     setUpDone_ = true;
 }
@@ -41,21 +38,16 @@ void RatingTracker::setMyRating(int rating) {
     canRate_ = false;
     RatingDialog* k = kit();
     if (!setUpOk_ || !k || rating <= 3) return;
-    try {
-        canRate_ = !k->ratedThisVersion() && k->conditionsMet();
-    } catch (const ServiceError& e) {
-        RLogger::trace(std::string("Rating kit failed: ") + e.what());
-    }
+    // A kit that cannot answer reads as "no".
+    canRate_ = !k->ratedThisVersion() && k->conditionsMet();
 }
 
 void RatingTracker::offerStoreRating(const std::string& message) {
     RatingDialog* k = kit();
     if (!ready_ || !k) return;
-    try {
-        if (k->conditionsMet()) k->showPrompt(texts(message));
-    } catch (const ServiceError& e) {
-        RLogger::trace(std::string("Rating prompt failed: ") + e.what());
-    }
+    if (!k->conditionsMet()) return;
+    if (auto failed = k->showPrompt(texts(message)))
+        RLogger::trace(std::string("Rating prompt failed: ") + failed->what());
 }
 
 }  // namespace okey

@@ -61,6 +61,8 @@
 #include "views/chat/VChatMediator.h"
 #include "views/creategame/VCreateGame.h"
 #include "views/creategame/VCreateGameMediator.h"
+#include "views/daily/VDaily.h"
+#include "views/daily/VDailyMediator.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/footer/VFooterMediator.h"
@@ -116,6 +118,7 @@ void OContext::mapViews(platform::mvc::MediatorMap& map) {
     map.map<VGame, VGameMediator>();
     map.map<VCreateGame, VCreateGameMediator>();
     map.map<VBuyChips, VBuyChipsMediator>();
+    map.map<VDaily, VDailyMediator>();
     map.map<VChat, VChatMediator>();
     map.map<VProfile, VProfileMediator>();
     map.map<VFriendRequest, VFriendRequestMediator>();

@@ -51,6 +51,12 @@ std::int64_t integer(const Json& msg, std::string_view key, std::int64_t fallbac
     return integer(msg, key).value_or(fallback);
 }
 
+std::optional<int> int32(const Json& msg, std::string_view key) {
+    auto v = integer(msg, key);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
 std::optional<std::string> text(const Json& msg, std::string_view key) {
     const Json* v = field(msg, key);
     if (!v || !v->is_string()) return std::nullopt;

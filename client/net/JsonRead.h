@@ -26,6 +26,9 @@ double number(const Json& msg, std::string_view key, double fallback);
 std::optional<std::int64_t> integer(const Json& msg, std::string_view key);
 std::int64_t integer(const Json& msg, std::string_view key, std::int64_t fallback);
 
+// The same, when it fits a 32-bit integer; none otherwise.
+std::optional<int> int32(const Json& msg, std::string_view key);
+
 std::optional<std::string> text(const Json& msg, std::string_view key);
 std::string text(const Json& msg, std::string_view key, std::string_view fallback);
 

@@ -2,6 +2,7 @@
 
 #include "constants/Results.h"
 #include "constants/TileTakePositions.h"
+#include "game/TileValue.h"
 #include "net/JsonRead.h"
 #include "objects/TableRecords.h"
 #include "utils/log/RLogger.h"
@@ -69,7 +70,8 @@ JoinGameMsg JoinGameMsg::parse(const Json& m) {
     t.players = T::seated(json::array(m, "players"));
     t.spectators = T::watching(json::array(m, "spectators"), t.players);
     t.gameActive = T::flag(m, "gameActive");
-    t.gosterge = T::whole(m, "gosterge", -1, 103).value_or(-1);
+    t.gosterge = T::whole(m, "gosterge").value_or(-1);
+    if (!TileValue::isNumbered(t.gosterge)) t.gosterge = -1;
     t.pileCount = T::pileCount(m).value_or(0);
     return out;
 }
@@ -133,7 +135,8 @@ PlayerLeftMsg PlayerLeftMsg::parse(const Json& m) {
 GameStartedMsg GameStartedMsg::parse(const Json& m) {
     GameStartedMsg out;
     const auto starter = T::seat(m, "starterPos");
-    const auto gosterge = T::whole(m, "gosterge", 0, 103);
+    auto gosterge = T::whole(m, "gosterge");
+    if (gosterge && !TileValue::isNumbered(*gosterge)) gosterge.reset();
     if (!starter || !gosterge) {
         RLogger("GameStartedRespCmd").error("Deal dropped, bad starter or indicator: " + m.dump());
         return out;

@@ -1,5 +1,6 @@
 #include "objects/RestoredGame.h"
 
+#include "game/TileValue.h"
 #include "net/JsonRead.h"
 #include "objects/TableRecords.h"
 
@@ -22,7 +23,8 @@ std::optional<RestoredGame> RestoredGame::fromReconnect(const Json& m) {
     r.currentTurn = T::seat(m, "currentTurn").value_or(-1);
     r.timeLeft = T::count(m, "timeLeft");
     r.ground = T::groups(json::array(m, "ground"));
-    r.gosterge = T::whole(m, "gosterge", -1, 103).value_or(-1);
+    r.gosterge = T::whole(m, "gosterge").value_or(-1);
+    if (!TileValue::isNumbered(r.gosterge)) r.gosterge = -1;
     return r;
 }
 

@@ -48,7 +48,7 @@ std::vector<int> TableRecords::tileIds(const Json* list) {
     if (!list || !list->is_array()) return out;
     for (const auto& v : *list) {
         auto id = json::asInteger(v);
-        if (id && isTileId(*id)) out.push_back(static_cast<int>(*id));
+        if (id && TileValue::isTileId(*id)) out.push_back(static_cast<int>(*id));
         if (out.size() == TILES) break;
     }
     return out;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/TileValue.h"
 #include "objects/TablePlayer.h"
 #include "objects/TableSeats.h"
 
@@ -18,13 +19,12 @@ namespace okey {
 struct TableRecords {
     using Json = nlohmann::ordered_json;
 
-    static constexpr int TILES = 106;  // ids 0-105
+    static constexpr int TILES = TileValue::COUNT;
     // More watchers than this are not listed: a table screen shows a handful, and a hostile list
     // must not grow without end.
     static constexpr std::size_t MAX_SPECTATORS = 200;
 
     static constexpr bool isSeat(std::int64_t v) { return v >= 0 && v <= 3; }
-    static constexpr bool isTileId(std::int64_t v) { return v >= 0 && v < TILES; }
 
     // A seat 0-3 (or -1 where watching is meant); none for anything else or absent.
     static std::optional<int> seat(const Json& msg, const char* key, bool watchingAllowed = false);

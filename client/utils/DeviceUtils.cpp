@@ -35,11 +35,7 @@ void DeviceUtils::init() {
 void DeviceUtils::vibrate() {
     if (!started_ || !SettingUtils::instance().isEnabled(Settings::VIBRATION)) return;
     // The device call may fail; a missed vibration is not worth telling anyone.
-    try {
-        device_->vibrate();
-    } catch (const std::exception& e) {
-        RLogger::trace(std::string("vibrate failed: ") + e.what());
-    }
+    if (auto failed = device_->vibrate()) RLogger::trace(std::string("vibrate failed: ") + failed->what());
 }
 
 void DeviceUtils::cancelFallback() {

@@ -40,17 +40,17 @@ void LocalNotifications::reset() {
 
 void LocalNotifications::dailyBonus() {
     if (!service_ || !DeviceUtils::instance().started()) return;
-    try {
-        service_->cancel(DAILY_BONUS);
+    auto failed = service_->cancel(DAILY_BONUS);
+    if (!failed) {
         const Clock now = now_();
         const int k = 12 + draw_();
         const double hours = 23 - now.hour + k;
         const double minutes = 60 - now.minute;
-        service_->schedule(DAILY_BONUS, hours * 3600 + minutes * 60, "Günlük Bonus",
-                           "Kestrova'de Günlük Bonus'un hazır. Hemen oyuna giriş yap, Çipini al!", "Hediye Çipi Al");
-    } catch (const std::exception& e) {
-        RLogger::trace(std::string("Cannot schedule the daily bonus reminder: ") + e.what());
+        failed = service_->schedule(DAILY_BONUS, hours * 3600 + minutes * 60, "Günlük Bonus",
+                                    "Kestrova'de Günlük Bonus'un hazır. Hemen oyuna giriş yap, Çipini al!",
+                                    "Hediye Çipi Al");
     }
+    if (failed) RLogger::trace(std::string("Cannot schedule the daily bonus reminder: ") + failed->what());
 }
 
 }  // namespace okey

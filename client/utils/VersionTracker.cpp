@@ -40,17 +40,14 @@ VersionTracker& VersionTracker::instance() {
 
 void VersionTracker::init(const nlohmann::ordered_json& versions) {
     versions_.emplace();
-    try {
-        if (!versions.is_object()) throw std::invalid_argument("not an object");
+    if (!versions.is_object()) logger.error("Exception at init. not an object");
+    else
         for (const auto& [key, value] : versions.items()) {
             int platform = 0;
             auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), platform);
             if (ec != std::errc() || end != key.data() + key.size() || !value.is_string()) continue;
             (*versions_)[platform] = value.get<std::string>();
         }
-    } catch (const std::exception& e) {
-        logger.error(std::string("Exception at init. ") + e.what());
-    }
     auto of = [this](int p) { auto it = versions_->find(p); return it == versions_->end() ? std::string() : it->second; };
     logger.warn("Latest ios: " + of(Platforms::IOS));
     logger.warn("Latest android: " + of(Platforms::ANDROID));
@@ -73,21 +70,18 @@ void VersionTracker::checkVersion() {
 void VersionTracker::goToAppStore() {
     platform::services::Device* device = DeviceUtils::instance().device();
     if (!device || !DeviceUtils::instance().started()) return;
-    try {
-        device->showAlert("Güncel Sürüm", "Kestrova yeni versiyonu çıktı, uygulamanızı güncellemeniz gerekmektedir.",
-                          {"Güncelle", "Daha Sonra"}, [](const std::string& chosen) {
-                              if (chosen != "Güncelle") return;
-                              auto* d = DeviceUtils::instance().device();
-                              if (!d) return;
-                              try {
-                                  d->openUrl(UserInfo::platform == Platforms::ANDROID ? AppConstants::GOOGLE_PLAY_URL
-                                                                                      : AppConstants::APP_STORE_URL);
-                              } catch (const std::exception&) {
-                              }
-                          });
-    } catch (const std::exception& e) {
-        RLogger::trace(std::string("Cannot show the update alert: ") + e.what());
-    }
+    auto failed = device->showAlert(
+        "Güncel Sürüm", "Kestrova yeni versiyonu çıktı, uygulamanızı güncellemeniz gerekmektedir.",
+        {"Güncelle", "Daha Sonra"}, [](const std::string& chosen) {
+            if (chosen != "Güncelle") return;
+            auto* d = DeviceUtils::instance().device();
+            if (!d) return;
+            // A store page that does not open leaves the player where they are.
+            if (auto notOpened = d->openUrl(UserInfo::platform == Platforms::ANDROID ? AppConstants::GOOGLE_PLAY_URL
+                                                                                     : AppConstants::APP_STORE_URL))
+                RLogger::trace(std::string("Cannot open the store page: ") + notOpened->what());
+        });
+    if (failed) RLogger::trace(std::string("Cannot show the update alert: ") + failed->what());
 }
 
 }  // namespace okey

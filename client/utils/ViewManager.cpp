@@ -15,6 +15,7 @@
 #include "views/bugreport/VBugReport.h"
 #include "views/chat/VChat.h"
 #include "views/creategame/VCreateGame.h"
+#include "views/daily/VDaily.h"
 #include "views/dialog/VDialog.h"
 #include "views/footer/VFooter.h"
 #include "views/game/VGame.h"
@@ -122,6 +123,7 @@ void ViewManager::mapViewClasses() {
     mapViewClass<VDialog>(ViewKeys::DIALOG);
     mapViewClass<VCreateGame>(ViewKeys::CREATE_GAME);
     mapViewClass<VNotEnoughChips>(ViewKeys::BUY_CHIPS);
+    mapViewClass<VDaily>(ViewKeys::DAILY);
     mapViewClass<VChat>(ViewKeys::CHAT);
     mapViewClass<VSettings>(ViewKeys::SETTINGS);
     mapViewClass<VBugReport>(ViewKeys::BUG_REPORT);

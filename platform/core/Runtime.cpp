@@ -37,6 +37,7 @@ void Runtime::setScreenSize(int w, int h) { stage_->setScreenSize(w, h); }
 
 void Runtime::setRenderer(display::Renderer* r) {
     renderer_ = r;
+    recorder_.invalidate();
     display::RenderTexture::setRenderer(r);
 }
 
@@ -74,6 +75,7 @@ void Runtime::step(double seconds) {
     }
     runPosted();
     clock_.advance(seconds * 1000.0);
+    drew_ = false;
     if (!active_) return;
     // The step that brings the app back may span a suspension: the frame clock takes at most
     // one short frame of it, never the time away.
@@ -82,12 +84,19 @@ void Runtime::step(double seconds) {
     stage_->dispatchEnterFrame(frameSeconds);
     frame.emit(frameSeconds);
     afterFrame.emit();
+    drew_ = false;
     if (renderer_) {
-        renderer_->beginTarget(nullptr, stage_->color);
-        painter_.begin(renderer_, stage_->stageToPixels());
+        recorder_.begin(renderer_);
+        // Render textures drawn inside the pass are part of the frame, in their order.
+        display::Renderer* textures = display::RenderTexture::renderer();
+        if (textures == renderer_) display::RenderTexture::setRenderer(&recorder_);
+        recorder_.beginTarget(nullptr, stage_->color);
+        painter_.begin(&recorder_, stage_->stageToPixels());
         painter_.drawNode(*stage_);
         painter_.end();
-        renderer_->endTarget();
+        recorder_.endTarget();
+        if (textures == renderer_) display::RenderTexture::setRenderer(textures);
+        drew_ = recorder_.finish();
     }
 }
 

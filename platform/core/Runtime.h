@@ -11,6 +11,7 @@
 #include "platform/core/RuntimeClock.h"
 #include "platform/core/Signal.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/FrameRecorder.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Touch.h"
 
@@ -75,6 +76,11 @@ public:
 
     // --- the loop ---
     void step(double seconds);
+    // Whether the last step drew: a frame whose draw calls are those of the frame drawn last is
+    // not drawn again, and the screen keeps its picture.
+    bool drewLastStep() const { return drew_; }
+    // The next active step draws even an unchanged frame (the screen's picture was lost).
+    void invalidate() { recorder_.invalidate(); }
     // Runs `fn` at the next step, after the network poll. Safe from any thread.
     void post(std::function<void()> fn);
     // Filled by the SDL back end; called first in each step.
@@ -125,6 +131,8 @@ private:
     std::unique_ptr<display::Juggler> juggler_;
     display::Renderer* renderer_ = nullptr;
     display::Painter painter_;
+    display::FrameRecorder recorder_;
+    bool drew_ = false;
     std::shared_ptr<std::vector<Poller>> pollers_ = std::make_shared<std::vector<Poller>>();
     std::uint64_t nextPoller_ = 0;
     std::mutex postMutex_;

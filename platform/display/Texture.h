@@ -1,6 +1,7 @@
 #pragma once
 // Pictures. A TextureSource holds the pixels (a CPU copy, and a back end's copy made on first
 // draw); a Texture is a named region of a source, in stage units through its scale.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     // A picture from memory.
     explicit TextureSource(Bitmap bitmap)
         : width_(bitmap.width), height_(bitmap.height), bitmap_(std::make_shared<Bitmap>(std::move(bitmap))) {}
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
     // A render target of the given pixel size; its pixels live in the back end.
     static std::shared_ptr<TextureSource> renderTarget(int width, int height) {
         auto s = std::shared_ptr<TextureSource>(new TextureSource(width, height));
@@ -50,6 +53,8 @@ public:
     // Bumped whenever the pixels change, so a back end knows its copy is stale.
     std::uint64_t version() const { return version_; }
     void touch() { ++version_; }
+    // Unique to this source for the whole run, where an address may be reused.
+    std::uint64_t serial() const { return serial_; }
 
     // The back end's own copy (e.g. a GPU texture), owned here so it dies with the source.
     struct BackendCopy {
@@ -64,6 +69,11 @@ private:
     int height_ = 0;
     std::shared_ptr<Bitmap> bitmap_;
     std::uint64_t version_ = 1;
+    std::uint64_t serial_ = nextSerial();
+    static std::uint64_t nextSerial() {
+        static std::atomic<std::uint64_t> n{0};
+        return ++n;
+    }
 };
 
 class Texture;

@@ -94,7 +94,11 @@ void SdlApp::handle(const SDL_Event& e) {
     case SDL_QUIT: runtime_.requestQuit(); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: syncScreenSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            syncScreenSize();
+            runtime_.invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: runtime_.invalidate(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             if (!minimised_) {
@@ -162,17 +166,27 @@ void SdlApp::handle(const SDL_Event& e) {
 }
 
 void SdlApp::frame(double seconds) {
+    // A picture is read from the frame drawn in this step, never from a presented one.
+    if (!pendingShot_.empty()) runtime_.invalidate();
     runtime_.step(seconds);
-    if (!pendingShot_.empty() && runtime_.active()) {
+    if (!pendingShot_.empty() && runtime_.drewLastStep()) {
         writeScreenshot(pendingShot_);
         pendingShot_.clear();
     }
-    if (runtime_.active()) renderer_->present();
+    // An unchanged frame was not drawn: the window keeps the picture it shows.
+    if (runtime_.drewLastStep()) renderer_->present();
 }
 
 void SdlApp::screenshot(const std::string& path, bool now) {
-    if (now) writeScreenshot(path);
-    else pendingShot_ = path;
+    if (now) {
+        // The back buffer holds nothing certain after a present: draw the frame again to read it.
+        runtime_.invalidate();
+        runtime_.step(0);
+        writeScreenshot(path);
+    } else {
+        pendingShot_ = path;
+        runtime_.invalidate();  // asked from inside a step (a timer), before its render
+    }
 }
 
 bool SdlApp::writeScreenshot(const std::string& path) { return renderer_ && renderer_->savePng(path); }

@@ -1,12 +1,13 @@
 #pragma once
 // Device services: vibration, idle mode, native alerts, store pages, ending the app,
-// reachability and memory figures. vibrate() and showAlert() may throw ServiceError on a device.
+// reachability and memory figures. vibrate() and showAlert() may fail on a device: they return the error.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Signal.h"
+#include "platform/services/ServiceError.h"
 
 namespace platform::services {
 
@@ -22,14 +23,14 @@ public:
     virtual ~Device() = default;
 
     virtual bool servicesSupported() = 0;
-    virtual void vibrate() = 0;
-    virtual void setIdleMode(IdleMode mode) = 0;
+    virtual ServiceFailure vibrate() = 0;
+    virtual ServiceFailure setIdleMode(IdleMode mode) = 0;
     // The label of the button chosen comes on the loop.
-    virtual void showAlert(const std::string& title, const std::string& message,
-                           const std::vector<std::string>& buttons,
-                           std::function<void(const std::string& chosen)> reply) = 0;
-    virtual void openUrl(const std::string& url) = 0;
-    virtual void exitApp() = 0;
+    virtual ServiceFailure showAlert(const std::string& title, const std::string& message,
+                                     const std::vector<std::string>& buttons,
+                                     std::function<void(const std::string& chosen)> reply) = 0;
+    virtual ServiceFailure openUrl(const std::string& url) = 0;
+    virtual ServiceFailure exitApp() = 0;
 
     virtual bool reachabilitySupported() = 0;
     virtual bool reachable() = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Signal.h"
+#include "platform/services/ServiceError.h"
 
 namespace platform::services {
 
@@ -31,15 +32,15 @@ public:
     virtual ~Facebook() = default;
 
     virtual bool isAvailable() = 0;
-    virtual void create() = 0;
+    virtual ServiceFailure create() = 0;
     virtual bool supportsFacebook() = 0;
-    virtual void init(const std::string& appId) = 0;
+    virtual ServiceFailure init(const std::string& appId) = 0;
     virtual bool hasValidLogin() = 0;
-    virtual void logAppEvent(const std::string& name) = 0;
-    virtual void login(const std::string& permissions) = 0;
-    virtual void logout() = 0;
-    virtual void requestProfile(std::function<void(const FacebookProfileResult&)> reply) = 0;
-    virtual void requestFriends(std::function<void(const FacebookFriendsResult&)> reply) = 0;
+    virtual ServiceFailure logAppEvent(const std::string& name) = 0;
+    virtual ServiceFailure login(const std::string& permissions) = 0;
+    virtual ServiceFailure logout() = 0;
+    virtual ServiceFailure requestProfile(std::function<void(const FacebookProfileResult&)> reply) = 0;
+    virtual ServiceFailure requestFriends(std::function<void(const FacebookFriendsResult&)> reply) = 0;
 
     core::Signal<> onLoggedIn;
     core::Signal<> onLoggedOut;

@@ -1,10 +1,11 @@
 #pragma once
-// Google Play billing. Calls may throw ServiceError on a device; notices come on the loop.
+// Google Play billing. A call that fails on a device returns its ServiceError; notices come on the loop.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/Signal.h"
+#include "platform/services/ServiceError.h"
 
 namespace platform::services {
 
@@ -23,12 +24,12 @@ public:
     virtual ~GooglePlay() = default;
 
     virtual bool isSupported() = 0;
-    virtual void create() = 0;
-    virtual void start(const std::string& licenseKey) = 0;
-    virtual void loadInventory() = 0;
-    virtual void loadItems(const std::vector<std::string>& itemIds) = 0;
-    virtual void purchase(const std::string& itemId, const std::string& developerPayload) = 0;
-    virtual void consume(const std::string& itemId) = 0;
+    virtual ServiceFailure create() = 0;
+    virtual ServiceFailure start(const std::string& licenseKey) = 0;
+    virtual ServiceFailure loadInventory() = 0;
+    virtual ServiceFailure loadItems(const std::vector<std::string>& itemIds) = 0;
+    virtual ServiceFailure purchase(const std::string& itemId, const std::string& developerPayload) = 0;
+    virtual ServiceFailure consume(const std::string& itemId) = 0;
 
     core::Signal<> onReady;
     core::Signal<> onNotSupported;

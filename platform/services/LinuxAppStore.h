@@ -21,12 +21,12 @@ public:
     LinuxAppStore(ServiceLoop& loop, AppStoreConfig config);
 
     bool isSupported() override { return config_.supported; }
-    void create() override {}
+    ServiceFailure create() override { return {}; }
     bool storeAvailable() override { return config_.available; }
-    void setManualTransactionMode(bool) override {}
-    void loadProducts(const std::vector<std::string>& productIds) override;
-    void purchase(const std::string& productId) override;
-    void finishTransaction(const std::string& transactionId) override;
+    ServiceFailure setManualTransactionMode(bool) override { return {}; }
+    ServiceFailure loadProducts(const std::vector<std::string>& productIds) override;
+    ServiceFailure purchase(const std::string& productId) override;
+    ServiceFailure finishTransaction(const std::string& transactionId) override;
 
 private:
     ServiceLoop& loop_;

@@ -18,18 +18,20 @@ LinuxDevice::LinuxDevice(ServiceLoop& loop, DeviceConfig config)
     nextCheckMs_ = loop_.nowMs() + config_.reachabilityPollMs;
 }
 
-void LinuxDevice::vibrate() {
+ServiceFailure LinuxDevice::vibrate() {
     core::logInfo("Device: vibrate");
+    return {};
 }
 
-void LinuxDevice::setIdleMode(IdleMode mode) {
+ServiceFailure LinuxDevice::setIdleMode(IdleMode mode) {
     if (mode == IdleMode::KeepAwake) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();
+    return {};
 }
 
-void LinuxDevice::showAlert(const std::string& title, const std::string& message,
-                            const std::vector<std::string>& buttons,
-                            std::function<void(const std::string&)> reply) {
+ServiceFailure LinuxDevice::showAlert(const std::string& title, const std::string& message,
+                                      const std::vector<std::string>& buttons,
+                                      std::function<void(const std::string&)> reply) {
     // Shown from the loop, not inside the caller; the box blocks only while it is up.
     loop_.post(alive_, [title, message, buttons, reply = std::move(reply)] {
         std::vector<SDL_MessageBoxButtonData> data;
@@ -46,21 +48,27 @@ void LinuxDevice::showAlert(const std::string& title, const std::string& message
         if (chosen >= 0 && static_cast<std::size_t>(chosen) < buttons.size()) reply(buttons[chosen]);
         else reply({});  // closed without a button
     });
+    return {};
 }
 
-void LinuxDevice::openUrl(const std::string& url) {
+ServiceFailure LinuxDevice::openUrl(const std::string& url) {
     if (url.starts_with("http://") || url.starts_with("https://")) {
         if (SDL_OpenURL(url.c_str()) != 0) core::logWarn(std::string("Device: cannot open URL: ") + SDL_GetError());
     } else {
         core::logInfo("Device: open " + url);  // a store scheme the desktop has no handler for
     }
+    return {};
 }
 
-void LinuxDevice::exitApp() {
-    if (config_.exit) return config_.exit();
+ServiceFailure LinuxDevice::exitApp() {
+    if (config_.exit) {
+        config_.exit();
+        return {};
+    }
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
+    return {};
 }
 
 bool LinuxDevice::interfaceUp() {

@@ -22,12 +22,13 @@ public:
     LinuxDevice(ServiceLoop& loop, DeviceConfig config);
 
     bool servicesSupported() override { return config_.servicesSupported; }
-    void vibrate() override;
-    void setIdleMode(IdleMode mode) override;
-    void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                   std::function<void(const std::string& chosen)> reply) override;
-    void openUrl(const std::string& url) override;
-    void exitApp() override;
+    ServiceFailure vibrate() override;
+    ServiceFailure setIdleMode(IdleMode mode) override;
+    ServiceFailure showAlert(const std::string& title, const std::string& message,
+                             const std::vector<std::string>& buttons,
+                             std::function<void(const std::string& chosen)> reply) override;
+    ServiceFailure openUrl(const std::string& url) override;
+    ServiceFailure exitApp() override;
     bool reachabilitySupported() override { return true; }
     bool reachable() override;
     MemoryFigures memory() override;

@@ -11,15 +11,17 @@ void LinuxFacebook::later(std::function<void()> fn) {
     loop_.postAfter(config_.delayMs, alive_, std::move(fn));
 }
 
-void LinuxFacebook::init(const std::string&) {
+ServiceFailure LinuxFacebook::init(const std::string&) {
     if (loggedIn_ && config_.reportLoginAfterInit) later([this] { onLoggedIn.emit(); });
+    return {};
 }
 
-void LinuxFacebook::logAppEvent(const std::string& name) {
+ServiceFailure LinuxFacebook::logAppEvent(const std::string& name) {
     core::logInfo("Facebook app event: " + name);
+    return {};
 }
 
-void LinuxFacebook::login(const std::string&) {
+ServiceFailure LinuxFacebook::login(const std::string&) {
     later([this] {
         switch (config_.login) {
         case FacebookConfig::Login::Succeeds:
@@ -34,16 +36,18 @@ void LinuxFacebook::login(const std::string&) {
             break;
         }
     });
+    return {};
 }
 
-void LinuxFacebook::logout() {
+ServiceFailure LinuxFacebook::logout() {
     later([this] {
         loggedIn_ = false;
         onLoggedOut.emit();
     });
+    return {};
 }
 
-void LinuxFacebook::requestProfile(std::function<void(const FacebookProfileResult&)> reply) {
+ServiceFailure LinuxFacebook::requestProfile(std::function<void(const FacebookProfileResult&)> reply) {
     later([this, reply = std::move(reply)] {
         FacebookProfileResult r;
         if (!loggedIn_) r.error = "Not logged in";
@@ -51,9 +55,10 @@ void LinuxFacebook::requestProfile(std::function<void(const FacebookProfileResul
         else r = {true, {config_.profile}, {}};
         reply(r);
     });
+    return {};
 }
 
-void LinuxFacebook::requestFriends(std::function<void(const FacebookFriendsResult&)> reply) {
+ServiceFailure LinuxFacebook::requestFriends(std::function<void(const FacebookFriendsResult&)> reply) {
     later([this, reply = std::move(reply)] {
         FacebookFriendsResult r;
         if (!loggedIn_) r.error = "Not logged in";
@@ -61,6 +66,7 @@ void LinuxFacebook::requestFriends(std::function<void(const FacebookFriendsResul
         else r = {true, config_.friends, {}};
         reply(r);
     });
+    return {};
 }
 
 }  // namespace platform::services

@@ -27,15 +27,15 @@ public:
     LinuxFacebook(ServiceLoop& loop, FacebookConfig config);
 
     bool isAvailable() override { return config_.available; }
-    void create() override {}
+    ServiceFailure create() override { return {}; }
     bool supportsFacebook() override { return config_.supported; }
-    void init(const std::string& appId) override;
+    ServiceFailure init(const std::string& appId) override;
     bool hasValidLogin() override { return loggedIn_; }
-    void logAppEvent(const std::string& name) override;
-    void login(const std::string& permissions) override;
-    void logout() override;
-    void requestProfile(std::function<void(const FacebookProfileResult&)> reply) override;
-    void requestFriends(std::function<void(const FacebookFriendsResult&)> reply) override;
+    ServiceFailure logAppEvent(const std::string& name) override;
+    ServiceFailure login(const std::string& permissions) override;
+    ServiceFailure logout() override;
+    ServiceFailure requestProfile(std::function<void(const FacebookProfileResult&)> reply) override;
+    ServiceFailure requestFriends(std::function<void(const FacebookFriendsResult&)> reply) override;
 
 private:
     void later(std::function<void()> fn);

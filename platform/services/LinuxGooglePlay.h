@@ -23,12 +23,12 @@ public:
     LinuxGooglePlay(ServiceLoop& loop, GooglePlayConfig config);
 
     bool isSupported() override { return config_.supported; }
-    void create() override {}
-    void start(const std::string& licenseKey) override;
-    void loadInventory() override;
-    void loadItems(const std::vector<std::string>& itemIds) override;
-    void purchase(const std::string& itemId, const std::string& developerPayload) override;
-    void consume(const std::string& itemId) override;
+    ServiceFailure create() override { return {}; }
+    ServiceFailure start(const std::string& licenseKey) override;
+    ServiceFailure loadInventory() override;
+    ServiceFailure loadItems(const std::vector<std::string>& itemIds) override;
+    ServiceFailure purchase(const std::string& itemId, const std::string& developerPayload) override;
+    ServiceFailure consume(const std::string& itemId) override;
 
 private:
     void later(std::function<void()> fn) { loop_.postAfter(config_.delayMs, alive_, std::move(fn)); }

@@ -9,9 +9,9 @@ namespace platform::services {
 
 class LinuxLocalNotifications final : public LocalNotifications {
 public:
-    void schedule(int id, double afterSeconds, const std::string& title, const std::string& text,
-                  const std::string& action) override;
-    void cancel(int id) override;
+    ServiceFailure schedule(int id, double afterSeconds, const std::string& title, const std::string& text,
+                            const std::string& action) override;
+    ServiceFailure cancel(int id) override;
 
     const std::map<int, ScheduledNotification>& scheduled() const { return scheduled_; }
 

@@ -22,7 +22,7 @@ public:
 
     bool isSupported() override { return config_.supported; }
     bool isAvailable() override { return config_.available; }
-    void start(const std::string& appId, const std::string& senderId, bool flag) override;
+    ServiceFailure start(const std::string& appId, const std::string& senderId, bool flag) override;
 
 private:
     ServiceLoop& loop_;

@@ -4,13 +4,15 @@
 
 namespace platform::services {
 
-void LinuxRatingDialog::create(const std::string& storeId, const RatingTexts&, int, int, int) {
+ServiceFailure LinuxRatingDialog::create(const std::string& storeId, const RatingTexts&, int, int, int) {
     core::logInfo("Rating kit set up for store id " + storeId);
+    return {};
 }
 
-void LinuxRatingDialog::showPrompt(const RatingTexts& texts) {
+ServiceFailure LinuxRatingDialog::showPrompt(const RatingTexts& texts) {
     core::logInfo("Store rating prompt: " + texts.title + " / " + texts.message + " [" + texts.rate + " | " +
                   texts.later + " | " + texts.never + "]");
+    return {};
 }
 
 }  // namespace platform::services

@@ -15,11 +15,11 @@ public:
     explicit LinuxRatingDialog(RatingDialogConfig config) : config_(config) {}
 
     bool isSupported() override { return config_.supported; }
-    void create(const std::string& storeId, const RatingTexts& texts, int a, int b, int c) override;
-    void setAutoPrompt(bool) override {}
+    ServiceFailure create(const std::string& storeId, const RatingTexts& texts, int a, int b, int c) override;
+    ServiceFailure setAutoPrompt(bool) override { return {}; }
     bool ratedThisVersion() override { return config_.ratedThisVersion; }
     bool conditionsMet() override { return config_.conditionsMet; }
-    void showPrompt(const RatingTexts& texts) override;
+    ServiceFailure showPrompt(const RatingTexts& texts) override;
 
 private:
     RatingDialogConfig config_;

@@ -1,6 +1,7 @@
 #pragma once
-// Notifications the device shows by itself later. Calls may throw ServiceError on a device.
+// Notifications the device shows by itself later. A call that fails on a device returns its error.
 #include <string>
+#include "platform/services/ServiceError.h"
 
 namespace platform::services {
 
@@ -12,9 +13,9 @@ struct ScheduledNotification {
 class LocalNotifications {
 public:
     virtual ~LocalNotifications() = default;
-    virtual void schedule(int id, double afterSeconds, const std::string& title, const std::string& text,
-                          const std::string& action) = 0;
-    virtual void cancel(int id) = 0;
+    virtual ServiceFailure schedule(int id, double afterSeconds, const std::string& title, const std::string& text,
+                                    const std::string& action) = 0;
+    virtual ServiceFailure cancel(int id) = 0;
 };
 
 }  // namespace platform::services

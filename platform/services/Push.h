@@ -1,8 +1,9 @@
 #pragma once
-// The hosted push service: it yields a device token. start() may throw ServiceError on a device.
+// The hosted push service: it yields a device token. start() may fail on a device and returns the error.
 #include <string>
 
 #include "platform/core/Signal.h"
+#include "platform/services/ServiceError.h"
 
 namespace platform::services {
 
@@ -12,7 +13,7 @@ public:
 
     virtual bool isSupported() = 0;
     virtual bool isAvailable() = 0;
-    virtual void start(const std::string& appId, const std::string& senderId, bool flag) = 0;
+    virtual ServiceFailure start(const std::string& appId, const std::string& senderId, bool flag) = 0;
 
     core::Signal<std::string> onTokenRegistered;
     core::Signal<std::string> onRegistrationFailed;

@@ -13,13 +13,13 @@ class FakeAppStore final : public services::AppStore, public FakeService {
 public:
     explicit FakeAppStore(services::ServiceLoop& loop) : loop_(loop) {}
 
-    bool isSupported() override { enter("isSupported"); return supported; }
-    void create() override { enter("create"); }
-    bool storeAvailable() override { enter("storeAvailable"); return available; }
-    void setManualTransactionMode(bool manual) override;
-    void loadProducts(const std::vector<std::string>& productIds) override;
-    void purchase(const std::string& productId) override;
-    void finishTransaction(const std::string& transactionId) override;
+    bool isSupported() override { return ask("isSupported", supported); }
+    services::ServiceFailure create() override { return enter("create"); }
+    bool storeAvailable() override { return ask("storeAvailable", available); }
+    services::ServiceFailure setManualTransactionMode(bool manual) override;
+    services::ServiceFailure loadProducts(const std::vector<std::string>& productIds) override;
+    services::ServiceFailure purchase(const std::string& productId) override;
+    services::ServiceFailure finishTransaction(const std::string& transactionId) override;
 
     // Script.
     bool supported = true;

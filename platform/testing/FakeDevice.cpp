@@ -2,15 +2,17 @@
 
 namespace platform::testing {
 
-void FakeDevice::showAlert(const std::string& title, const std::string& message,
-                           const std::vector<std::string>& buttons, std::function<void(const std::string&)> reply) {
-    enter("showAlert");
+services::ServiceFailure FakeDevice::showAlert(const std::string& title, const std::string& message,
+                                               const std::vector<std::string>& buttons,
+                                               std::function<void(const std::string&)> reply) {
+    if (auto failed = enter("showAlert")) return failed;
     alerts.push_back({title, message, buttons});
     if (auto it = alertAnswers.find(title); it != alertAnswers.end()) {
         loop_.post(alive_, [reply = std::move(reply), label = it->second] { reply(label); });
-        return;
+        return {};
     }
     open_.push_back(std::move(reply));
+    return {};
 }
 
 bool FakeDevice::answerAlert(const std::string& label) {

@@ -16,13 +16,18 @@ class FakeDevice final : public services::Device, public FakeService {
 public:
     explicit FakeDevice(services::ServiceLoop& loop) : loop_(loop) {}
 
-    bool servicesSupported() override { enter("servicesSupported"); return supported; }
-    void vibrate() override { enter("vibrate"); ++vibrations; }
-    void setIdleMode(services::IdleMode mode) override { enter("setIdleMode"); idleMode = mode; }
-    void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                   std::function<void(const std::string&)> reply) override;
-    void openUrl(const std::string& url) override { enter("openUrl"); openedUrls.push_back(url); }
-    void exitApp() override { enter("exitApp"); exited = true; }
+    bool servicesSupported() override { return ask("servicesSupported", supported); }
+    services::ServiceFailure vibrate() override { return run("vibrate", [&] { ++vibrations; }); }
+    services::ServiceFailure setIdleMode(services::IdleMode mode) override {
+        return run("setIdleMode", [&] { idleMode = mode; });
+    }
+    services::ServiceFailure showAlert(const std::string& title, const std::string& message,
+                                       const std::vector<std::string>& buttons,
+                                       std::function<void(const std::string&)> reply) override;
+    services::ServiceFailure openUrl(const std::string& url) override {
+        return run("openUrl", [&] { openedUrls.push_back(url); });
+    }
+    services::ServiceFailure exitApp() override { return run("exitApp", [&] { exited = true; }); }
     bool reachabilitySupported() override { return reachabilityService; }
     bool reachable() override { return reachableNow; }
     services::MemoryFigures memory() override { return figures; }

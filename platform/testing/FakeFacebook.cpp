@@ -2,14 +2,15 @@
 
 namespace platform::testing {
 
-void FakeFacebook::init(const std::string& id) {
-    enter("init");
+services::ServiceFailure FakeFacebook::init(const std::string& id) {
+    if (auto failed = enter("init")) return failed;
     appId = id;
     if (validLogin && reportLoginAfterInit) reportLoggedIn();
+    return {};
 }
 
-void FakeFacebook::login(const std::string& perms) {
-    enter("login");
+services::ServiceFailure FakeFacebook::login(const std::string& perms) {
+    if (auto failed = enter("login")) return failed;
     permissions = perms;
     switch (loginOutcome) {
     case Login::Succeeds:
@@ -27,11 +28,13 @@ void FakeFacebook::login(const std::string& perms) {
     case Login::NoAnswer:
         break;
     }
+    return {};
 }
 
-void FakeFacebook::logout() {
-    enter("logout");
+services::ServiceFailure FakeFacebook::logout() {
+    if (auto failed = enter("logout")) return failed;
     reportLoggedOut();
+    return {};
 }
 
 void FakeFacebook::reportLoggedIn() {
@@ -45,20 +48,24 @@ void FakeFacebook::reportLoggedOut() {
     });
 }
 
-void FakeFacebook::requestProfile(std::function<void(const services::FacebookProfileResult&)> reply) {
-    enter("requestProfile");
+services::ServiceFailure FakeFacebook::requestProfile(
+    std::function<void(const services::FacebookProfileResult&)> reply) {
+    if (auto failed = enter("requestProfile")) return failed;
     services::FacebookProfileResult r;
     if (profileError.empty()) r = {true, {profile}, {}};
     else r.error = profileError;
     post([reply = std::move(reply), r] { reply(r); });
+    return {};
 }
 
-void FakeFacebook::requestFriends(std::function<void(const services::FacebookFriendsResult&)> reply) {
-    enter("requestFriends");
+services::ServiceFailure FakeFacebook::requestFriends(
+    std::function<void(const services::FacebookFriendsResult&)> reply) {
+    if (auto failed = enter("requestFriends")) return failed;
     services::FacebookFriendsResult r;
     if (friendsError.empty()) r = {true, friends, {}};
     else r.error = friendsError;
     post([reply = std::move(reply), r] { reply(r); });
+    return {};
 }
 
 }  // namespace platform::testing

@@ -14,16 +14,18 @@ public:
 
     explicit FakeFacebook(services::ServiceLoop& loop) : loop_(loop) {}
 
-    bool isAvailable() override { enter("isAvailable"); return available; }
-    void create() override { enter("create"); }
-    bool supportsFacebook() override { enter("supportsFacebook"); return supported; }
-    void init(const std::string& appId) override;
-    bool hasValidLogin() override { enter("hasValidLogin"); return validLogin; }
-    void logAppEvent(const std::string& name) override { enter("logAppEvent " + name); }
-    void login(const std::string& permissions) override;
-    void logout() override;
-    void requestProfile(std::function<void(const services::FacebookProfileResult&)> reply) override;
-    void requestFriends(std::function<void(const services::FacebookFriendsResult&)> reply) override;
+    bool isAvailable() override { return ask("isAvailable", available); }
+    services::ServiceFailure create() override { return enter("create"); }
+    bool supportsFacebook() override { return ask("supportsFacebook", supported); }
+    services::ServiceFailure init(const std::string& appId) override;
+    bool hasValidLogin() override { return ask("hasValidLogin", validLogin); }
+    services::ServiceFailure logAppEvent(const std::string& name) override { return enter("logAppEvent " + name); }
+    services::ServiceFailure login(const std::string& permissions) override;
+    services::ServiceFailure logout() override;
+    services::ServiceFailure requestProfile(
+        std::function<void(const services::FacebookProfileResult&)> reply) override;
+    services::ServiceFailure requestFriends(
+        std::function<void(const services::FacebookFriendsResult&)> reply) override;
 
     // Script.
     bool available = true;

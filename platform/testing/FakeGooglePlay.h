@@ -13,13 +13,13 @@ class FakeGooglePlay final : public services::GooglePlay, public FakeService {
 public:
     explicit FakeGooglePlay(services::ServiceLoop& loop) : loop_(loop) {}
 
-    bool isSupported() override { enter("isSupported"); return supported; }
-    void create() override { enter("create"); }
-    void start(const std::string& licenseKey) override;
-    void loadInventory() override;
-    void loadItems(const std::vector<std::string>& itemIds) override;
-    void purchase(const std::string& itemId, const std::string& developerPayload) override;
-    void consume(const std::string& itemId) override;
+    bool isSupported() override { return ask("isSupported", supported); }
+    services::ServiceFailure create() override { return enter("create"); }
+    services::ServiceFailure start(const std::string& licenseKey) override;
+    services::ServiceFailure loadInventory() override;
+    services::ServiceFailure loadItems(const std::vector<std::string>& itemIds) override;
+    services::ServiceFailure purchase(const std::string& itemId, const std::string& developerPayload) override;
+    services::ServiceFailure consume(const std::string& itemId) override;
 
     // Script.
     bool supported = true;

@@ -9,15 +9,11 @@ namespace platform::testing {
 
 class FakeLocalNotifications final : public services::LocalNotifications, public FakeService {
 public:
-    void schedule(int id, double afterSeconds, const std::string& title, const std::string& text,
-                  const std::string& action) override {
-        enter("schedule");
-        pending[id] = {afterSeconds, title, text, action};
+    services::ServiceFailure schedule(int id, double afterSeconds, const std::string& title, const std::string& text,
+                                      const std::string& action) override {
+        return run("schedule", [&] { pending[id] = {afterSeconds, title, text, action}; });
     }
-    void cancel(int id) override {
-        enter("cancel");
-        pending.erase(id);
-    }
+    services::ServiceFailure cancel(int id) override { return run("cancel", [&] { pending.erase(id); }); }
 
     std::map<int, services::ScheduledNotification> pending;
 };

@@ -2,8 +2,8 @@
 
 namespace platform::testing {
 
-void FakePush::start(const std::string& app, const std::string& sender, bool f) {
-    enter("start");
+services::ServiceFailure FakePush::start(const std::string& app, const std::string& sender, bool f) {
+    if (auto failed = enter("start")) return failed;
     appId = app;
     senderId = sender;
     flag = f;
@@ -11,6 +11,7 @@ void FakePush::start(const std::string& app, const std::string& sender, bool f) 
         loop_.post(alive_, [this, e = failureAtStart] { onRegistrationFailed.emit(e); });
     else if (tokenAtStart)
         reportToken(*tokenAtStart);
+    return {};
 }
 
 void FakePush::reportToken(const std::string& token) {

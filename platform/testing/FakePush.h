@@ -13,9 +13,9 @@ class FakePush final : public services::Push, public FakeService {
 public:
     explicit FakePush(services::ServiceLoop& loop) : loop_(loop) {}
 
-    bool isSupported() override { enter("isSupported"); return supported; }
-    bool isAvailable() override { enter("isAvailable"); return available; }
-    void start(const std::string& appId, const std::string& senderId, bool flag) override;
+    bool isSupported() override { return ask("isSupported", supported); }
+    bool isAvailable() override { return ask("isAvailable", available); }
+    services::ServiceFailure start(const std::string& appId, const std::string& senderId, bool flag) override;
 
     bool supported = true;
     bool available = true;

@@ -9,17 +9,21 @@ namespace platform::testing {
 
 class FakeRatingDialog final : public services::RatingDialog, public FakeService {
 public:
-    bool isSupported() override { enter("isSupported"); return supported; }
-    void create(const std::string& id, const services::RatingTexts& texts, int a, int b, int c) override {
-        enter("create");
-        storeId = id;
-        createdWith = texts;
-        numbers = {a, b, c};
+    bool isSupported() override { return ask("isSupported", supported); }
+    services::ServiceFailure create(const std::string& id, const services::RatingTexts& texts, int a, int b,
+                                    int c) override {
+        return run("create", [&] {
+            storeId = id;
+            createdWith = texts;
+            numbers = {a, b, c};
+        });
     }
-    void setAutoPrompt(bool on) override { enter("setAutoPrompt"); autoPrompt = on; }
-    bool ratedThisVersion() override { enter("ratedThisVersion"); return rated; }
-    bool conditionsMet() override { enter("conditionsMet"); return conditions; }
-    void showPrompt(const services::RatingTexts& texts) override { enter("showPrompt"); prompts.push_back(texts); }
+    services::ServiceFailure setAutoPrompt(bool on) override { return run("setAutoPrompt", [&] { autoPrompt = on; }); }
+    bool ratedThisVersion() override { return ask("ratedThisVersion", rated); }
+    bool conditionsMet() override { return ask("conditionsMet", conditions); }
+    services::ServiceFailure showPrompt(const services::RatingTexts& texts) override {
+        return run("showPrompt", [&] { prompts.push_back(texts); });
+    }
 
     bool supported = true;
     bool rated = false;

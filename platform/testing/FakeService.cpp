@@ -8,9 +8,10 @@ bool FakeService::called(const std::string& call) const {
     return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
 }
 
-void FakeService::enter(const std::string& call) {
+services::ServiceFailure FakeService::enter(const std::string& call) {
     calls_.push_back(call);
-    if (throwing_.contains(call)) throw services::ServiceError("scripted failure of " + call);
+    if (failing_.contains(call)) return services::ServiceError("scripted failure of " + call);
+    return std::nullopt;
 }
 
 }  // namespace platform::testing

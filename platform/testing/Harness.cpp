@@ -33,6 +33,7 @@ void Harness::advanceFrames(int n) {
 display::Bitmap Harness::capture() {
     auto* r = runtime_->renderer();
     if (!r) return {};
+    runtime_->invalidate();
     runtime_->step(0);
     return r->readPixels();
 }

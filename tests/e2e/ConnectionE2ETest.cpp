@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "commands/ConnectionMessageCmd.h"
 #include "commands/TryConnectingCmd.h"
 #include "constants/AppConstants.h"
@@ -63,7 +64,7 @@ struct Client {
     explicit Client(const FakeGameServer& server) {
         Seen::types.clear();
         Seen::messages.clear();
-        okey::UserInfo::reset();
+        okey::resetProcessState();
         okey::UserInfo::fbId = "1001";
         okey::UserInfo::userName = "Zeynep A.";
         okey::UserInfo::fullName = "Zeynep Aydın";
@@ -83,10 +84,7 @@ struct Client {
                        okey::ServerResponse::THROW_TILE, okey::ServerResponse::GAME_CHAT})
             commands.map<RecordCmd>(std::string(t));
     }
-    ~Client() {
-        okey::UserInfo::reset();
-        okey::AppConstants::reset();
-    }
+    ~Client() { okey::resetProcessState(); }
     okey::ConnectionManager& cm() { return injector.get<okey::ConnectionManager>(); }
     void canConnect() {
         okey::AppEvent ev(okey::AppEvent::CAN_CONNECT);

@@ -43,8 +43,6 @@ class GameE2ETest : public testing::ServerE2EFixture {
 protected:
     void SetUp() override {
         ServerE2EFixture::SetUp();
-        GameLayers::reset();
-        GameTracker::reset();
         for (const char* type :
              {PostEvent::USER_AUTHORIZED, PostEvent::PLAYERS_CHANGED, PostEvent::CAN_START_GAME, PostEvent::PLAYER_LEFT,
               PostEvent::SPECTATORS_CHANGED, PostEvent::PLAYER_JOINED, PostEvent::SAT_ON_TABLE,
@@ -62,8 +60,6 @@ protected:
 
     void TearDown() override {
         listeners.clear();
-        GameLayers::reset();
-        GameTracker::reset();
         ServerE2EFixture::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "client/store/StoreFixture.h"
 #include "commands/ConnectionMessageCmd.h"
 #include "commands/response/CreateMobileOrderRespCmd.h"
@@ -39,7 +40,7 @@ struct StoreClient {
     platform::core::ConnectionBag listeners;
 
     StoreClient(const FakeGameServer& server, const std::string& maker) {
-        okey::UserInfo::reset();
+        okey::resetProcessState();
         okey::testing::DialogRecorder::shown.clear();
         okey::testing::useMaker(maker);
         okey::UserInfo::fbId = "1001";
@@ -67,12 +68,7 @@ struct StoreClient {
             listeners += bus.listen(t, [this](platform::mvc::Event& e) { raised.push_back(e.type()); });
         purchases().msSinceStart = [] { return std::int64_t{250}; };
     }
-    ~StoreClient() {
-        okey::ViewManager::instance().reset();
-        okey::UserInfo::reset();
-        okey::AppConstants::reset();
-        okey::LogTracker::instance().reset();
-    }
+    ~StoreClient() { okey::resetProcessState(); }
     okey::AppPurchases& purchases() { return injector.get<okey::AppPurchases>(); }
     okey::ConnectionManager& cm() { return injector.get<okey::ConnectionManager>(); }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds t = 5s) {

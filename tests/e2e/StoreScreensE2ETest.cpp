@@ -1,4 +1,4 @@
-// The store and settings screens of the signed-in app, driven by touch, against the scripted game
+// The store, settings, bug-report and rate-us screens of the signed-in app, driven by touch, against the scripted game
 // server over a real socket and the scripted Google Play, rating kit and sound services.
 #include <gtest/gtest.h>
 
@@ -11,29 +11,30 @@
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
 #include "models/AppPurchases.h"
+#include "models/RatingTracker.h"
 #include "models/User.h"
 #include "net/ConnectionManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
+#include "platform/testing/FakeAppStore.h"
 #include "platform/testing/FakeGooglePlay.h"
 #include "platform/testing/FakeRatingDialog.h"
 #include "platform/testing/FakeSound.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PickerList.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/ToggleSwitch.h"
 #include "support/AppE2EFixture.h"
 #include "utils/SettingUtils.h"
 #include "utils/SoundManager.h"
+#include "views/bugreport/VBugReport.h"
 #include "views/notenoughchips/BuyChipsRenderer.h"
 #include "views/notenoughchips/VNotEnoughChips.h"
-#include "platform/ui/TextInput.h"
-#include "platform/ui/ToggleSwitch.h"
-#include "views/bugreport/VBugReport.h"
-#include "views/settings/SettingOption.h"
-#include "views/settings/VSettings.h"
-#include "models/RatingTracker.h"
-#include "platform/ui/PickerList.h"
 #include "views/rateus/RatingStar.h"
 #include "views/rateus/VRateUs.h"
+#include "views/settings/SettingOption.h"
+#include "views/settings/VSettings.h"
 
 namespace okey {
 namespace {
@@ -94,9 +95,9 @@ protected:
         return *std::dynamic_pointer_cast<VSettings>(ViewManager::instance().getView(ViewKeys::SETTINGS));
     }
     bool isOpen(const char* key) { return ViewManager::instance().isOpen(key); }
-    // Opened from the footer over the room list; the slide up closes both beneath it.
+    // The footer's settings button over the room list; the slide up closes both beneath it.
     void openSettings() {
-        ViewManager::instance().openView(ViewKeys::SETTINGS, std::string(ViewKeys::ROOM_LIST));
+        tapNamed("footerSettings");
         h.advance(0.6);
         ASSERT_TRUE(isOpen(ViewKeys::SETTINGS));
     }
@@ -111,11 +112,13 @@ protected:
     }
     bool popupOpen() { return ViewManager::instance().isOpen(ViewKeys::BUY_CHIPS); }
 
+    // The footer's store button, over the room list.
     void openPopup() {
-        ViewManager::instance().openView(ViewKeys::BUY_CHIPS);
+        tapNamed("footerBuyChips");
         h.advanceFrames(2);
         ASSERT_TRUE(popupOpen());
     }
+    std::string footerChips() { return h.text(h.find("footerChips")); }
     BuyChipsRenderer* row(int i) { return dynamic_cast<BuyChipsRenderer*>(popup().list()->rendererAt(i)); }
     std::vector<std::string> rowTexts() {
         std::vector<std::string> out;
@@ -145,11 +148,13 @@ protected:
     std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
     std::string dialogMessage() { return h.text(h.find("dialogMessage")); }
     int sent(const std::string& k) {
-        return static_cast<int>(std::ranges::count_if(server.receivedMessages(), [&](const Json& m) { return m["k"] == k; }));
+        const auto all = server.receivedMessages();
+        return static_cast<int>(std::ranges::count_if(all, [&](const Json& m) { return m["k"] == k; }));
     }
     long plays(const std::string& name) { return std::ranges::count(sound.plays, name); }
 
     platform::testing::FakeGooglePlay play{loop};
+    platform::testing::FakeAppStore appStore{loop};  // mapped only by the iPhone's test
     platform::testing::FakeRatingDialog rating;
     platform::testing::FakeSound sound;
     std::vector<std::string> raised;
@@ -158,6 +163,7 @@ protected:
 
 TEST_F(StoreScreensE2E, ATappedPackIsBoughtVerifiedAndCredited) {
     signIn();
+    EXPECT_EQ(footerChips(), "$2,500");
     openPopup();
     EXPECT_EQ(popup().title(), "Çip Satın Al");
     EXPECT_EQ(popup().description(), "Daha çok Çip, daha çok heyecan!");
@@ -177,10 +183,37 @@ TEST_F(StoreScreensE2E, ATappedPackIsBoughtVerifiedAndCredited) {
     EXPECT_EQ(dialogTitle(), "Tebrikler!");
     EXPECT_EQ(dialogMessage(), "2,500,000 Çip hesabınıza yüklendi, keyifli oyunlar dileriz.");
     EXPECT_EQ(plays("add_chips"), 1);
+    EXPECT_EQ(footerChips(), "$2,502,500");
     // The verified purchase slides the popup away.
     h.advance(0.6);
     EXPECT_FALSE(popupOpen());
     EXPECT_EQ(raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseSuccessful"}));
+}
+
+// On an iPhone: the App Store's packs in its own wording, and its proof verified by transaction.
+TEST_F(StoreScreensE2E, AnAppStorePackIsBoughtAndItsTransactionFinished) {
+    appStore.catalogue = {{"com.tolvane.kestrova.chip.ios.1", "50,000 Çip", "9.99 TRY"},
+                          {"com.tolvane.kestrova.chip.ios.2", "1,000,000 Çip", "99.99 TRY"}};
+    root->context()->injector().mapValue<platform::services::AppStore>(appStore);
+    UserInfo::platform = 1;
+    UserInfo::isIOS = true;
+    signIn();
+    openPopup();
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"1,000,000|99.99 TL", "50,000|9.99 TL"}));
+    const std::string pack = "com.tolvane.kestrova.chip.ios.2";
+    scriptOrder(pack);
+    server.expect("pux", {{"ev", "PURCHASED"}, {"pId", pack}})
+        .expect("pue", {{"pId", pack}})
+        .replyWith([](const Json& pue) { return Json{{"k", "pue"}, {"result", 0}, {"transId", pue["transId"]}}; })
+        .expect("aak")
+        .reply({{"k", "aak"}, {"chips", 1002500}});
+    ASSERT_TRUE(h.tap(*row(0)));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 1002500.0; }));
+    h.advanceFrames(2);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(appStore.finished.size(), 1u);
+    EXPECT_EQ(dialogMessage(), "1,000,000 Çip hesabınıza yüklendi, keyifli oyunlar dileriz.");
+    EXPECT_EQ(footerChips(), "$1,002,500");
 }
 
 TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
@@ -210,6 +243,7 @@ TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
         pumpUntil([] { return false; }, 150ms);  // anything more the client sends fails the script
         EXPECT_TRUE(server.verify());
         EXPECT_EQ(user().chips(), 2500.0);
+        EXPECT_EQ(footerChips(), "$2,500");
         EXPECT_EQ(dialogTitle(), c.title);
         if (!c.title.empty()) {
             EXPECT_EQ(dialogMessage(), c.message);
@@ -222,8 +256,18 @@ TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
         if (c.ev) {
             EXPECT_EQ(raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseFailed"}));
         }
-        if (!c.title.empty()) ViewManager::instance().closeView(ViewKeys::DIALOG);
-        ViewManager::instance().closeView(ViewKeys::BUY_CHIPS);
+        // The back key takes the dialog over the popup first, then the popup.
+        if (!c.title.empty()) {
+            backKey();
+            h.advanceFrames(2);
+            EXPECT_EQ(dialogTitle(), "");
+            EXPECT_TRUE(popupOpen());
+        }
+        backKey();
+        h.advance(0.6);
+        EXPECT_FALSE(popupOpen());
+        EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
+        h.advance(0.6);  // past the footer's lock
     }
     EXPECT_EQ(plays("add_chips"), 0);
 }
@@ -242,31 +286,53 @@ TEST_F(StoreScreensE2E, AnAnswerAfterThePopupClosedIsCreditedOnce) {
     h.advance(0.6);
     EXPECT_FALSE(popupOpen());
     EXPECT_EQ(heardBack, 0);
-    EXPECT_EQ(sent("pud"), 1);
+    // The proof is on its way; the server holds its answer until the popup has gone.
+    ASSERT_TRUE(pumpUntil([this] { return sent("pud") == 1; }));
     EXPECT_EQ(user().chips(), 2500.0);
     ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 2502500.0; }));
+    h.advance(0.4);  // the dialog has dropped in
+    EXPECT_EQ(dialogTitle(), "Tebrikler!");
+    EXPECT_EQ(footerChips(), "$2,502,500");
+    tapNamed("dialogAccept");
     openPopup();  // reopened: the list again, no second credit
     pumpUntil([] { return false; }, 200ms);
     EXPECT_TRUE(server.verify());
     EXPECT_EQ(sent("aak"), 1);
     EXPECT_EQ(plays("add_chips"), 1);
     EXPECT_EQ(std::ranges::count(raised, std::string("inAppPurchaseSuccessful")), 1);
-    EXPECT_EQ(dialogTitle(), "Tebrikler!");
     EXPECT_FALSE(popup().waiting());
     EXPECT_EQ(popup().list()->itemCount(), 4u);
-    // With the dialog over the popup, the back key closes the dialog first.
-    backKey();
-    h.advanceFrames(2);
-    EXPECT_EQ(dialogTitle(), "");
-    EXPECT_TRUE(popupOpen());
+    EXPECT_EQ(footerChips(), "$2,502,500");
     EXPECT_EQ(heardBack, 0);
+}
+
+// The store button tapped while the settings panel is still sliding up: the popup takes the
+// panel's place, and the lobby beneath keeps its page and footer.
+TEST_F(StoreScreensE2E, TheStoreOpenedDuringASlideUpLeavesTheLobbyWhole) {
+    signIn();
+    tapNamed("footerSettings");
+    h.advance(0.2);
+    tapNamed("footerBuyChips");
+    h.advance(0.6);
+    EXPECT_TRUE(popupOpen());
+    EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
+    EXPECT_TRUE(isOpen(ViewKeys::FOOTER));
+    EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
+    int heardBack = 0;
+    listeners += bus().listen(AppEvent::PRESSED_BACK, [&](platform::mvc::Event&) { ++heardBack; });
+    backKey();  // the room list would ask to leave the app; only the popup hears it
+    h.advance(0.6);
+    EXPECT_FALSE(popupOpen());
+    EXPECT_EQ(heardBack, 0);
+    EXPECT_FALSE(isOpen(ViewKeys::DIALOG));
+    EXPECT_TRUE(isOpen(ViewKeys::FOOTER));
+    EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
 }
 
 TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     signIn();
-    SoundManager::instance().playSound("click");
-    EXPECT_EQ(plays("click"), 1);
     openSettings();
+    EXPECT_EQ(plays("click"), 1);  // the footer's button
     EXPECT_FALSE(isOpen(ViewKeys::FOOTER));  // closed beneath the panel
     EXPECT_EQ(settings().title(), "AYARLAR");
     EXPECT_TRUE(settings().soundsRow().selected());
@@ -288,9 +354,10 @@ TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     SoundManager::instance().playSound("click");
     EXPECT_EQ(plays("click"), 2);  // silent from now on
 
-    // Opened again: the saved states, and a close without changes sends nothing.
+    // Opened again, silently now: the saved states, and a close without changes sends nothing.
     h.advance(0.6);
     openSettings();
+    EXPECT_EQ(plays("click"), 2);
     EXPECT_FALSE(settings().soundsRow().selected());
     EXPECT_TRUE(settings().vibrationRow().selected());
     tapNamed("settingsClose");
@@ -335,7 +402,8 @@ TEST_F(StoreScreensE2E, FeedbackGoesWithTheLogAndAnEmptyMessageIsRefused) {
     settings().vibrationRow().setSelected(false);
     server.expect("aeb", [](const Json& m) {
         const std::string message = m.value("message", "");
-        return m["email"] == "ayse@example.com" && message.starts_with("Masada donma oldu.\n\n< Platform: 2, Version: 1.4.2 >\n\n[") &&
+        return m["email"] == "ayse@example.com" &&
+               message.starts_with("Masada donma oldu.\n\n< Platform: 2, Version: 1.4.2 >\n\n[") &&
                message.find("Root started.") != std::string::npos;
     }, "the message, two newlines and the log dump");
     settings().messageInput().setText("  Masada donma oldu. ");
@@ -394,8 +462,11 @@ protected:
         return *std::dynamic_pointer_cast<VRateUs>(ViewManager::instance().getView(ViewKeys::RATE_US));
     }
     RatingTracker& tracker() { return root->context()->injector().get<RatingTracker>(); }
+    // By the footer's Rate Us while it shows (the player has not rated yet); afterwards as the
+    // table opens it when the player leaves.
     void openRateUs() {
-        ViewManager::instance().openView(ViewKeys::RATE_US);
+        if (h.shown(h.find("footerRateUs"))) tapNamed("footerRateUs");
+        else ViewManager::instance().openView(ViewKeys::RATE_US);
         h.advanceFrames(1);
         ASSERT_TRUE(isOpen(ViewKeys::RATE_US));
     }
@@ -451,6 +522,7 @@ TEST_F(RateUsE2E, StarsAndTheImprovementGoToTheServerAndFourOrMoreOfferTheStore)
         h.advanceFrames(2);
         EXPECT_FALSE(isOpen(ViewKeys::RATE_US));
         EXPECT_EQ(user().appRating, c.r);
+        EXPECT_FALSE(h.shown(h.find("footerRateUs")));  // "ratingGiven" hides it
         ASSERT_TRUE(pumpUntil([&] { return server.scriptDone() && tracker().myRating() == c.r; }));
         EXPECT_EQ(tracker().canRate(), c.r > 3);
         ASSERT_EQ(rating.prompts.size(), c.storePrompt ? 1u : 0u);
@@ -505,7 +577,8 @@ protected:
         const auto shot = h.capture();
         ASSERT_EQ(shot.width, 960);
         std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + "_960x640.png"));
+        const std::string file = std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + "_960x640.png";
+        EXPECT_TRUE(platform::assets::savePng(shot, file));
     }
 };
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/BlendModes.h"
+#include <functional>
+#include <vector>
+
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Tween.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Scale3Image.h"
@@ -150,4 +156,71 @@ TEST_F(RenderTest, RenderTextureDrawsIntoItsOwnTarget) {
     EXPECT_EQ(r.draws()[1].vertices[3].position, (Point{960, 640}));
     EXPECT_EQ(r.draws()[1].vertices[0].color.a, 128);
     EXPECT_TRUE(rt.texture()->source()->isRenderTarget());
+}
+
+// A frame whose draw calls are those of the frame drawn last is not drawn: the screen keeps its
+// picture. Whatever changes what is drawn draws again, each change once.
+TEST_F(RenderTest, OnlyFramesThatChangeAreDrawn) {
+    auto q = std::make_shared<Quad>(40, 30, Color::rgb(0x336699));
+    h.stage().top().addChild(q);
+    auto picture = std::make_shared<Image>(Texture::fromBitmap(Bitmap(2, 2), 1, "p"));
+    h.stage().top().addChild(picture);
+    auto clip = std::make_shared<MovieClip>(
+        std::vector<TexturePtr>{Texture::fromBitmap(Bitmap(4, 4), 1, "f0"), Texture::fromBitmap(Bitmap(4, 4), 1, "f1")}, 10);
+    h.stage().top().addChild(clip);
+    frame();
+    const int first = r.frames();
+    EXPECT_EQ(first, 1);
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(r.frames(), first) << "an unchanged tree draws nothing";
+    EXPECT_FALSE(h.runtime().drewLastStep());
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a moved node", [&] { q->x += 1; }},
+        {"a faded node", [&] { q->alpha = 0.5f; }},
+        {"a hidden node", [&] { q->visible = false; }},
+        {"a picture drawn anew", [&] { picture->texture()->source()->replace(Bitmap(2, 2)); }},
+        {"a new stage colour", [&] { h.stage().color = Color::rgb(0x101010); }},
+        {"a resized stage", [&] {
+             h.runtime().setScreenSize(1136, 640);
+             r.setTargetSize(1136, 640);
+         }},
+        {"a redraw asked for", [&] { h.runtime().invalidate(); }},
+    };
+    for (const auto& c : changes) {
+        const int before = r.frames();
+        c.make();
+        frame();
+        EXPECT_EQ(r.frames(), before + 1) << c.what;
+        frame();
+        EXPECT_EQ(r.frames(), before + 1) << c.what << " draws once";
+    }
+
+    // Running animations draw every frame they change something, and stop drawing with them.
+    q->visible = true;
+    frame();
+    auto tween = std::make_shared<Tween>(q, 0.1);
+    tween->moveTo(200, 100);
+    h.runtime().juggler().add(tween);
+    int before = r.frames();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(r.frames(), before + 3) << "a running tween";
+    h.advance(0.2);
+    before = r.frames();
+    frame();
+    EXPECT_EQ(r.frames(), before) << "an ended tween";
+    clip->play();
+    h.runtime().juggler().add(clip);
+    before = r.frames();
+    h.advance(0.5);
+    EXPECT_GE(r.frames(), before + 4) << "a playing movie clip, one draw per frame of it";
+    clip->pause();
+    frame();
+    before = r.frames();
+    frame();
+    EXPECT_EQ(r.frames(), before) << "a paused movie clip";
 }

@@ -192,7 +192,7 @@ TEST_F(Fakes, FacebookOutcomes) {
         keep.clear();
     }
 
-    // A valid login at start is reported after init; friends fail as scripted; a call can throw.
+    // A valid login at start is reported after init; friends fail as scripted; a call can fail.
     FakeFacebook fb(loop);
     keep.push_back(fb.onLoggedIn.connect([&] { heard.push_back("logged in"); }));
     keep.push_back(fb.onLoggedOut.connect([&] { heard.push_back("logged out"); }));
@@ -203,8 +203,8 @@ TEST_F(Fakes, FacebookOutcomes) {
     fb.logout();
     expectOnlyAfterPoll({"logged in", "no friends today", "logged out"});
     EXPECT_FALSE(fb.hasValidLogin());
-    fb.throwOn("create");
-    EXPECT_THROW(fb.create(), services::ServiceError);
+    fb.failOn("create");
+    EXPECT_TRUE(fb.create().has_value());
 }
 
 TEST_F(Fakes, AppStorePurchasesAsScripted) {
@@ -230,16 +230,16 @@ TEST_F(Fakes, AppStorePurchasesAsScripted) {
     store.loadProducts({"chip.1"});
     expectOnlyAfterPoll({"products failed 5"});
 
-    // Set-up failures thrown where the app catches them.
+    // Set-up failures returned where the app checks them.
     for (const char* call : {"isSupported", "create", "storeAvailable", "setManualTransactionMode", "loadProducts",
                              "purchase", "finishTransaction"})
-        store.throwOn(call);
-    EXPECT_THROW(store.isSupported(), services::ServiceError);
-    EXPECT_THROW(store.create(), services::ServiceError);
-    EXPECT_THROW(store.purchase("chip.1"), services::ServiceError);
-    EXPECT_THROW(store.finishTransaction("t"), services::ServiceError);
+        store.failOn(call);
+    EXPECT_FALSE(store.isSupported()) << "a failed query reads as no";
+    EXPECT_TRUE(store.create().has_value());
+    EXPECT_TRUE(store.purchase("chip.1").has_value());
+    EXPECT_TRUE(store.finishTransaction("t").has_value());
     loop.drain();
-    EXPECT_TRUE(heard.empty());  // a thrown call answers nothing
+    EXPECT_TRUE(heard.empty());  // a failed call answers nothing
 }
 
 TEST_F(Fakes, GooglePlayPurchasesAndConsumesAsScripted) {
@@ -277,8 +277,8 @@ TEST_F(Fakes, GooglePlayPurchasesAndConsumesAsScripted) {
     gp.loadInventory();
     expectOnlyAfterPoll({"not supported", "items failed 3 unavailable", "inventory failed"});
 
-    gp.throwOn("start");
-    EXPECT_THROW(gp.start("key"), services::ServiceError);
+    gp.failOn("start");
+    EXPECT_TRUE(gp.start("key").has_value());
 }
 
 TEST_F(Fakes, PushTokenFailureAndThrow) {
@@ -292,8 +292,8 @@ TEST_F(Fakes, PushTokenFailureAndThrow) {
     push.failureAtStart = "no play services";
     push.start("app-id", "1234", true);
     expectOnlyAfterPoll({"failed no play services"});
-    push.throwOn("start");
-    EXPECT_THROW(push.start("app-id", "1234", true), services::ServiceError);
+    push.failOn("start");
+    EXPECT_TRUE(push.start("app-id", "1234", true).has_value());
 }
 
 TEST_F(Fakes, DeviceAlertsReachabilityAndThrows) {
@@ -310,10 +310,10 @@ TEST_F(Fakes, DeviceAlertsReachabilityAndThrows) {
     device.setReachable(false);  // no change, no notice
     expectOnlyAfterPoll({"down"});
 
-    device.throwOn("vibrate");
-    device.throwOn("showAlert");
-    EXPECT_THROW(device.vibrate(), services::ServiceError);
-    EXPECT_THROW(device.showAlert("t", "m", {"Tamam"}, [](const std::string&) {}), services::ServiceError);
+    device.failOn("vibrate");
+    device.failOn("showAlert");
+    EXPECT_TRUE(device.vibrate().has_value());
+    EXPECT_TRUE(device.showAlert("t", "m", {"Tamam"}, [](const std::string&) {}).has_value());
     EXPECT_EQ(device.vibrations, 0);
 }
 
@@ -324,14 +324,14 @@ TEST_F(Fakes, NotificationsRatingSoundAndHost) {
     notes.schedule(12033, 7200, "Günlük Bonus", "text", "Hediye Çipi Al");
     ASSERT_EQ(notes.pending.size(), 1u);
     EXPECT_EQ(notes.pending.at(12033).afterSeconds, 7200);
-    notes.throwOn("schedule");
-    EXPECT_THROW(notes.schedule(1, 1, "", "", ""), services::ServiceError);
+    notes.failOn("schedule");
+    EXPECT_TRUE(notes.schedule(1, 1, "", "", "").has_value());
 
     FakeRatingDialog rating;
-    rating.throwOn("create");
-    rating.throwOn("showPrompt");
-    EXPECT_THROW(rating.create("id", {}, 0, 0, 0), services::ServiceError);
-    EXPECT_THROW(rating.showPrompt({}), services::ServiceError);
+    rating.failOn("create");
+    rating.failOn("showPrompt");
+    EXPECT_TRUE(rating.create("id", {}, 0, 0, 0).has_value());
+    EXPECT_TRUE(rating.showPrompt({}).has_value());
     EXPECT_TRUE(rating.prompts.empty());
 
     FakeSound sound;

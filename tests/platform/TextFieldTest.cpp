@@ -182,3 +182,21 @@ TEST(TrueTypeText, LaysOutThroughTheRasterizerAndRendersAtPixelScale) {
     h.setRenderer(nullptr);
     TextField::setTextRasterizer(nullptr);
 }
+
+TEST_F(TextFieldTest, AChangedTextIsDrawnAndAnUnchangedOneIsNot) {
+    Harness h;
+    RecordingRenderer r;
+    h.setRenderer(&r);
+    auto t = field(100, 20, "ab c");
+    h.stage().top().addChild(t);
+    h.advanceFrames(2);
+    const int frames = r.frames();
+    t->setText("ab c");
+    h.advanceFrames(1);
+    EXPECT_EQ(r.frames(), frames) << "the same text";
+    t->setText("ab cd");
+    h.advanceFrames(1);
+    EXPECT_EQ(r.frames(), frames + 1);
+    EXPECT_EQ(r.quadCount(), 4);
+    h.setRenderer(nullptr);
+}

@@ -12,9 +12,7 @@
 #include "platform/testing/FakeFacebook.h"
 #include "platform/testing/FakePush.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Theme.h"
 #include "support/FakeGameServer.h"
-#include "support/SignInState.h"
 
 namespace okey::testing {
 
@@ -33,8 +31,6 @@ protected:
     void TearDown() override {
         polling.disconnect();
         AppFixture::TearDown();
-        platform::ui::Theme::uninstallAll();
-        testsupport::resetSignInState();
     }
 
     platform::testing::FakeFacebook facebook{loop};

@@ -5,8 +5,7 @@
 #include "commands/ConnectionMessageCmd.h"
 #include "events/ConnectionEvent.h"
 #include "events/ServerResponse.h"
-#include "models/UserInfo.h"
-#include "game/GameVars.h"
+#include "app/ProcessState.h"
 
 namespace okey::testsupport {
 
@@ -21,8 +20,7 @@ bool LogCapture::contains(const std::string& part) const {
 }
 
 NetFixture::NetFixture() {
-    UserInfo::reset();
-    GameVars::reset();
+    resetProcessState();
     injector.mapValue(bus);
     injector.mapSingleton<ConnectionManager>();
     injector.mapSingleton<MessageController>();
@@ -33,10 +31,7 @@ NetFixture::NetFixture() {
     cm().setSocketFactory([this]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(pending_); });
 }
 
-NetFixture::~NetFixture() {
-    UserInfo::reset();
-    GameVars::reset();
-}
+NetFixture::~NetFixture() { resetProcessState(); }
 
 ConnectionManager& NetFixture::cm() { return injector.get<ConnectionManager>(); }
 MessageController& NetFixture::router() { return injector.get<MessageController>(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "models/MessageController.h"
 #include "models/ServiceManager.h"
 #include "net/ConnectionManager.h"

@@ -1,5 +1,6 @@
 #pragma once
-// What a sign-in leaves behind in the client's singletons and statics, cleared between tests.
+// What a sign-in leaves behind in the client's singletons and statics, cleared between tests:
+// the whole process state, as every fixture clears it.
 
 namespace okey::testsupport {
 

@@ -1,19 +1,19 @@
 #include "commands/response/AddFriendRespCmd.h"
 
 #include "models/UserFriends.h"
-#include "net/JsonRead.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
 
 void AddFriendRespCmd::execute() {
-    const auto& msg = event().message;
+    const auto& msg = event().as<FriendMsg>();
     // A refused acceptance adds nobody and announces nothing.
-    if (json::has(msg, "result") && json::integer(msg, "result") != 0) {
-        RLogger("AddFriendRespCmd").warn("Friend acceptance refused: " + json::field(msg, "result")->dump());
+    if (msg.hasResult && msg.result != 0) {
+        RLogger("AddFriendRespCmd").warn("Friend acceptance refused: " + msg.resultText);
         return;
     }
-    inject<UserFriends>().addFriend(msg);
+    // The friend's record is the friends model's to read.
+    inject<UserFriends>().addFriend(event().message);
 }
 
 }  // namespace okey

@@ -14,7 +14,6 @@
 #include "models/UserFriends.h"
 #include "models/UserInfo.h"
 #include "net/ConnectionManager.h"
-#include "net/JsonRead.h"
 #include "utils/BlacklistUtils.h"
 #include "utils/DailyBonusUtils.h"
 #include "utils/GiftingUtils.h"
@@ -28,7 +27,6 @@ namespace okey {
 namespace {
 
 const RLogger logger("AuthRespCmd");
-constexpr int ALL_SETTINGS = 15;
 constexpr double ONLINE_MULTIPLIER = 2.4;
 
 std::string slice(const std::string& s, std::size_t from, std::size_t count) {
@@ -38,7 +36,7 @@ std::string slice(const std::string& s, std::size_t from, std::size_t count) {
 }  // namespace
 
 void AuthRespCmd::execute() {
-    const auto result = json::integer(event().message, "result");
+    const auto result = event().as<AuthMsg>().result;
     if (!result) {
         logger.error("Authorization reply without a result.");
         return;
@@ -57,41 +55,39 @@ void AuthRespCmd::execute() {
 }
 
 void AuthRespCmd::accepted() {
-    const auto& m = event().message;
+    const auto& m = event().as<AuthMsg>();
     inject<ConnectionManager>().setAuthorized(true);
-    if (const Json* rooms = json::field(m, "rooms")) {
+    if (m.rooms) {
         auto& lobby = inject<Lobby>();
-        lobby.setRooms(*rooms);
-        lobby.setNumOnline(std::floor(json::number(m, "userCount", 0) * ONLINE_MULTIPLIER));
+        lobby.setRooms(*m.rooms);
+        lobby.setNumOnline(std::floor(m.userCount * ONLINE_MULTIPLIER));
         PostEvent fetched(PostEvent::ROOMS_FETCHED);
         dispatch(fetched);
     }
-    if (const Json* status = json::object(m, "status")) fillModels(*status);
+    if (m.hasStatus) fillModels();
 }
 
-void AuthRespCmd::fillModels(const nlohmann::ordered_json& status) {
-    const auto& m = event().message;
+void AuthRespCmd::fillModels() {
+    const auto& m = event().as<AuthMsg>();
     auto& user = inject<User>();
-    if (auto chips = json::number(status, "chips")) user.setChips(*chips);
-    if (auto st = json::integer(status, "status")) user.setStatus(static_cast<int>(*st));
-    if (const Json* roster = json::object(m, "roster")) inject<UserFriends>().initFriends(*roster);
-    SettingUtils::instance().update(static_cast<int>(json::integer(m, "settings", ALL_SETTINGS)));
-    if (auto city = json::integer(m, "cityId")) user.cityId = static_cast<int>(*city);
-    if (const Json* levels = json::array(m, "levels")) Experience::levels = *levels;
-    if (auto xp = json::number(m, "xp")) user.setXp(*xp);
-    if (const Json* daily = json::object(m, "daily")) {
-        DailyBonusUtils::init(*daily);
-        if (auto n = json::integer(*daily, "friendCount")) user.friendCount = static_cast<int>(*n);
-        if (auto d = json::integer(*daily, "day")) user.dailyDay = static_cast<int>(*d);
+    if (m.chips) user.setChips(*m.chips);
+    if (m.status) user.setStatus(*m.status);
+    if (m.roster) inject<UserFriends>().initFriends(*m.roster);
+    SettingUtils::instance().update(m.settings);
+    if (m.cityId) user.cityId = *m.cityId;
+    if (m.levels) Experience::levels = *m.levels;
+    if (m.xp) user.setXp(*m.xp);
+    if (m.daily) {
+        DailyBonusUtils::init(*m.daily);
+        if (m.friendCount) user.friendCount = *m.friendCount;
+        if (m.dailyDay) user.dailyDay = *m.dailyDay;
     }
-    if (const Json* gifts = json::array(m, "gifts")) GiftingUtils::instance().init(*gifts);
-    if (const Json* blacklist = json::array(m, "blacklist")) BlacklistUtils::instance().init(*blacklist);
-    if (json::has(m, "lucky"))
-        LuckyBonusUtils::init(json::number(m, "lucky", 0), json::number(m, "luckyInt", 0),
-                              json::number(m, "luckyRew", 0), json::number(m, "luckyFrRew", 0));
-    inject<AppPurchases>().setProducts(AppPurchases::productIdsOf(m));
-    if (const Json* lv = json::object(m, "lv")) VersionTracker::instance().init(*lv);
-    user.appRating = static_cast<int>(json::integer(m, "rating", -1));
+    if (m.gifts) GiftingUtils::instance().init(*m.gifts);
+    if (m.blacklist) BlacklistUtils::instance().init(*m.blacklist);
+    if (m.lucky) LuckyBonusUtils::init(m.lucky->time, m.lucky->interval, m.lucky->reward, m.lucky->perFriend);
+    inject<AppPurchases>().setProducts(m.productIds);
+    if (m.versions) VersionTracker::instance().init(*m.versions);
+    user.appRating = m.rating;
 
     auto& push = inject<PushNotifications>();
     if (!push.token().empty()) inject<ServiceManager>().updateToken(UserInfo::fbId, push.token());
@@ -121,16 +117,15 @@ std::pair<std::string, std::string> AuthRespCmd::banTexts(int status, const std:
 }
 
 void AuthRespCmd::bannedReply() {
-    const auto& m = event().message;
+    const auto& m = event().as<AuthMsg>();
     User::banned = true;
-    const auto till = json::text(m, "till");
-    const Json* status = json::object(m, "status");
-    const auto code = status ? json::integer(*status, "status") : std::nullopt;
+    const auto& till = m.till;
+    const auto& code = m.banStatus;
     if (!till || !code) {
         logger.error("Ban reply without its end or status.");
         return;
     }
-    auto [title, message] = banTexts(static_cast<int>(*code), banDate(*till));
+    auto [title, message] = banTexts(*code, banDate(*till));
     UIUtils::showDialog(std::move(title), std::move(message));
 }
 

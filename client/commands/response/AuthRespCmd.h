@@ -19,7 +19,7 @@ public:
 
 private:
     void accepted();
-    void fillModels(const nlohmann::ordered_json& status);
+    void fillModels();
     void bannedReply();
 };
 

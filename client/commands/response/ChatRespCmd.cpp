@@ -6,7 +6,6 @@
 #include "models/ChatManager.h"
 #include "models/ServiceManager.h"
 #include "models/UserInfo.h"
-#include "net/JsonRead.h"
 #include "utils/ChatUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/log/RLogger.h"
@@ -18,7 +17,7 @@ const RLogger logger("ChatRespCmd");
 }
 
 void ChatRespCmd::execute() {
-    const auto result = json::integer(event().message, "result");
+    const auto result = event().as<ChatMsg>().result;
     if (result == 0) {
         line();
     } else if (result == 1) {
@@ -30,22 +29,22 @@ void ChatRespCmd::execute() {
 }
 
 void ChatRespCmd::line() {
-    const auto& msg = event().message;
+    const auto& msg = event().as<ChatMsg>();
     // Line breaks inside the line become blanks: a received line never starts a line of its own.
-    const std::string cut = ChatUtils::cut(TextUtils::oneLine(ChatUtils::trim(json::text(msg, "text"))));
+    const std::string cut = ChatUtils::cut(TextUtils::oneLine(ChatUtils::trim(msg.text)));
     const std::string text = ChatUtils::filterBadWords(cut);
     const bool offence = ChatUtils::hasArgo(text) && text != cut;
     if (ChatUtils::saleControl(text) || ChatUtils::numberControl(text) || text.empty()) return;
 
     ChatMessage m;
     m.senderPos = -1;
-    if (auto pos = json::integer(msg, "senderPos")) {
+    if (const auto& pos = msg.senderPos) {
         if (*pos >= 0 && *pos <= 3) m.senderPos = static_cast<std::int32_t>(*pos);
         else if (*pos != -1) logger.warn("Seat out of range in chat: " + std::to_string(*pos));
     }
-    m.senderName = TextUtils::oneLine(json::text(msg, "senderName", ""));
+    m.senderName = TextUtils::oneLine(msg.senderName);
     if (m.senderPos == -1) m.senderName = "(Seyirci) " + m.senderName;
-    m.senderUID = TextUtils::idText(msg, "senderUid");
+    m.senderUID = msg.senderUid;
     m.text = text;
 
     ChatManager& chat = inject<ChatManager>();

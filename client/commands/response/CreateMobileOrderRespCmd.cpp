@@ -1,17 +1,16 @@
 #include "commands/response/CreateMobileOrderRespCmd.h"
 
 #include "models/AppPurchases.h"
-#include "net/JsonRead.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
 
 void CreateMobileOrderRespCmd::execute() {
-    const Json& m = event().message;
-    const auto result = json::integer(m, "result");
-    const auto orderId = json::text(m, "oId");
-    const auto productId = json::text(m, "pId");
+    const auto& m = event().as<StoreOrderMsg>();
+    const auto& result = m.result;
+    const auto& orderId = m.orderId;
+    const auto& productId = m.productId;
     if (result == 0 && orderId && productId) {
         inject<AppPurchases>().continueWithOrder(*orderId, *productId);
         return;

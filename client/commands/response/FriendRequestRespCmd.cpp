@@ -1,10 +1,8 @@
 #include "commands/response/FriendRequestRespCmd.h"
 
 #include "constants/ViewKeys.h"
-#include "net/JsonRead.h"
 #include "objects/FriendRequestParams.h"
 #include "utils/SettingUtils.h"
-#include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "utils/log/RLogger.h"
@@ -16,24 +14,24 @@ constexpr int FRIEND_REQUESTS_BIT = 1;
 }
 
 void FriendRequestRespCmd::execute() {
-    const auto& msg = event().message;
-    if (json::has(msg, "result")) {
+    const auto& msg = event().as<FriendMsg>();
+    if (msg.hasResult) {
         // Only a request the server took is reported as sent.
-        if (json::integer(msg, "result") == 0) {
+        if (msg.result == 0) {
             UIUtils::showDialog("Yeni Arkadaşlık", "Arkadaşlık İsteğiniz Gönderildi.");
         } else {
-            RLogger("FriendRequestRespCmd").warn("Friend request refused: " + json::field(msg, "result")->dump());
+            RLogger("FriendRequestRespCmd").warn("Friend request refused: " + msg.resultText);
         }
         return;
     }
     if (!SettingUtils::instance().isEnabled(FRIEND_REQUESTS_BIT)) return;
-    std::string uid = TextUtils::idText(msg, "uid");
+    std::string uid = msg.uid;
     if (uid.empty()) {
         RLogger("FriendRequestRespCmd").warn("Friend request without a uid; dropped.");
         return;
     }
     ViewManager::instance().openView(ViewKeys::FRIEND_REQUEST,
-                                     FriendRequestParams{std::move(uid), json::text(msg, "name", "")});
+                                     FriendRequestParams{std::move(uid), msg.name});
 }
 
 }  // namespace okey

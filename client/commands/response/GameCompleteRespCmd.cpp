@@ -2,6 +2,7 @@
 
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
+#include "game/TileValue.h"
 #include "models/GameManager.h"
 
 namespace okey {
@@ -12,7 +13,7 @@ namespace {
 // already refuses it. Nothing was asked when no finish went out.
 void putFinishingTileBack() {
     const auto id = GameVars::completeLastThrown;
-    if (id == GameVars::NONE_THROWN || id > 105 || !GameLayers::istaka) return;
+    if (id == GameVars::NONE_THROWN || !TileValue::isTileId(id) || !GameLayers::istaka) return;
     GameLayers::istaka->putTile(std::make_shared<Tile>(static_cast<int>(id)), -1, -1, nullptr, true);
 }
 

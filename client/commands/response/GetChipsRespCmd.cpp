@@ -1,7 +1,6 @@
 #include "commands/response/GetChipsRespCmd.h"
 
 #include "models/User.h"
-#include "net/JsonRead.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 
@@ -9,7 +8,7 @@ namespace okey {
 
 void GetChipsRespCmd::execute() {
     // Without a number there is nothing to set: the chips stay as they were.
-    const auto chips = json::number(event().message, "chips");
+    const auto& chips = event().as<GetChipsMsg>().chips;
     if (!chips) return;
     auto& user = inject<User>();
     if (user.chips() && *chips > *user.chips() && !SoundManager::skipGetChips)

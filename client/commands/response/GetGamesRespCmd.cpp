@@ -8,16 +8,16 @@
 namespace okey {
 
 void GetGamesRespCmd::execute() {
-    const auto& msg = event().message;
+    const auto& msg = event().as<GetGamesMsg>();
     Lobby& lobby = inject<Lobby>();
-    if (const Json* list = json::array(msg, "gameList")) {
-        lobby.setGames(*list);
+    if (msg.gameList) {
+        lobby.setGames(*msg.gameList);
     } else {
-        if (json::has(msg, "gameList")) RLogger("GetGamesRespCmd").warn("gameList is not a list.");
+        if (msg.badList) RLogger("GetGamesRespCmd").warn("gameList is not a list.");
         lobby.setGames(Json());
     }
-    const auto waiting = json::number(msg, "waitingCount");
-    const auto playing = json::number(msg, "playingCount");
+    const auto& waiting = msg.waitingCount;
+    const auto& playing = msg.playingCount;
     lobby.setPlayersInRoom(waiting && playing ? *waiting + *playing : 0);
     PostEvent done(PostEvent::GAMES_FETCHED);
     dispatch(done);

@@ -5,15 +5,14 @@
 #include "constants/Results.h"
 #include "events/PostEvent.h"
 #include "models/Lobby.h"
-#include "net/JsonRead.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
 
 void JoinRoomRespCmd::execute() {
-    const auto& msg = event().message;
-    const auto result = json::integer(msg, "result");
+    const auto& msg = event().as<JoinRoomMsg>();
+    const auto result = msg.result;
     Lobby& lobby = inject<Lobby>();
     // The room this reply answers, not merely the room tapped last.
     const std::int32_t answered = lobby.takeJoinAnswered();
@@ -28,7 +27,7 @@ void JoinRoomRespCmd::execute() {
         UIUtils::showDialog("Oda Açık Değil", "Girmek istediğiniz oda kapanmış.", "Tamam");
         return;
     case Results::JOIN_ROOM_NOT_ENOUGH_CHIPS:
-        UIUtils::notEnoughChips("Bu odaya girmek için " + UIUtils::currency(json::number(msg, "roomCost", 0)) +
+        UIUtils::notEnoughChips("Bu odaya girmek için " + UIUtils::currency(msg.roomCost) +
                                 " Çipiniz Olmalı.");
         return;
     case Results::JOIN_ROOM_MAX_USERS:

@@ -4,7 +4,6 @@
 
 #include "constants/Results.h"
 #include "net/ConnectionManager.h"
-#include "net/JsonRead.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
 
@@ -14,7 +13,7 @@ const RLogger logger("RegisterUserRespCmd");
 }
 
 void RegisterUserRespCmd::execute() {
-    const auto result = json::integer(event().message, "result");
+    const auto result = event().as<ResultMsg>().result;
     if (!result) return;
     if (*result == Results::SUCCESS) {
         inject<ConnectionManager>().authWithFacebook();

@@ -30,8 +30,13 @@ void VGameListMediator::onRegister() {
         views.openView(ViewKeys::ROOM_LIST);
     });
     listen(AppEvent::PRESSED_BACK, [this](platform::mvc::Event&) {
-        // The buy-chips popup takes the key for itself while it is up.
-        if (ViewManager::instance().isOpen(ViewKeys::BUY_CHIPS)) return;
+        auto& views = ViewManager::instance();
+        // The buy-chips popup takes the key for itself while it is up. A panel sliding up over
+        // this page will reopen it when it slides down: leaving the room now would bring back
+        // the page of a room already left.
+        if (views.isOpen(ViewKeys::BUY_CHIPS) || views.isOpen(ViewKeys::LEADERBOARD) ||
+            views.isOpen(ViewKeys::SETTINGS))
+            return;
         leaveRoom();
     });
 

@@ -55,7 +55,8 @@ double leadingNumber(const std::string& text) {
 }
 
 double priceKey(const MobileProduct& p, int platform) {
-    if (platform == Platforms::ANDROID) return p.androidItem() ? static_cast<double>(p.androidItem()->priceMicros) : NAN;
+    if (platform == Platforms::ANDROID)
+        return p.androidItem() ? static_cast<double>(p.androidItem()->priceMicros) : NAN;
     return p.iosItem() ? leadingNumber(p.iosItem()->priceText) : NAN;
 }
 
@@ -268,7 +269,9 @@ void VNotEnoughChips::purchaseFailed() {
     removeWaitOverlay();
 }
 
-void VNotEnoughChips::purchaseSuccessful() { ViewManager::instance().animateToBottom(*this); }
+void VNotEnoughChips::purchaseSuccessful() {
+    if (!isClosing()) ViewManager::instance().animateToBottom(*this);  // a slide already under way goes on
+}
 
 void VNotEnoughChips::close() { ViewManager::instance().closeView(key().empty() ? ViewKeys::BUY_CHIPS : key()); }
 

@@ -4,6 +4,9 @@
 
 namespace okey {
 
-class VWelcomeMediator : public platform::mvc::MediatorFor<VWelcome> {};
+class VWelcomeMediator : public platform::mvc::MediatorFor<VWelcome> {
+public:
+    void onRegister() override { view().onRegister(); }
+};
 
 }  // namespace okey

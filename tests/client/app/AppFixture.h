@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "app/Root.h"
 #include "constants/AppConstants.h"
 #include "events/AppEvent.h"
@@ -27,6 +28,7 @@ namespace okey::testing {
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetProcessState();
         AppConstants::SCALE_FACTOR = 2;
         AppConstants::ASSET_DIR = KESTROVA_ASSET_DIR;
         DeviceUtils::instance().setDevice(&device);
@@ -40,16 +42,7 @@ protected:
 
     void TearDown() override {
         root->shutdown();
-        ViewManager::instance().reset();
-        StoredTextures::reset();
-        Root::assets.reset();
-        Root::DEFAULT_BACKGROUND.reset();
-        Root::LOADER_BG.reset();
-        UIUtils::resetCache();
-        DeviceUtils::instance().reset();
-        LogTracker::instance().reset();
-        UserInfo::reset();
-        AppConstants::reset();
+        resetProcessState();
     }
 
     platform::display::TexturePtr splash() {

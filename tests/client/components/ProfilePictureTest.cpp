@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "constants/AppConstants.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/services/ServiceLoop.h"
@@ -37,13 +38,10 @@ std::string pngBytes(int w, int h) {
 class ProfilePictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        ImageCache::instance().reset();
+        okey::resetProcessState();
         ImageCache::instance().setHttp(&http);
     }
-    void TearDown() override {
-        ImageCache::instance().reset();
-        okey::AppConstants::reset();
-    }
+    void TearDown() override { okey::resetProcessState(); }
     // A loader that counts its completions, listened to before load() as callers do.
     std::shared_ptr<FBImageLoader> request(const std::string& id, int type = FBImageLoader::SMALL) {
         auto loader = std::make_shared<FBImageLoader>(id, type);

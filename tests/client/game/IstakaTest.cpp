@@ -19,8 +19,6 @@ class IstakaTest : public GameStateTest {
 protected:
     void SetUp() override {
         GameStateTest::SetUp();
-        GameLayers::reset();
-        UserInfo::reset();
         UserInfo::gameIsActive = UserInfo::onTable = true;
         previousSink = platform::core::setLogSink(
             [this](platform::core::LogLevel, std::string_view line) { log.emplace_back(line); });
@@ -32,8 +30,6 @@ protected:
     }
     void TearDown() override {
         platform::core::setLogSink(previousSink);
-        UserInfo::reset();
-        GameLayers::reset();
         GameStateTest::TearDown();
     }
 

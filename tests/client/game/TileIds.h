@@ -2,6 +2,7 @@
 // Readable tile ids for tests: R(5) is red 5, K black, B blue, Y yellow; copy 2 adds 52.
 #include <gtest/gtest.h>
 
+#include "app/ProcessState.h"
 #include "game/GameVars.h"
 
 namespace okey::test {
@@ -15,8 +16,8 @@ constexpr int F1 = 104, F2 = 105;
 // Every test starts from the state of a fresh run.
 class GameStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameVars::reset(); }
-    void TearDown() override { GameVars::reset(); }
+    void SetUp() override { resetProcessState(); }
+    void TearDown() override { resetProcessState(); }
 };
 
 }  // namespace okey::test

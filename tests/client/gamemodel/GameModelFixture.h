@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "commands/response/TableMappings.h"
 #include "constants/Settings.h"
 #include "constants/ViewKeys.h"
@@ -50,8 +51,6 @@ public:
 class GameModelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameLayers::reset();
-        GameTracker::reset();
         net.injector.mapSingleton<Lobby>();
         net.injector.mapSingleton<User>();
         net.injector.mapSingleton<GameManager>();
@@ -93,14 +92,7 @@ protected:
             });
     }
 
-    void TearDown() override {
-        vm.reset();
-        GameLayers::reset();
-        GameTracker::reset();
-        SoundManager::instance().setServices(nullptr, nullptr);
-        SettingUtils::instance().reset();
-        DeviceUtils::instance().reset();
-    }
+    void TearDown() override { resetProcessState(); }
 
     // The table screen as it is once opened: the registry holds the view and the rack.
     void openTable() {

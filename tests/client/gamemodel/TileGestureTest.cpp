@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProcessState.h"
 #include "constants/AppConstants.h"
 #include "constants/IstakaFindMissingResults.h"
 #include "events/TileEvent.h"
@@ -29,11 +30,8 @@ using platform::display::Point;
 class TileGestures : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetProcessState();
         AppConstants::SCALE_FACTOR = 2;
-        GameVars::reset();
-        GameLayers::reset();
-        UserInfo::reset();
-        TileGesture::reset();
         view->clear();
         table = std::make_shared<platform::display::Sprite>();
         h.stage().addChild(table);
@@ -62,11 +60,7 @@ protected:
     }
     void TearDown() override {
         table->removeFromParent();
-        TileGesture::reset();
-        GameLayers::reset();
-        GameVars::reset();
-        UserInfo::reset();
-        AppConstants::reset();
+        resetProcessState();
     }
 
     TilePtr onRack(int id, int row, int col) {

@@ -1,6 +1,7 @@
 // The radio list: fetched once per run at the first use, its failures logged, its content unread.
 #include <gtest/gtest.h>
 
+#include "app/ProcessState.h"
 #include "../gamemodel/GameModelFixture.h"
 #include "constants/AppConstants.h"
 #include "platform/testing/FakeServices.h"
@@ -16,8 +17,7 @@ constexpr const char* URL = "https://radio.example.test/xml/radios3.xml";
 
 struct Rig {
     Rig() {
-        RadioUtils::reset();
-        LogTracker::instance().reset();
+        resetProcessState();
         AppConstants::load({}, {}, [](const std::string& name) -> std::optional<std::string> {
             if (name == "KESTROVA_SERVER") return "127.0.0.1:12044";
             if (name == "KESTROVA_APP_SECRET") return "0123456789abcdef0123456789abcdef";
@@ -26,11 +26,7 @@ struct Rig {
         });
         RadioUtils::setHttp(&fake.http);
     }
-    ~Rig() {
-        RadioUtils::reset();
-        LogTracker::instance().reset();
-        AppConstants::reset();
-    }
+    ~Rig() { resetProcessState(); }
     platform::testing::FakeServices fake;
 };
 

@@ -107,14 +107,14 @@ TEST(RatingTracker, KitThatIsMissingOrFailsNeverOffersTheDialog) {
         EXPECT_TRUE(r.kit.prompts.empty());
     }
     {
-        // A set-up that throws still counts as ready; later kit failures change nothing.
+        // A set-up that fails still counts as ready; later kit failures change nothing.
         Rig r;
-        r.kit.throwOn("create");
+        r.kit.failOn("create");
         r.tracker().init(1);
         EXPECT_TRUE(r.tracker().ready());
         r.answer({{"result", 0}, {"r", 5}});
         EXPECT_FALSE(r.tracker().canRate());
-        r.kit.throwOn("showPrompt");
+        r.kit.failOn("showPrompt");
         r.tracker().offerStoreRating("m");
         EXPECT_TRUE(r.kit.prompts.empty());
     }

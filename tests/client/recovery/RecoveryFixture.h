@@ -44,8 +44,6 @@ public:
         setProfileFetched(true);
     }
     void TearDown() override {
-        User::resetStatics();
-        GameVars::reset();
         RequiredDialog::forget();
         AppFixture::TearDown();
     }

@@ -22,25 +22,12 @@
 #include "events/ServerResponse.h"
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
-#include "models/Experience.h"
 #include "models/GameManager.h"
-#include "models/GameTracker.h"
 #include "models/MessageController.h"
-#include "models/User.h"
 #include "net/ConnectionManager.h"
 #include "net/JsonRead.h"
 #include "support/NetFixture.h"
 #include "support/RecordingSocket.h"
-#include "utils/BlacklistUtils.h"
-#include "utils/ChatUtils.h"
-#include "utils/DailyBonusUtils.h"
-#include "utils/FriendUtils.h"
-#include "utils/GiftingUtils.h"
-#include "utils/LuckyBonusUtils.h"
-#include "utils/RadioUtils.h"
-#include "utils/SettingUtils.h"
-#include "utils/SoundManager.h"
-#include "utils/VersionTracker.h"
 
 using namespace std::string_literals;
 
@@ -277,8 +264,6 @@ enum class State { Empty, SignedIn, AtTable, Watching, HandMyTake, HandMyThrow }
 class ServerInputRobustness : public testing::AppFixture {
 protected:
     void SetUp() override {
-        GameLayers::reset();
-        GameVars::reset();
         AppFixture::SetUp();
         startAndLoad();
         auto raw = std::make_unique<testsupport::RecordingSocket>();
@@ -324,21 +309,6 @@ protected:
 
     void TearDown() override {
         listeners_.clear();
-        GameLayers::reset();
-        GameVars::reset();
-        GameTracker::reset();
-        Experience::reset();
-        User::resetStatics();
-        LuckyBonusUtils::reset();
-        VersionTracker::instance().reset();
-        SettingUtils::instance().reset();
-        ChatUtils::reset();
-        FriendUtils::instance().reset();
-        BlacklistUtils::instance().reset();
-        GiftingUtils::instance().reset();
-        DailyBonusUtils::reset();
-        RadioUtils::reset();
-        SoundManager::skipGetChips = false;
         AppFixture::TearDown();
     }
 
@@ -457,6 +427,16 @@ protected:
         }
         for (const Json& s : g.spectators())
             EXPECT_TRUE(uids.insert(json::text(s, "uid", "")).second) << what << ": a player listed twice";
+        // The JSON views tell the same table as the typed seats.
+        EXPECT_EQ(g.watchers().size(), g.spectators().size()) << what;
+        for (int seat = 0; seat < 4; ++seat) {
+            const TablePlayer* typed = g.seatedAt(seat);
+            const Json* record = g.getPlayer(seat);
+            EXPECT_EQ(typed == nullptr, record == nullptr) << what << ": seat " << seat;
+            if (typed && record) {
+                EXPECT_EQ(json::text(*record, "uid", ""), typed->uid) << what << ": seat " << seat;
+            }
+        }
         EXPECT_GE(GameVars::pileCount, 0) << what;
         EXPECT_GE(g.turnCount(), 0) << what;
         EXPECT_GE(g.currentTurn(), 0) << what;

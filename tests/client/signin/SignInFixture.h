@@ -57,14 +57,7 @@ protected:
         record(AppEvent::STARTUP_PROGRESS, [this] { states.push_back(watched ? watched->state() : fb().state()); });
         record(AppEvent::CAN_CONNECT, [this] { ++canConnect; });
     }
-    ~SignInFixture() override {
-        DeviceUtils::instance().reset();
-        LogTracker::instance().reset();
-        testsupport::resetSignInState();
-        SoundManager::skipGetChips = false;
-        UserInfo::reset();
-        AppConstants::reset();
-    }
+    ~SignInFixture() override { resetProcessState(); }
 
     void record(const std::string& type, std::function<void()> f) {
         listeners += net.bus.listen(type, [f = std::move(f)](platform::mvc::Event&) { f(); });

@@ -94,17 +94,7 @@ protected:
         net.connect();
     }
 
-    void TearDown() override {
-        SoundManager::instance().setServices(nullptr, nullptr);
-        SoundManager::skipGetChips = false;
-        SettingUtils::instance().reset();
-        ViewManager::instance().reset();
-        ChatUtils::reset();
-        FriendUtils::instance().reset();
-        BlacklistUtils::instance().reset();
-        GiftingUtils::instance().reset();
-        DailyBonusUtils::reset();
-    }
+    void TearDown() override { resetProcessState(); }
 
     // One message from the server, through the router.
     void receive(Json message) { net.router().redirect(message); }

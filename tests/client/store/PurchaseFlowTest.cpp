@@ -323,15 +323,15 @@ TEST(PurchaseFlow, StoreCallsThatThrowAreLoggedAndThePurchaseStillStarts) {
         SCOPED_TRACE(c.maker);
         Shop s;
         s.start(c.maker);
-        s.fake.appStore.throwOn("purchase");
-        s.fake.googlePlay.throwOn("purchase");
+        s.fake.appStore.failOn("purchase");
+        s.fake.googlePlay.failOn("purchase");
         s.purchases().continueWithOrder("o", "p");
         EXPECT_TRUE(s.logged(c.line));
         EXPECT_EQ(s.events(PostEvent::IN_APP_PURCHASE_INITIATED), 1);
     }
     Shop s;
     s.start(IOS);
-    s.fake.appStore.throwOn("finishTransaction");
+    s.fake.appStore.failOn("finishTransaction");
     s.arrive({{"k", "pue"}, {"result", 1}, {"transId", "t"}});
     EXPECT_TRUE(s.logged("ERROR [AppPurchases] Error finishing transaction. scripted failure of finishTransaction"));
     // A Google Play success without a record does nothing.

@@ -5,13 +5,14 @@
 #include "commands/response/CreateMobileOrderRespCmd.h"
 #include "commands/response/VerifyAndroidPurchaseRespCmd.h"
 #include "commands/response/VerifyIOSPurchaseRespCmd.h"
+#include "app/ProcessState.h"
 #include "events/ServerResponse.h"
 
 namespace okey::testing {
 
 StoreRig::StoreRig() {
+    resetProcessState();
     DialogRecorder::shown.clear();
-    LogTracker::instance().reset();
     root = std::make_shared<platform::display::Sprite>();
     ViewManager::instance().init(root);
     ViewManager::instance().mapViewClass(ViewKeys::DIALOG, [] { return std::make_shared<DialogRecorder>(); });
@@ -21,9 +22,7 @@ StoreRig::StoreRig() {
 }
 
 StoreRig::~StoreRig() {
-    ViewManager::instance().reset();
-    LogTracker::instance().reset();
-    AppConstants::reset();
+    resetProcessState();
     DialogRecorder::shown.clear();
 }
 

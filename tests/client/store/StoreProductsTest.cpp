@@ -97,7 +97,7 @@ TEST(StoreSetUp, EachStateDecidesWhetherProductsAreAskedFor) {
         const char* what;
         const char* maker;
         bool supported = true, available = true;
-        const char* throwOn = "";
+        const char* failOn = "";
         bool created, billing;
         std::vector<std::string> calls;  // the store's calls from init and one getProducts
         const char* line = "";
@@ -110,9 +110,9 @@ TEST(StoreSetUp, EachStateDecidesWhetherProductsAreAskedFor) {
          "Cannot get products, billing not supported."},
         {"App Store unavailable", "Test iOS Device", true, false, "", true, false,
          {"isSupported", "create", "storeAvailable"}, "Cannot get products, billing not supported."},
-        {"App Store creation throws", "Test iOS Device", true, true, "create", true, true,
+        {"App Store creation fails", "Test iOS Device", true, true, "create", true, true,
          {"isSupported", "create", "loadProducts"}},
-        {"App Store product load throws", "Test iOS Device", true, true, "loadProducts", true, true,
+        {"App Store product load fails", "Test iOS Device", true, true, "loadProducts", true, true,
          {"isSupported", "create", "storeAvailable", "setManualTransactionMode", "loadProducts"},
          "Exception at gettingProducts. scripted failure of loadProducts"},
         {"Google Play ready", "Android Test Device", true, true, "", true, true,
@@ -120,7 +120,7 @@ TEST(StoreSetUp, EachStateDecidesWhetherProductsAreAskedFor) {
         {"Google Play not supported", "Android Test Device", false, true, "", false, false,
          {"isSupported", "isSupported"},
          "Cannot get products, billing not supported."},
-        {"Google Play start throws", "Android Test Device", true, true, "start", true, true,
+        {"Google Play start fails", "Android Test Device", true, true, "start", true, true,
          {"isSupported", "create", "start", "loadItems"}},
     };
     for (const auto& c : cases) {
@@ -128,9 +128,9 @@ TEST(StoreSetUp, EachStateDecidesWhetherProductsAreAskedFor) {
         StoreRig r;
         r.fake.appStore.supported = r.fake.googlePlay.supported = c.supported;
         r.fake.appStore.available = c.available;
-        if (*c.throwOn) {
-            r.fake.appStore.throwOn(c.throwOn);
-            r.fake.googlePlay.throwOn(c.throwOn);
+        if (*c.failOn) {
+            r.fake.appStore.failOn(c.failOn);
+            r.fake.googlePlay.failOn(c.failOn);
         }
         r.prepare(c.maker);
         r.purchases().init();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ProcessState.h"
 #include "constants/Settings.h"
 #include "constants/ViewKeys.h"
 #include "models/UserInfo.h"
@@ -21,19 +22,12 @@ using platform::services::IdleMode;
 class DeviceServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UserInfo::reset();
-        SettingUtils::instance().reset();
+        resetProcessState();
         sound.known = {SoundList::CLICK, SoundList::TURN_CAME};
         SoundManager::instance().setServices(&sound, &host);
-        DeviceUtils::instance().reset();
         DeviceUtils::instance().setDevice(&device);
     }
-    void TearDown() override {
-        SoundManager::instance().setServices(nullptr, nullptr);
-        DeviceUtils::instance().reset();
-        SettingUtils::instance().reset();
-        UserInfo::reset();
-    }
+    void TearDown() override { resetProcessState(); }
 
     platform::testing::Harness h;
     platform::services::ServiceLoop loop;

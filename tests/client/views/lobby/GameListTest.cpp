@@ -145,6 +145,12 @@ TEST_F(GameListTest, BackButtonAndKeyLeaveTheRoomAndTheReplyOpensTheRoomList) {
     vm().openView(ViewKeys::BUY_CHIPS);
     raise(AppEvent::PRESSED_BACK);
     EXPECT_EQ(sent("aal").size(), 2u) << "the buy-chips popup keeps the key";
+    vm().closeView(ViewKeys::BUY_CHIPS);
+    // A panel sliding up over the page will bring this page back: the room is not left.
+    vm().openView(ViewKeys::LEADERBOARD, std::string(ViewKeys::GAME_LIST));
+    h.advanceFrames(1);
+    raise(AppEvent::PRESSED_BACK);
+    EXPECT_EQ(sent("aal").size(), 2u);
 }
 
 TEST_F(GameListTest, WithoutACurrentRoomNothingIsAskedButBackStillLeaves) {

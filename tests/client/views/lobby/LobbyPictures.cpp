@@ -109,6 +109,23 @@ TEST_P(LobbyPictures, LeaderboardPanel) {
     shoot("leaderboard");
 }
 
+TEST_P(LobbyPictures, DailyBonusPopup) {
+    DailyBonusUtils::DAILY_BONUSES = std::vector<double>{1000, 2000, 3500, 5000, 7500};
+    model<User>().dailyDay = 3;
+    model<User>().friendCount = 4;
+    vm().openView(ViewKeys::FOOTER);
+    vm().openView(ViewKeys::DAILY);
+    h.advance(1);
+    shoot("daily");
+    DailyBonusUtils::reset();
+}
+
+TEST_P(LobbyPictures, WelcomePopup) {
+    lobbyPage();
+    vm().openView(ViewKeys::WELCOME);
+    shoot("welcome");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyPictures, ::testing::Values(std::pair{960, 640}, std::pair{1136, 640}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);

@@ -142,6 +142,23 @@ TEST_F(BuyChipsPopupTest, OpensLoadingThenShowsFiveReachableRowsByPrice) {
     EXPECT_EQ(popup().list()->itemCount(), 6u);
 }
 
+TEST_F(BuyChipsPopupTest, AppStorePacksShowInTheirOwnWords) {
+    UserInfo::platform = 1;
+    std::vector<MobileProductPtr> packs;
+    for (const AppStoreProduct& item : std::vector<AppStoreProduct>{{"i1", "50,000 Çip", "9.99 TRY"},
+                                                                    {"i2", "1,000,000 Çip", "99.99 TRY"}})
+        packs.push_back(std::make_shared<MobileProduct>(item));
+    ViewManager::instance().openView(ViewKeys::BUY_CHIPS);
+    h.advanceFrames(1);
+    popup().setProducts(packs);
+    h.advanceFrames(1);
+    auto* first = dynamic_cast<IOSBuyChipsRendererLight*>(popup().list()->rendererAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->chipText(), "1,000,000");
+    EXPECT_EQ(first->priceText(), "99.99 TL");
+    EXPECT_EQ(packs[0]->id(), "i2");  // the list given is sorted in place
+}
+
 TEST_F(BuyChipsPopupTest, TheWaitOverlayOffersItsCloseAfterAMinute) {
     loadProducts();
     ViewManager::instance().openView(ViewKeys::BUY_CHIPS);
