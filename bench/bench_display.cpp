@@ -16,6 +16,7 @@
 #include "platform/display/Tween.h"
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/testing/RecordingRenderer.h"
+#include "platform/sdl/ImageCodec.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using namespace platform::display;
 
 assets::AssetManager& assetSet() {
     static const std::unique_ptr<assets::AssetManager> am = [] {
-        auto m = std::make_unique<assets::AssetManager>(2.f);
+        auto m = std::make_unique<assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
         m->enqueueAssetRoot(KESTROVA_ASSET_DIR);
         m->loadQueueNow();
         return m;

@@ -119,9 +119,11 @@ void BM_DecodeOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(objects);
     state.SetItemsProcessed(state.iterations() * d.messages);
 }
-BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_FullReceivePath(benchmark::State& state) {
+// withModel: the table's reply commands applied to the game model; without, the path up to and
+// including routing (every type ends in the counting command), to tell plumbing from the model.
+void receivePath(benchmark::State& state, bool withModel) {
     okey::resetProcessState();
     const Data& d = data();
     platform::mvc::EventBus bus;
@@ -133,7 +135,7 @@ void BM_FullReceivePath(benchmark::State& state) {
     commands.map<okey::ConnectionMessageCmd>(std::string(okey::ConnectionEvent::INCOMING_MESSAGE));
     injector.mapSingleton<okey::Lobby>();
     injector.mapSingleton<okey::GameManager>();
-    okey::TableMappings::mapCommands(commands);
+    if (withModel) okey::TableMappings::mapCommands(commands);
     for (auto t : {okey::ServerResponse::TAKE_TILE, okey::ServerResponse::THROW_TILE, okey::ServerResponse::GAME_CHAT,
                    okey::ServerResponse::PLAYER_SIT, okey::ServerResponse::PLAYER_CAME, okey::ServerResponse::PLAYER_LEAVE,
                    okey::ServerResponse::JOIN_GAME})
@@ -153,16 +155,24 @@ void BM_FullReceivePath(benchmark::State& state) {
     if (gApplied != static_cast<long>(state.iterations()) * d.messages) state.SkipWithError("messages lost");
     state.SetItemsProcessed(state.iterations() * d.messages);
 }
-BENCHMARK(BM_FullReceivePath)->Unit(benchmark::kMillisecond);
+void BM_FullReceivePath(benchmark::State& state) { receivePath(state, true); }
+BENCHMARK(BM_FullReceivePath)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Keeps the rates of the two runs to print their ratio.
+void BM_ReceivePathNoModel(benchmark::State& state) { receivePath(state, false); }
+BENCHMARK(BM_ReceivePathNoModel)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Keeps the median rate of each benchmark's repetitions (the single run's rate without them),
+// to print their ratio.
 class RateReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> rates;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
             auto it = r.counters.find("items_per_second");
-            if (it != r.counters.end()) rates[r.benchmark_name()] = it->second;
+            if (it == r.counters.end()) continue;
+            const std::string name = r.run_name.function_name;
+            if (r.aggregate_name == "median" || (r.run_type == Run::RT_Iteration && r.repetitions <= 1))
+                rates[name] = it->second;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -171,14 +181,24 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the benchmarks take turns, so a shared machine's load changes weigh on
+    // each alike and the ratio of their medians holds (a flag on the command line still wins).
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double decode = reporter.rates["BM_DecodeOnly"];
     const double full = reporter.rates["BM_FullReceivePath"];
-    std::printf("\ndecode only:       %12.0f messages/s\n", decode);
-    std::printf("full receive path: %12.0f messages/s  (target >= 100000)\n", full);
-    if (decode > 0) std::printf("full / decode:     %12.2f  (target >= 0.5)\n", full / decode);
+    std::printf("\nmedians of the repetitions\n");
+    std::printf("decode only:       %12.0f messages/s\n", decode);
+    std::printf("full receive path: %12.0f messages/s  (target >= 250000)\n", full);
+    if (decode > 0) std::printf("full / decode:     %12.2f  (target >= 0.8)\n", full / decode);
+    const double plumbing = reporter.rates["BM_ReceivePathNoModel"];
+    if (decode > 0 && plumbing > 0)
+        std::printf("without the model: %12.0f messages/s, %.2f of decode only\n", plumbing, plumbing / decode);
     benchmark::Shutdown();
     return 0;
 }

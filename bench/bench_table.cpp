@@ -20,6 +20,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
+#include "platform/sdl/ImageCodec.h"
 #include "platform/services/ServiceLoop.h"
 #include "platform/testing/FakeDevice.h"
 #include "platform/testing/Harness.h"
@@ -52,7 +53,7 @@ struct TableApp {
         AppConstants::ASSET_DIR = KESTROVA_ASSET_DIR;
         DeviceUtils::instance().setDevice(&device);
         UIUtils::init();
-        assets = std::make_shared<platform::assets::AssetManager>(2.f);
+        assets = std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
         assets->enqueueAssetRoot(KESTROVA_ASSET_DIR);
         root = Root::create();
         h.stage().top().addChild(root);

@@ -230,7 +230,7 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     });
 
     // 4. Asset queue.
-    auto assets = std::make_shared<platform::assets::AssetManager>(static_cast<float>(scale));
+    auto assets = std::make_shared<platform::assets::AssetManager>(static_cast<float>(scale), std::make_shared<platform::sdl::SdlImageDecoder>());
     assets->enqueueAssetRoot(AppConstants::ASSET_DIR);
 
     // 6-7. The root on the display: its context starts up and the root's mediator registers.

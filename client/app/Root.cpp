@@ -6,7 +6,6 @@
 #include "events/ViewEvent.h"
 #include "mvcs/OContext.h"
 #include "platform/assets/AssetManager.h"
-#include "platform/assets/BitmapFontFile.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Renderer.h"
@@ -46,8 +45,13 @@ platform::display::Sprite* Root::top() const {
 void Root::registerBitmapFonts() {
     const auto dir = AppConstants::ASSET_DIR / "fonts" / (std::to_string(AppConstants::SCALE_FACTOR) + "x");
     for (const char* name : {MyFonts::LATO_BLACK, MyFonts::LATO_LIGHT, MyFonts::LATO_TILE}) {
-        auto file = platform::assets::readBitmapFontFile(dir / (std::string(name) + ".fnt"));
-        if (file.font) platform::display::BitmapFont::registerFont(name, file.font);
+        // The asset set holds them once loaded; a font it lacks is read from its file once.
+        platform::display::BitmapFontPtr font = assets ? assets->getBitmapFont(name) : nullptr;
+        if (!font && assets) {
+            assets->loadNow(dir / (std::string(name) + ".fnt"));
+            font = assets->getBitmapFont(name);
+        }
+        if (font) platform::display::BitmapFont::registerFont(name, font);
         else logger.error(std::string("Cannot register the bitmap font ") + name);
     }
 }
@@ -57,7 +61,15 @@ void Root::start(platform::display::TexturePtr background, std::shared_ptr<platf
     StoredTextures::SPLASH = background;
     logger.warn("Root started.");
     assets = std::move(manager);
-    registerBitmapFonts();  // the percentage is drawn in "latolight"
+    // The workers start on the queue at once; the percentage is drawn in "latolight", so that
+    // font is taken first, out of turn.
+    if (assets) {
+        assets->loadQueue([this](float ratio) { onProgress(ratio); });
+        assets->loadNow(AppConstants::ASSET_DIR / "fonts" / (std::to_string(AppConstants::SCALE_FACTOR) + "x") /
+                        (std::string(MyFonts::LATO_LIGHT) + ".fnt"));
+        if (auto font = assets->getBitmapFont(MyFonts::LATO_LIGHT))
+            platform::display::BitmapFont::registerFont(MyFonts::LATO_LIGHT, font);
+    }
 
     if (background) {
         LOADER_BG = std::make_shared<platform::display::Image>(background);
@@ -78,7 +90,6 @@ void Root::start(platform::display::TexturePtr background, std::shared_ptr<platf
             if (assets && assets->isLoading()) assets->update(LOAD_BUDGET);
         });
     }
-    assets->loadQueue([this](float ratio) { onProgress(ratio); });
 }
 
 void Root::onProgress(float ratio) {

@@ -41,7 +41,8 @@ public:
                platform::display::TexturePtr circle = nullptr);
     // The login screen showed: the default background goes beneath everything, the splash goes.
     void appInitialized();
-    // Registers "lato", "latolight" and "latotile" from the fonts folder of the scale factor.
+    // Registers "lato", "latolight" and "latotile" as the asset set holds them, reading a font it
+    // lacks from the fonts folder of the scale factor into it (no font is read twice).
     static void registerBitmapFonts();
     bool initialized() const { return initialized_; }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Raised by the socket once per received frame; data is the frame's text.
+// Raised by the socket once per received frame; data is the frame's text. The text is the
+// receive buffer's own bytes, not a copy: it is valid while the notice is handled, and a listener
+// that keeps it copies it.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,9 +12,9 @@ namespace okey {
 
 class SocketDataEvent : public platform::mvc::Event {
 public:
-    SocketDataEvent(std::string type, std::string d) : Event(std::move(type)), data(std::move(d)) {}
+    SocketDataEvent(std::string type, std::string_view d) : Event(std::move(type)), data(d) {}
 
-    std::string data;
+    std::string_view data;
 
     static constexpr std::string_view INCOMING_DATA = "incomingData";
     static constexpr std::string_view OUTGOING_DATA = "outgoingData";  // nothing raises it

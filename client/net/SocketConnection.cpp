@@ -45,7 +45,7 @@ void SocketConnection::onSocketData() {
 
 void SocketConnection::receive(std::string_view bytes) {
     frames_.feed(bytes, [this](std::string_view text) {
-        SocketDataEvent ev{std::string(SocketDataEvent::INCOMING_DATA), std::string(text)};
+        SocketDataEvent ev{std::string(SocketDataEvent::INCOMING_DATA), text};
         incomingData.emit(ev);
     });
 }

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "constants/AppConstants.h"
-#include "platform/assets/ImageCodec.h"
+#include "platform/assets/ImageDecoder.h"
 #include "platform/services/Http.h"
 #include "utils/ImageCache.h"
 
@@ -90,9 +90,13 @@ void FBImageLoader::download() {
               [self, userId, square](const platform::services::HttpResponse& r) {
                   std::optional<platform::display::Bitmap> decoded;
                   std::string error = r.error;
-                  if (r.ok())
-                      decoded = platform::assets::decodeImage(
-                          std::span(reinterpret_cast<const std::uint8_t*>(r.body.data()), r.body.size()), &error);
+                  if (r.ok()) {
+                      if (const auto* decoder = ImageCache::instance().decoder())
+                          decoded = decoder->decode(
+                              std::span(reinterpret_cast<const std::uint8_t*>(r.body.data()), r.body.size()), &error);
+                      else
+                          error = "no picture decoder";
+                  }
                   if (!decoded) {
                       RLogger::trace("Picture of " + userId + " not loaded: " + error);
                       if (square) ImageCache::instance().dropLoaderQueue(userId);

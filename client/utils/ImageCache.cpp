@@ -57,6 +57,7 @@ void ImageCache::dropLoaderQueue(const std::string& userId) { waiting_.erase(use
 
 void ImageCache::reset() {
     http_ = nullptr;
+    decoder_ = nullptr;
     cache_.clear();
     order_.clear();
     waiting_.clear();

@@ -11,6 +11,9 @@
 
 namespace platform::services {
 class Http;
+}  // namespace platform::services
+namespace platform::assets {
+class ImageDecoder;
 }
 
 namespace okey {
@@ -25,6 +28,9 @@ public:
     // The web service pictures are fetched through; none means no picture is ever fetched.
     void setHttp(platform::services::Http* http) { http_ = http; }
     platform::services::Http* http() const { return http_; }
+    // What turns the downloaded bytes into pixels: the app's picture decoder.
+    void setDecoder(const platform::assets::ImageDecoder* decoder) { decoder_ = decoder; }
+    const platform::assets::ImageDecoder* decoder() const { return decoder_; }
 
     bool hasCachedImage(const std::string& userId) const;
     ProfilePicturePtr getImage(const std::string& userId) const;
@@ -44,6 +50,7 @@ private:
     ImageCache() = default;
 
     platform::services::Http* http_ = nullptr;
+    const platform::assets::ImageDecoder* decoder_ = nullptr;
     std::map<std::string, ProfilePicturePtr> cache_;
     std::deque<std::string> order_;
     std::map<std::string, std::vector<std::weak_ptr<FBImageLoader>>> waiting_;

@@ -3,57 +3,75 @@
 #include <pugixml.hpp>
 
 #include <fstream>
-#include <sstream>
 
-#include "platform/assets/ImageCodec.h"
+#include "platform/assets/ImageDecoder.h"
 #include "platform/core/Log.h"
 
 namespace platform::assets {
 
 bool readTextFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = std::move(s).str();
-    return !in.bad();
+    const auto size = static_cast<std::streamoff>(in.tellg());
+    out.assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    in.seekg(0);
+    return out.empty() || static_cast<bool>(in.read(out.data(), size));
 }
 
-BitmapFontFile readBitmapFontFile(const std::filesystem::path& file) {
-    BitmapFontFile out;
+BitmapFontPages readBitmapFontPages(const std::filesystem::path& file, const ImageDecoder& decoder,
+                                    const std::function<void(const std::vector<std::filesystem::path>&)>& onPages) {
+    BitmapFontPages out;
+    out.file = file;
     const std::string name = file.string();
-    std::string xml;
-    if (!readTextFile(file, xml)) {
-        core::logError("assets: cannot read bitmap font " + name);
+    if (!readTextFile(file, out.xml)) {
+        out.error = "assets: cannot read bitmap font " + name;
         return out;
     }
     // Checked here so a broken file is one line naming it, before any page is looked for.
     pugi::xml_document doc;
-    if (const auto parsed = doc.load_buffer(xml.data(), xml.size()); !parsed || !doc.child("font")) {
-        core::logError("assets: bitmap font " + name + " is not BMFont XML (" +
-                       (parsed ? std::string("no <font> element") : std::string(parsed.description())) + ")");
+    if (const auto parsed = doc.load_buffer(out.xml.data(), out.xml.size()); !parsed || !doc.child("font")) {
+        out.error = "assets: bitmap font " + name + " is not BMFont XML (" +
+                    (parsed ? std::string("no <font> element") : std::string(parsed.description())) + ")";
         return out;
     }
-    const auto files = display::BitmapFont::pageFiles(xml);
-    for (const auto& f : files) out.pages.push_back(file.parent_path() / f);
+    const auto files = display::BitmapFont::pageFiles(out.xml);
+    for (const auto& f : files) out.pages.push_back((file.parent_path() / f).lexically_normal());
+    if (onPages) onPages(out.pages);
     if (files.empty()) {
-        core::logError("assets: bitmap font " + name + " names no glyph page");
+        out.error = "assets: bitmap font " + name + " names no glyph page";
         return out;
     }
-    std::vector<display::TexturePtr> pages;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string why;
-        auto bitmap = files[i].empty() ? std::nullopt : decodeImageFile(out.pages[i].string(), &why);
+        auto bitmap = files[i].empty() ? std::nullopt : decoder.decodeFile(out.pages[i], &why);
         if (!bitmap) {
-            core::logError("assets: bitmap font " + name + ": cannot load page " +
-                           (files[i].empty() ? std::to_string(i) : out.pages[i].string()) +
-                           (why.empty() ? "" : ": " + why));
+            out.error = "assets: bitmap font " + name + ": cannot load page " +
+                        (files[i].empty() ? std::to_string(i) : out.pages[i].string()) +
+                        (why.empty() ? "" : ": " + why);
+            out.pixels.clear();
             return out;
         }
-        pages.push_back(display::Texture::fromBitmap(std::move(*bitmap), 1.f, file.stem().string()));
+        out.pixels.push_back(std::move(*bitmap));
     }
-    out.font = display::BitmapFont::fromXml(xml, std::move(pages), name);
     return out;
+}
+
+BitmapFontFile makeBitmapFont(BitmapFontPages&& read) {
+    BitmapFontFile out;
+    out.pages = std::move(read.pages);
+    if (!read.error.empty()) {
+        core::logError(read.error);
+        return out;
+    }
+    const std::string stem = read.file.stem().string();
+    std::vector<display::TexturePtr> pages;
+    for (auto& pixels : read.pixels) pages.push_back(display::Texture::fromBitmap(std::move(pixels), 1.f, stem));
+    out.font = display::BitmapFont::fromXml(read.xml, std::move(pages), read.file.string());
+    return out;
+}
+
+BitmapFontFile readBitmapFontFile(const std::filesystem::path& file, const ImageDecoder& decoder) {
+    return makeBitmapFont(readBitmapFontPages(file, decoder));
 }
 
 }  // namespace platform::assets

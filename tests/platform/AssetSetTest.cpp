@@ -19,6 +19,7 @@
 
 #include "platform/assets/AssetManager.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/sdl/ImageCodec.h"
 
 namespace fs = std::filesystem;
 using platform::assets::AssetManager;
@@ -28,7 +29,7 @@ namespace {
 const fs::path kAssets = KESTROVA_ASSET_DIR;
 
 std::unique_ptr<AssetManager> loadSet(float scale) {
-    auto m = std::make_unique<AssetManager>(scale);
+    auto m = std::make_unique<AssetManager>(scale, std::make_shared<platform::sdl::SdlImageDecoder>());
     m->registerFonts = false;
     m->enqueueAssetRoot(kAssets);
     m->loadQueueNow();

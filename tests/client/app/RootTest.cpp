@@ -35,7 +35,15 @@ TEST_F(RootTest, LoadsBehindTheSplashThenAnnouncesItselfReady) {
         if (auto* t = h.find("progressText")) seen.push_back(h.text(t));
     }
     ASSERT_EQ(h.find("progressBar"), nullptr) << "still loading";
-    EXPECT_GT(seen.size(), 2u);
+    // Shown between frames, rising, below 100 until the bar goes (how many frames the load
+    // takes depends on the machine: the pictures are decoded on worker threads).
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_LT(std::stoi(seen[i]), 100) << seen[i];
+        if (i > 0) {
+            EXPECT_LE(std::stoi(seen[i - 1]), std::stoi(seen[i]));
+        }
+    }
     EXPECT_TRUE(root->missingTextures().empty());
 
     // The boot textures now live only in the holder.

@@ -14,6 +14,7 @@
 #include "platform/display/Quad.h"
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/testing/Harness.h"
+#include "platform/sdl/ImageCodec.h"
 #include "ui/components/PixelMaskDisplayObject.h"
 
 namespace okey {
@@ -52,7 +53,7 @@ void expectColour(const Bitmap& px, float ux, float uy, Color want, const std::s
 }
 
 TEST(PixelMaskPixels, TheCircleCutsTheProfilePictureRoundOrOutOfItsMiddle) {
-    platform::assets::AssetManager am(2);
+    platform::assets::AssetManager am(2, std::make_shared<platform::sdl::SdlImageDecoder>());
     am.enqueueAssetRoot(KESTROVA_ASSET_DIR);
     am.loadQueueNow();
     const auto circle = am.getTexture("mask_circle_90");

@@ -23,6 +23,11 @@ using platform::services::HttpResponse;
 
 namespace {
 
+const platform::assets::ImageDecoder& pictureDecoder() {
+    static const platform::sdl::SdlImageDecoder decoder;
+    return decoder;
+}
+
 std::string pngBytes(int w, int h) {
     platform::display::Bitmap b(w, h);
     for (auto& v : b.rgba) v = 200;
@@ -40,6 +45,7 @@ protected:
     void SetUp() override {
         okey::resetProcessState();
         ImageCache::instance().setHttp(&http);
+        ImageCache::instance().setDecoder(&pictureDecoder());
     }
     void TearDown() override { okey::resetProcessState(); }
     // A loader that counts its completions, listened to before load() as callers do.
@@ -132,6 +138,7 @@ TEST_F(ProfilePictures, AFailedDownloadLetsALaterRequestTryAgain) {
     for (auto status : {HttpResponse::Status::IoError, HttpResponse::Status::SecurityError}) {
         ImageCache::instance().reset();
         ImageCache::instance().setHttp(&http);
+        ImageCache::instance().setDecoder(&pictureDecoder());
         http.fail(FBImageLoader::pictureUrl("5", 0), status, "down");
         auto a = request("5");
         loop.poll();

@@ -17,7 +17,7 @@ TEST(SocketConnection, WritesTextThenOneZeroByteAndRaisesEachFrameInOrder) {
     int closes = 0;
     auto c1 = conn.incomingData.connect([&](okey::SocketDataEvent& e) {
         EXPECT_EQ(e.type(), "incomingData");
-        frames.push_back(e.data);
+        frames.emplace_back(e.data);
     });
     auto c2 = conn.onClose.connect([&] { ++closes; });
 

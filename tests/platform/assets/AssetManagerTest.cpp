@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/assets/AssetManager.h"
@@ -26,6 +27,8 @@ struct LogCapture {
     }
     ~LogCapture() { core::setLogSink(previous); }
 };
+
+std::shared_ptr<const assets::ImageDecoder> decoder() { return std::make_shared<platform::sdl::SdlImageDecoder>(); }
 
 void writeFile(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
@@ -88,7 +91,7 @@ protected:
 
 TEST_F(AssetManagerTest, LoadsTheFoldersOfItsScaleFactor) {
     writeAssetRoot();
-    AssetManager am(2);
+    AssetManager am(2, decoder());
     am.enqueueAssetRoot(root);
     LogCapture log;
     am.loadQueueNow();
@@ -125,7 +128,7 @@ TEST_F(AssetManagerTest, LoadsTheFoldersOfItsScaleFactor) {
     display::BitmapFont::unregisterFont("testfont");
     display::BitmapFont::unregisterFont("Test Face");
 
-    AssetManager small(1);
+    AssetManager small(1, decoder());
     small.enqueueAssetRoot(root);
     LogCapture quiet;  // 1x has no fonts folder here: one line for it
     small.loadQueueNow();
@@ -136,7 +139,7 @@ TEST_F(AssetManagerTest, LoadsTheFoldersOfItsScaleFactor) {
 
 TEST_F(AssetManagerTest, PrefixLookupsComeInNameOrderAcrossAtlasesAndFiles) {
     writeAssetRoot();
-    AssetManager am(2);
+    AssetManager am(2, decoder());
     am.enqueueAssetRoot(root);
     am.loadQueueNow();
     const std::vector<std::string> want{"timer_00", "timer_01", "timer_02", "timer_10"};
@@ -150,7 +153,7 @@ TEST_F(AssetManagerTest, PrefixLookupsComeInNameOrderAcrossAtlasesAndFiles) {
 
 TEST_F(AssetManagerTest, ARemovedTextureStaysUsableButIsNoLongerFound) {
     writeAssetRoot();
-    AssetManager am(2);
+    AssetManager am(2, decoder());
     am.enqueueAssetRoot(root);
     am.loadQueueNow();
     const auto held = am.getTexture("timer_02");
@@ -168,7 +171,7 @@ TEST_F(AssetManagerTest, ARemovedTextureStaysUsableButIsNoLongerFound) {
 
 TEST_F(AssetManagerTest, ProgressRisesOneStepPerFileAndEndsOnExactlyOne) {
     writeAssetRoot();
-    AssetManager am(2);
+    AssetManager am(2, decoder());
     am.enqueueAssetRoot(root);
     const std::size_t files = am.queued();
     ASSERT_EQ(files, 8u);
@@ -190,7 +193,7 @@ TEST_F(AssetManagerTest, ProgressRisesOneStepPerFileAndEndsOnExactlyOne) {
 
     // An empty queue still reports its end; and a load may start from the last report.
     std::vector<float> again;
-    AssetManager other(2);
+    AssetManager other(2, decoder());
     other.loadQueue([&](float r) {
         again.push_back(r);
         if (again.size() == 1) {
@@ -206,7 +209,7 @@ TEST_F(AssetManagerTest, ProgressRisesOneStepPerFileAndEndsOnExactlyOne) {
 
 TEST_F(AssetManagerTest, TheRuntimeLoopDrivesTheLoadStepByStep) {
     writeAssetRoot();
-    AssetManager am(2);
+    AssetManager am(2, decoder());
     am.enqueueAssetRoot(root);
     core::Runtime runtime;
     std::vector<float> reports;
@@ -272,7 +275,7 @@ TEST_F(AssetManagerTest, BrokenFilesAreOneLineEachAndLoadingGoesOn) {
         fs::remove_all(dir);
         writePng(dir / "good.png", 2, 2);
         c.write(dir);
-        AssetManager am(1);
+        AssetManager am(1, decoder());
         am.enqueue(dir);
         LogCapture log;
         std::vector<float> reports;
@@ -285,11 +288,92 @@ TEST_F(AssetManagerTest, BrokenFilesAreOneLineEachAndLoadingGoesOn) {
     }
 
     LogCapture log;
-    AssetManager am(1);
+    AssetManager am(1, decoder());
     am.enqueue(root / "no_such_folder");
     am.loadQueueNow();
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines.front().find("no_such_folder"), std::string::npos);
+}
+
+// The workers read and decode; the log, the tables, the fonts and the reports stay on the thread
+// that steps the load, in queue order, whatever order the workers finish in.
+TEST_F(AssetManagerTest, WorkerLoadingKeepsOrderAndTheCallingThread) {
+    writeAssetRoot();
+    const fs::path pics = root / "textures" / "2x" / "many";
+    for (int i = 0; i < 12; ++i) writePng(pics / ("p" + std::to_string(10 + i) + ".png"), 64 + i * 16, 48);
+    writeFile(pics / "p15.png", "\x89PNG\r\n\x1a\ncut short");
+    fs::remove(pics / "p18.png");
+    const auto caller = std::this_thread::get_id();
+    std::vector<std::string> offThread;
+
+    AssetManager am(2, decoder());
+    am.enqueueAssetRoot(root);
+    const std::size_t files = am.queued();
+    std::vector<std::string> lines;
+    auto previous = core::setLogSink([&](core::LogLevel, std::string_view m) {
+        lines.emplace_back(m);
+        if (std::this_thread::get_id() != caller) offThread.emplace_back(m);
+    });
+    int fonts = 0;
+    am.onBitmapFont = [&](const std::string&, const display::BitmapFontPtr&) {
+        ++fonts;
+        if (std::this_thread::get_id() != caller) offThread.emplace_back("font");
+    };
+    std::vector<float> reports;
+    am.loadQueue([&](float r) {
+        reports.push_back(r);
+        if (std::this_thread::get_id() != caller) offThread.emplace_back("report");
+    });
+    // The font is wanted before its turn: taken at once, and loaded once.
+    am.loadNow(root / "fonts" / "2x" / "testfont.fnt");
+    EXPECT_TRUE(am.getBitmapFont("testfont"));
+    while (am.update(0)) {
+    }
+    core::setLogSink(previous);
+
+    EXPECT_TRUE(offThread.empty()) << offThread.front();
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.back());
+    EXPECT_NE(lines[0].find("p15.png"), std::string::npos) << lines[0];
+    EXPECT_EQ(fonts, 1);
+    ASSERT_EQ(reports.size(), files);
+    for (std::size_t i = 0; i + 1 < reports.size(); ++i) EXPECT_LT(reports[i], reports[i + 1]);
+    EXPECT_EQ(reports.back(), 1.f);
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "p" + std::to_string(10 + i);
+        if (i == 5 || i == 8) {
+            EXPECT_FALSE(am.getTexture(name)) << name;
+        } else {
+            ASSERT_TRUE(am.getTexture(name)) << name;
+            EXPECT_FLOAT_EQ(am.getTexture(name)->width(), (64.f + i * 16) / 2);
+        }
+    }
+    EXPECT_TRUE(am.getTexture("tile_bg"));
+    EXPECT_FALSE(am.getTexture("sheet")) << "an atlas picture is still no texture of its own";
+    EXPECT_FALSE(am.getTexture("testfont")) << "nor is a font page";
+    display::BitmapFont::unregisterFont("testfont");
+    display::BitmapFont::unregisterFont("Test Face");
+}
+
+// More queued while the workers are busy: the load goes on over both, reports still in order.
+TEST_F(AssetManagerTest, QueueingDuringALoadJoinsIt) {
+    writeAssetRoot();
+    for (int i = 0; i < 6; ++i) writePng(root / "extra" / ("x" + std::to_string(i) + ".png"), 32, 32);
+    AssetManager am(2, decoder());
+    am.registerFonts = false;
+    am.enqueueAssetRoot(root);
+    std::vector<float> reports;
+    am.loadQueue([&](float r) { reports.push_back(r); });
+    ASSERT_TRUE(am.update(0));
+    am.enqueue(root / "extra");
+    am.loadQueue([&](float r) { reports.push_back(r); });
+    while (am.update(0)) {
+    }
+    for (std::size_t i = 0; i + 1 < reports.size(); ++i) EXPECT_LT(reports[i], reports[i + 1]);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), 1.f);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(am.getTexture("x" + std::to_string(i)));
+    EXPECT_TRUE(am.getTexture("zeta_bg"));
+    EXPECT_TRUE(am.getBitmapFont("testfont"));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(Screenshot, SmallSceneRendersHeadlessWithTurkishText) {
     ASSERT_TRUE(std::filesystem::exists(assetsRoot / "textures" / "2x")) << "the asset set is drawn at build time";
     std::vector<std::string> lines;
     auto previous = core::setLogSink([&](core::LogLevel, std::string_view m) { lines.emplace_back(m); });
-    assets::AssetManager am(2);
+    assets::AssetManager am(2, std::make_shared<platform::sdl::SdlImageDecoder>());
     am.enqueueAssetRoot(assetsRoot);
     am.loadQueueNow();
     core::setLogSink(previous);

@@ -25,6 +25,7 @@
 #include "utils/StoredTextures.h"
 #include "ui/themes/KestrovaTheme.h"
 #include "platform/ui/Theme.h"
+#include "platform/sdl/ImageCodec.h"
 #include "utils/UIUtils.h"
 #include "utils/log/LogTracker.h"
 
@@ -35,7 +36,7 @@ protected:
     static void SetUpTestSuite() {
         AppConstants::SCALE_FACTOR = 2;
         AppConstants::ASSET_DIR = KESTROVA_ASSET_DIR;
-        sharedAssets() = std::make_shared<platform::assets::AssetManager>(2.f);
+        sharedAssets() = std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
         sharedAssets()->enqueueAssetRoot(KESTROVA_ASSET_DIR);
         sharedAssets()->loadQueueNow();
     }

@@ -1,10 +1,11 @@
-#include "platform/assets/ImageCodec.h"
+#include "platform/sdl/ImageCodec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform::assets {
@@ -25,18 +26,31 @@ std::optional<display::Bitmap> fromSurface(SDL_Surface* loaded, std::string* err
         setError(error, IMG_GetError());
         return std::nullopt;
     }
-    // ABGR8888 is R,G,B,A byte order in memory on little- and big-endian alike.
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(src.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // RGBA32 is R,G,B,A byte order in memory on little- and big-endian alike. Pictures with
+    // alpha usually come in that order already and are copied once, not converted first.
+    SurfacePtr converted;
+    SDL_Surface* rgba = src.get();
+    if (src->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(src.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
     if (!rgba) {
         setError(error, SDL_GetError());
         return std::nullopt;
     }
-    display::Bitmap out(rgba->w, rgba->h);
-    SDL_LockSurface(rgba.get());
+    // Copied row by row into storage that is not zeroed first (a picture's worth of writes saved).
+    display::Bitmap out;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    out.rgba.reserve(row * static_cast<std::size_t>(rgba->h));
+    SDL_LockSurface(rgba);
     const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.pixel(0, y), pixels + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* from = pixels + static_cast<std::size_t>(y) * rgba->pitch;
+        out.rgba.insert(out.rgba.end(), from, from + row);
+    }
+    SDL_UnlockSurface(rgba);
     return out;
 }
 
@@ -70,6 +84,31 @@ std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) {
 }
 
 }  // namespace
+
+}  // namespace platform::assets
+
+namespace platform::sdl {
+
+// SDL keeps one shared description per pixel format, made by the first surface that needs it and
+// freed with the last. Made once here, on the thread that makes the decoder, the ones decoding
+// uses stay for the run, so workers only ever share them and never make or free them.
+SdlImageDecoder::SdlImageDecoder() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (Uint32 f : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGRA32,
+                         SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888})
+            SDL_AllocFormat(f);
+    });
+}
+
+std::optional<display::Bitmap> SdlImageDecoder::decode(std::span<const std::uint8_t> bytes, std::string* error) const {
+    return assets::decodeImage(bytes, error);
+}
+
+}  // namespace platform::sdl
+
+namespace platform::assets {
 
 std::optional<display::Bitmap> decodeImageFile(const std::string& path, std::string* error) {
     const auto bytes = readAll(path);
