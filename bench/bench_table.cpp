@@ -113,7 +113,9 @@ void BM_TableScreenFrame(benchmark::State& state) {
                 app.h.advanceFrames(1);
                 screen.renderer().present();
             }
+            // Every iteration is drawn: a frame with nothing changed would be skipped.
             for (auto _ : state) {
+                app.h.runtime().invalidate();
                 app.h.advanceFrames(1);
                 screen.renderer().present();
             }
@@ -137,6 +139,7 @@ void BM_TableScreenNoRaster(benchmark::State& state) {
             app.h.setRenderer(&recorder);
             for (int i = 0; i < 10; ++i) app.h.advanceFrames(1);
             for (auto _ : state) {
+                app.h.runtime().invalidate();
                 app.h.advanceFrames(1);
                 benchmark::DoNotOptimize(app.h.hitAt({240, 260}));
                 benchmark::DoNotOptimize(app.h.hitAt({60, 100}));

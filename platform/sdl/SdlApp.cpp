@@ -207,6 +207,11 @@ int SdlApp::run() {
         const double spent = std::chrono::duration<double>(clock::now() - now).count();
         if (spent < frameTime) SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000));
     }
+    // A picture asked for in the last step, when that step had nothing to draw, is drawn now.
+    if (!pendingShot_.empty()) {
+        screenshot(pendingShot_, true);
+        pendingShot_.clear();
+    }
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "ui/components/PixelMaskDisplayObject.h"
 #include "utils/FBImageLoader.h"
+#include "views/game/ChatBalloon.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 #include "utils/UIUtils.h"
@@ -98,7 +99,11 @@ void UserFrame::build() {
     doubleIcon_->visible = false;
     addChild(doubleIcon_);
 
-    // TODO(component): the chat balloon goes here, above the frame (below it at the top seat).
+    // The balloon stands above the frame, pointing down at it; the top seat's hangs below.
+    balloon_ = std::make_shared<ChatBalloon>(pos_ != 2);
+    balloon_->name = "frameBalloon";
+    balloon_->setPosition(0, pos_ != 2 ? -du(ChatBalloon::HEIGHT) : du(HEIGHT));
+    addChild(balloon_);
 
     giftButton_ = UIUtils::createButton("frame_btn_gift", WIDTH - 56 - 4, (HEIGHT - 56) / 2);
     giftButton_->name = "frameGift";
@@ -130,6 +135,7 @@ std::optional<TablePlayer> UserFrame::tablePlayer() const {
     p.chips = chips_;
     p.status = static_cast<int>(json::integer(*player_, "status", 0));
     p.isDouble = TableRecords::flag(*player_, "double");
+    p.record = *player_;
     return p;
 }
 
@@ -215,9 +221,7 @@ void UserFrame::onBackgroundTouch(platform::core::DispatchEvent& event) {
     SoundManager::instance().playSound(SoundList::CLICK);
 }
 
-void UserFrame::chat(const std::string& /*message*/) {
-    // TODO(component): the seat's chat balloon shows the message.
-}
+void UserFrame::chat(const std::string& message) { balloon_->showMessage(message); }
 
 void UserFrame::clean(bool hideAsWell) {
     setPlayer(std::nullopt);

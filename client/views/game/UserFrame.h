@@ -22,6 +22,7 @@ class Button;
 
 namespace okey {
 
+class ChatBalloon;
 class FBImageLoader;
 class PixelMaskDisplayObject;
 
@@ -65,6 +66,7 @@ public:
     // The gift holder at the picture's centre; gifts fly from and to it.
     platform::display::Sprite& giftContainer() { return *giftContainer_; }
     RoundedTimer& ring() { return *ring_; }
+    ChatBalloon& balloon() { return *balloon_; }
 
     platform::core::Signal<int> sitSignal;
     platform::core::Signal<int, const Json&> giftSignal;
@@ -92,7 +94,7 @@ private:
     std::shared_ptr<RoundedTimer> ring_;
     std::shared_ptr<PixelMaskDisplayObject> picture_;
     std::shared_ptr<platform::display::Image> doubleIcon_;
-    std::shared_ptr<platform::display::Sprite> balloon_;
+    std::shared_ptr<ChatBalloon> balloon_;
     std::shared_ptr<platform::display::Sprite> giftContainer_;
     std::shared_ptr<FBImageLoader> loader_;
     platform::core::Connection loaderDone_;

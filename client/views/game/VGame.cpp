@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
+#include "views/game/NotifierState.h"
 
 namespace okey {
 
@@ -126,7 +127,10 @@ void VGame::build() {
     // 4. The rack.
     initIstaka();
 
-    // 5. TODO(component): the start notifier, over the rack's area.
+    // 5. The start notifier over the rack's area (it places itself there).
+    notifier = std::make_shared<Notifier>();
+    notifier->name = "notifier";
+    addChild(notifier);
 
     // 6. The piles over their backgrounds.
     pileLayer_ = layer("pileLayer");
@@ -173,7 +177,22 @@ void VGame::build() {
     rotater_->visible = false;
     addChild(rotater_);
 
-    // 13.-14. TODO(component): the alert, and the in-game menu at the screen's top left.
+    // 13. The alert, hidden (it places itself under the top seat).
+    alert_ = std::make_shared<GameAlert>();
+    alert_->name = "gameAlert";
+    addChild(alert_);
+
+    // 14. The in-game menu at the screen's top left, hidden.
+    menu_ = std::make_shared<GameMenu>(istaka_);
+    menu_->name = "gameMenu";
+    addChild(menu_);
+    menu_->initHidden();
+    menu_->clickSignal.connect([this](int action) { onMenuAction(action); }).release();
+
+    _endingAnim = std::make_shared<EndingAnim>();
+    _endingAnim->name = "endingAnim";
+    giftSender = std::make_shared<GiftSender>();
+    giftSender->name = "giftSender";
 
     // 15. The dragged tile lies above everything.
     dragLayer_ = layer("dragLayer");
@@ -228,31 +247,23 @@ void VGame::buildButtons() {
     menuButton_ = UIUtils::createButton("game_button_back", 0, 0);
     menuButton_->name = "menuButton";
     menuButton_->setPosition(s.left(), s.top());
-    menuButton_->triggered.connect([] {
-        // TODO(component): shows the in-game menu.
-    }).release();
+    menuButton_->triggered.connect([this] { menu_->show(); }).release();
     buttonsLayer_->addChild(menuButton_);
 
     chatButton_ = UIUtils::createButton("game_button_chat", 0, 0);
     chatButton_->name = "chatButton";
     chatButton_->setPosition(s.right() - chatButton_->width(), (du(640) - chatButton_->height()) / 2);
     chatButton_->triggered.connect([this] {
-        unread_ = 0;
-        unreadText_->setText("");
-        unreadBadge_->visible = false;
+        unreadBadge_->clear();
         ViewManager::instance().openView(ViewKeys::CHAT);
     }).release();
     buttonsLayer_->addChild(chatButton_);
 
-    unreadBadge_ = layer("unreadBadge", false);
-    auto badgeBg = std::make_shared<display::Image>(UIUtils::texture("chat_notif_bg"));
-    unreadBadge_->addChild(badgeBg);
-    unreadText_ = UIUtils::createTextField(40, 40, 0, 0, 22, 0xFFFFFF);
-    unreadText_->name = "unreadCount";
-    unreadBadge_->addChild(unreadText_);
-    unreadBadge_->setPosition(chatButton_->x + chatButton_->width() - badgeBg->width() * 0.75f,
-                              chatButton_->y - badgeBg->height() / 4);
-    unreadBadge_->visible = false;
+    // On the chat button's corner.
+    unreadBadge_ = std::make_shared<ChatBadge>();
+    const float badgeSide = static_cast<float>(40 / AppConstants::SCALE_FACTOR);
+    unreadBadge_->setPosition(chatButton_->x + chatButton_->width() - badgeSide * 0.75f,
+                              chatButton_->y - badgeSide / 4);
     buttonsLayer_->addChild(unreadBadge_);
 
     doubleButton_ = UIUtils::createButton("game_button_double", 0, 0);
@@ -305,14 +316,16 @@ void VGame::registerLayers() {
 void VGame::onRegister() {
     if (!built_) build();
     registerLayers();
-    // TODO(component): `prepare` of the notifier clears its after-hand and auto-start flags.
+    notifier->prepare();
     showAllPiles();
-    // TODO(component): the end-of-hand animation's completion runs onEndingComplete.
+    endingDone_ = _endingAnim->completeSignal.connect([this] { onEndingComplete(); });
 }
 
 void VGame::onRemove() {
-    // TODO(component): detach from the end-of-hand animation's completion.
+    endingDone_.disconnect();
     // A table left during the end-of-hand display must not carry it to the next table.
+    if (_endingAnim->running()) _endingAnim->cancel();
+    _endingAnim->removeFromParent();
     ending_ = false;
     lastWinner_ = Json();
     removeDraggingTile();
@@ -324,10 +337,11 @@ void VGame::onRemove() {
     stopTakeFlight();
     animateLayer_->removeChildren();
     giftLayer_->removeChildren();
-    // TODO(component): hide the thrown-tiles viewer and the gift picker.
+    hideThrownTiles();
+    giftSender->hide();
     doubleButton_->visible = false;
     thrownTilesButton_->visible = false;
-    // TODO(component): hide the in-game menu.
+    menu_->hide();
 }
 
 // --- seats ---
@@ -359,7 +373,7 @@ display::Point VGame::frameCentre(int ui) const {
 void VGame::updatePlayers(const Json& players, int myPosition, int ownerPosition, bool clean) {
     myPos_ = myPosition >= 0 && myPosition <= 3 ? myPosition : -1;
     ownerPos_ = ownerPosition >= 0 && ownerPosition <= 3 ? ownerPosition : 0;
-    // TODO(component): tell the notifier whether the player owns the table.
+    notifier->owner(myPos_ != -1 && myPos_ == ownerPos_);
     // Frames filled from another viewpoint would show players twice: start from empty frames.
     if (clean || viewpoint() != laidOutViewpoint_)
         for (auto& f : frames_) f->clean();
@@ -373,13 +387,13 @@ void VGame::updatePlayers(const Json& players, int myPosition, int ownerPosition
             frames_[u]->visible = true;
         }
     }
-    // TODO(component): with no hand running and the player owning the table, the notifier waits
-    // for players (state 0).
+    if (!UserInfo::gameIsActive && myPos_ != -1 && myPos_ == ownerPos_)
+        notifier->updateState(NotifierState::WAITING_PLAYERS);
 }
 
 void VGame::ownerChanged(int newPos) {
     ownerPos_ = newPos >= 0 && newPos <= 3 ? newPos : ownerPos_;
-    // TODO(component): tell the notifier whether the player now owns the table.
+    notifier->owner(myPos_ != -1 && myPos_ == ownerPos_);
     // A watcher sees the table from the owner's seat: the frames follow the new owner at once,
     // so a departure or a sit that follows finds the right frame.
     if (myPos_ == -1 && viewpoint() != laidOutViewpoint_) remapFrames();

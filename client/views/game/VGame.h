@@ -29,8 +29,15 @@
 #include "platform/display/Tween.h"
 #include "utils/log/RLogger.h"
 #include "views/View.h"
+#include "views/chat/ChatBadge.h"
+#include "views/game/EndingAnim.h"
+#include "views/game/GameAlert.h"
 #include "views/game/GameConstants.h"
+#include "views/game/GameMenu.h"
+#include "views/game/GiftSender.h"
+#include "views/game/Notifier.h"
 #include "views/game/Pile.h"
+#include "views/game/ThrownTileViewer.h"
 #include "views/game/UserFrame.h"
 
 namespace platform::ui {
@@ -144,14 +151,17 @@ public:
     platform::core::Signal<const TilePtr&, const Json&> completeCheckSignal;  // the finishing tile, the groups
     platform::core::Signal<> endedAnimSignal;
 
-    // TODO(component): the start notifier (`notifier`), the gift picker (`giftSender`) and the
-    // end-of-hand animation (`_endingAnim`) are public members once their classes exist.
+    // The parts whose own signals the mediator attaches to.
+    std::shared_ptr<Notifier> notifier;
+    std::shared_ptr<GiftSender> giftSender;
+    std::shared_ptr<EndingAnim> _endingAnim;
 
     // --- reads for the mediator and tests ---
     int mySeat() const { return myPos_; }
     int ownerSeat() const { return ownerPos_; }
     bool ending() const { return ending_; }
-    const std::optional<std::vector<int>>& thrownTiles() const { return thrownTiles_; }
+    // The hand's throws; none before the first hand's start.
+    const std::shared_ptr<std::vector<int>>& thrownTiles() const { return thrownTiles_; }
     const std::string& lastAlert() const { return lastAlert_; }
     const TilePtr& offeredDrawTile() const { return drawTile_; }
     int pickedTileId() const { return pickedTileId_; }
@@ -164,7 +174,10 @@ public:
     platform::ui::Button& thrownTilesButton() const { return *thrownTilesButton_; }
     platform::ui::Button& chatButton() const { return *chatButton_; }
     platform::ui::Button& menuButton() const { return *menuButton_; }
-    platform::display::Sprite& unreadBadge() const { return *unreadBadge_; }
+    ChatBadge& unreadBadge() const { return *unreadBadge_; }
+    GameAlert& alert() const { return *alert_; }
+    GameMenu& menu() const { return *menu_; }
+    ThrownTileViewer* thrownTilesViewer() const { return thrownViewer_.get(); }
 
     std::string_view kind() const override { return "VGame"; }
 
@@ -197,6 +210,7 @@ private:
     void onThrownTilesButton();
     void onMenuAction(int action);
     void onEndingComplete();
+    void hideThrownTiles();
     void setStartButtonEnabled(int numPlayers);
 
     bool built_ = false;
@@ -209,12 +223,11 @@ private:
     bool multiHand_ = false;
     int turnCount_ = 0, currentTurn_ = 0;
     bool secure_ = false;
-    std::optional<std::vector<int>> thrownTiles_;
+    std::shared_ptr<std::vector<int>> thrownTiles_;
     int pickedTileId_ = -1;
     platform::display::Point lastDragGlobal_;  // where the finishing tile lay when it left the display
     TilePtr drawTile_;
     std::string lastAlert_;
-    int unread_ = 0;
 
     // Layers and parts, bottom to top.
     std::shared_ptr<platform::display::Image> background_;
@@ -235,10 +248,13 @@ private:
     std::shared_ptr<platform::display::TextField> countText_, optionsText_;
     std::shared_ptr<platform::display::Sprite> buttonsLayer_;
     std::shared_ptr<platform::ui::Button> menuButton_, chatButton_, doubleButton_, thrownTilesButton_;
-    std::shared_ptr<platform::display::Sprite> unreadBadge_;
-    std::shared_ptr<platform::display::TextField> unreadText_;
+    std::shared_ptr<ChatBadge> unreadBadge_;
     std::shared_ptr<platform::display::Sprite> animateLayer_, giftLayer_;
     std::shared_ptr<TileRotater> rotater_;
+    std::shared_ptr<GameAlert> alert_;
+    std::shared_ptr<GameMenu> menu_;
+    std::shared_ptr<ThrownTileViewer> thrownViewer_;
+    platform::core::Connection endingDone_;
     std::shared_ptr<platform::display::Sprite> dragLayer_;
     std::shared_ptr<Tile> wiggleTile_;
 

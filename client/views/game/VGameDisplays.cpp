@@ -10,9 +10,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
-#include "utils/GiftingUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
+#include "views/game/EndingType.h"
+#include "views/game/MenuActions.h"
+#include "views/game/NotifierState.h"
 #include "views/game/VGame.h"
 
 namespace okey {
@@ -31,26 +33,20 @@ double amount(double v) { return std::isfinite(v) ? v : 0; }
 
 constexpr double WIGGLE_TIME = 0.5;
 constexpr int WIGGLE_REPEATS = 4;
-constexpr double GIFT_FLIGHT_TIME = 1;
 constexpr float WIGGLE_ANGLE = static_cast<float>(15 * std::numbers::pi / 180);
 
 }  // namespace
 
 void VGame::showAlert(const std::string& message) {
     lastAlert_ = message;
-    // TODO(component): the table's alert shows the message.
+    if (alert_) alert_->show(message);
 }
 
 void VGame::showBalloon(const std::string& text, int uiPos) {
     if (auto* frame = frameAt(uiPos)) frame->chat(text);
 }
 
-void VGame::hasUnread(int unreadCount) {
-    if (unreadCount <= 0) return;
-    unread_ = unreadCount > 99 ? 99 : unreadCount;
-    unreadText_->setText(std::to_string(unread_));
-    unreadBadge_->visible = true;
-}
+void VGame::hasUnread(int unreadCount) { unreadBadge_->hasUnread(unreadCount); }
 
 void VGame::myTurn() {
     auto& views = ViewManager::instance();
@@ -60,26 +56,34 @@ void VGame::myTurn() {
 // --- the start notifier ---
 
 void VGame::updateNotifier(int numPlayers) {
-    if (ending_) return;
-    // TODO(component): the notifier's state: 3 for a watcher; 0 (and no automatic start) with
-    // one player; 1 for the owner, 2 for the others; the automatic start with four players.
+    if (ending_ || !notifier) return;
+    const bool isOwner = myPos_ != -1 && myPos_ == ownerPos_;
+    if (myPos_ == -1) {
+        notifier->updateState(NotifierState::NOT_SITTING);
+    } else if (numPlayers <= 1) {
+        notifier->updateState(NotifierState::WAITING_PLAYERS);
+        notifier->stopAutoStart();
+    } else {
+        notifier->updateState(isOwner ? NotifierState::CAN_START_GAME : NotifierState::WAITING_OWNER_TO_START);
+        if (numPlayers == 4) notifier->startAuto(isOwner);
+    }
     setStartButtonEnabled(numPlayers);
 }
 
 void VGame::resetCounter(int playerCount) {
-    if (ending_) return;
-    // TODO(component): outside the middle of a series, or with fewer than two players, the
-    // notifier stops a running automatic start.
+    if (ending_ || !notifier) return;
+    const bool inSeries = multiHand_ && currentTurn_ > 0 && currentTurn_ < turnCount_;
+    if (!inSeries || playerCount < 2) notifier->resetCounter(playerCount);
     setStartButtonEnabled(playerCount);
 }
 
-void VGame::setStartButtonEnabled(int /*numPlayers*/) {
-    // TODO(component): unless the next-hand countdown runs, the start button is enabled unless
-    // the table is secure and three players sit.
+void VGame::setStartButtonEnabled(int numPlayers) {
+    if (!notifier || notifier->isPostGame()) return;
+    notifier->toggleStartable(!(secure_ && numPlayers == 3));
 }
 
 void VGame::hideNotifier() {
-    // TODO(component): hides the notifier.
+    if (notifier) notifier->visible = false;
 }
 
 // --- the hand ---
@@ -88,10 +92,12 @@ void VGame::gameStarted(int currentPos, bool /*isQuick*/, int turnCount, int cur
     ending_ = false;
     lastWinner_ = Json();
     hideNotifier();
-    // TODO(component): the menu's arrangement items follow whether the player is seated.
+    menu_->gameStarted(myPos_ != -1);
     wiggleHolder_->removeChildren();
     if (myPos_ != -1) doubleButton_->visible = true;
-    thrownTiles_.emplace();
+    // The viewer holds this very list: emptied, never replaced.
+    if (thrownTiles_) thrownTiles_->clear();
+    else thrownTiles_ = std::make_shared<std::vector<int>>();
     turnChanged(currentPos, false);
     hideEmptyFrames();
     startingPlayers_.clear();
@@ -109,7 +115,17 @@ void VGame::onDoubleButton() {
 }
 
 void VGame::onThrownTilesButton() {
-    // TODO(component): the thrown-tiles viewer shows thrownTiles_, above everything.
+    if (!thrownViewer_) {
+        thrownViewer_ = std::make_shared<ThrownTileViewer>();
+        thrownViewer_->name = "thrownTilesViewer";
+    }
+    if (!thrownTiles_) thrownTiles_ = std::make_shared<std::vector<int>>();
+    thrownViewer_->setTiles(thrownTiles_);
+    addChild(thrownViewer_);
+}
+
+void VGame::hideThrownTiles() {
+    if (thrownViewer_ && thrownViewer_->parent() == this) removeChild(*thrownViewer_);
 }
 
 void VGame::updateDoubleStatus(int pos, bool meDouble) {
@@ -171,43 +187,21 @@ void VGame::showGostergeAnim() {
     j->add(wiggleTween_);
 }
 
-void VGame::showGiftWindow(int /*uiPos*/, const Json& /*receiver*/) {
-    // TODO(component): the gift picker gets the receiver and its screen seat, above everything.
+void VGame::showGiftWindow(int uiPos, const Json& /*receiver*/) {
+    auto* frame = frameAt(uiPos);
+    auto player = frame ? frame->tablePlayer() : std::nullopt;
+    if (!player) return;
+    giftSender->show(*this, uiPos, std::move(*player));
 }
 
 void VGame::giftSent(int giftId, const std::string& senderUID, const std::string& receiverUID) {
-    auto& gifts = GiftingUtils::instance();
-    const double cost = amount(gifts.getGiftCost(giftId));
-    auto texture = gifts.getGiftTexture(giftId);
-    if (!texture) return;
-    UserFrame *sender = nullptr, *receiver = nullptr;
+    std::vector<GiftSeat> seats;
     for (auto& f : frames_) {
-        if (f->isEmpty()) continue;
-        if (f->uid() == senderUID) sender = f.get();
-        if (f->uid() == receiverUID) receiver = f.get();
+        UserFrame* frame = f.get();
+        seats.push_back(GiftSeat{f->uid(), &f->giftContainer(), [frame](double change) { frame->updateBalance(change); },
+                                 [frame](std::shared_ptr<display::Image> image) { frame->addGift(std::move(image)); }});
     }
-    if (sender) sender->updateBalance(-cost);
-    if (!receiver) return;
-    auto picture = std::make_shared<display::Image>(texture);
-    picture->name = "gift";
-    picture->touchable = false;
-    auto* j = juggler();
-    if (!sender || !j) {
-        receiver->addGift(picture);
-        return;
-    }
-    const auto from = sender->giftContainer().localToGlobal({0, 0});
-    const auto to = receiver->giftContainer().localToGlobal({0, 0});
-    const auto start = giftLayer_->globalToLocal(from);
-    const auto end = giftLayer_->globalToLocal(to);
-    picture->setPosition(start.x, start.y);
-    giftLayer_->addChild(picture);
-    auto tween = j->tween(picture, GIFT_FLIGHT_TIME, display::Ease::EaseOut);
-    tween->moveTo(end.x, end.y);
-    tween->onComplete = [this, picture, receiver] {
-        giftLayer_->removeChildren();
-        receiver->addGift(picture);
-    };
+    GiftSender::flyGift(giftId, senderUID, receiverUID, seats, *giftLayer_);
 }
 
 void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips*/, double gameCost,
@@ -217,7 +211,8 @@ void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips
     for (auto& f : frames_) f->prepareForNewGame();
     doubleButton_->visible = false;
     thrownTilesButton_->visible = false;
-    // TODO(component): hide the thrown-tiles viewer; the menu's arrangement items are disabled.
+    hideThrownTiles();
+    menu_->gameEnded();
     ending_ = true;
     lastWinner_ = winner;
 
@@ -245,14 +240,15 @@ void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips
     }
     if (!winnerFrame) {
         logger.error("Winner left!");
-        onEndingComplete();
+        _endingAnim->sendCompleteSignal();
         return;
     }
-    // TODO(component): the end-of-hand animation shows the winner (screen seat, uid, name, the
-    // amount won, the end type, thrownTile) above everything and ends in onEndingComplete.
-    (void)isDouble;
-    (void)thrownTile;
-    onEndingComplete();
+    const int endType = riskWon ? (isDouble ? EndingType::DOUBLE : EndingType::OKEY) : EndingType::NORMAL;
+    _endingAnim->removeFromParent();
+    addChild(_endingAnim);
+    const auto& record = *winnerFrame->player();
+    const std::string name = record.contains("name") && record["name"].is_string() ? record["name"].get<std::string>() : "";
+    _endingAnim->showWinner(winnerFrame->pos(), winnerFrame->uid(), name, won, endType, thrownTile);
 }
 
 void VGame::onEndingComplete() {
@@ -262,7 +258,8 @@ void VGame::onEndingComplete() {
         p->clear();
         p->visible = true;
     }
-    // TODO(component): remove the end-of-hand animation; the notifier's next-hand countdown starts.
+    _endingAnim->removeFromParent();
+    if (notifier) notifier->postGame();
     endedAnimSignal.emit();
 }
 
@@ -282,9 +279,22 @@ void VGame::updateMyChips(double chips) {
         if (!f->isEmpty() && f->uid() == UserInfo::fbId) f->setChips(chips);
 }
 
-void VGame::onMenuAction(int /*action*/) {
-    // TODO(component): the in-game menu's actions (hide, leave, bug report), ignored while a
-    // tile is dragged.
+void VGame::onMenuAction(int action) {
+    // A tile under the finger first; the menu stays.
+    if (GameVars::selectedTile && GameVars::selectedTile->stage()) return;
+    GameVars::selectedTile.reset();
+    switch (action) {
+        case MenuActions::HIDE: menu_->hide(); break;
+        case MenuActions::LEAVE:
+            leaveGameSignal.emit();
+            menu_->hide();
+            break;
+        case MenuActions::BUG_REPORT:
+            ViewManager::instance().openView(ViewKeys::BUG_REPORT);
+            menu_->hide();
+            break;
+        default: break;
+    }
 }
 
 std::vector<TablePlayer> VGame::getSittingPlayers() const {

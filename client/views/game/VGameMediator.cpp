@@ -25,9 +25,10 @@
 #include "platform/services/AppHost.h"
 #include "utils/ChatUtils.h"
 #include "utils/DeviceUtils.h"
-#include "utils/GenelUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
+#include "views/game/ChatBalloon.h"
+#include "views/game/GiftSender.h"
 
 namespace okey {
 
@@ -121,7 +122,10 @@ void VGameMediator::listenToModel() {
         else if (const auto* whole = std::any_cast<int>(&e.args)) seconds = *whole;
         startTimer(seconds);
     });
-    listen(PostEvent::RESTARTING_APP, [this](Event&) { inject<ChatManager>().setCleanHistory(true); });
+    listen(PostEvent::RESTARTING_APP, [this](Event&) {
+        inject<ChatManager>().setCleanHistory(true);
+        restarting_ = true;
+    });
     listenAs<PostEvent>(PostEvent::GIFT_SENT, [this](PostEvent& e) { onGiftSent(e); });
     listen(PostEvent::CHIPS_UPDATED, [this](Event&) {
         if (auto chips = inject<User>().chips()) view().updateMyChips(*chips);
@@ -146,9 +150,18 @@ void VGameMediator::connectView() {
     connect(v.endedAnimSignal, [this] { refreshNotifier(); });
     connect(timer_.ticked, [this] { onTick(); });
     connect(timer_.completed, [this] { onTimerComplete(); });
-    // TODO(component): the notifier's start signal sends "aah"; its control signal refreshes the
-    // notifier and, in the middle of a series, sends "aah"; the gift picker's send signal sends
-    // "aar" to its receiver or to every seated player.
+    if (v.notifier) {
+        connect(v.notifier->startSignal, [this] { service().startGame(); });
+        // The pause after a hand is over: in the middle of a series the next hand starts itself.
+        connect(v.notifier->controlSignal, [this] {
+            refreshNotifier();
+            if (game().isGameInTheMiddle()) service().startGame();
+        });
+    }
+    if (v.giftSender)
+        connect(v.giftSender->sendSignal, [this](int giftId, bool toAll) {
+            GiftSender::sendGifts(service(), game(), view().giftSender->receiver.uid, giftId, toAll);
+        });
     for (int u = 0; u < 4; ++u) {
         UserFrame* frame = v.frameAt(u);
         if (!frame) continue;
@@ -216,12 +229,12 @@ void VGameMediator::onSpectatorGameStarted() {
 
 void VGameMediator::onGameEnded(PostEvent& e) {
     const auto* info = std::any_cast<GameEndedInfo>(&e.args);
-    service().getChips();
-    stopTimer();
     if (!info) {
         logger.error("Hand ended without its push");
         return;
     }
+    service().getChips();
+    stopTimer();
     const auto& m = info->message;
     view().gameEnded(game().isOwner(), info->winner, info->winnerChips, json::number(m, "gameCost", 0),
                      static_cast<int>(json::integer(m, "playerCount", 0)), TableRecords::flag(m, "isDouble"),
@@ -260,10 +273,7 @@ void VGameMediator::onChatMessage(PostEvent& e) {
     if (!message || ChatUtils::isMuted(message->senderUID)) return;
     if (const auto unread = inject<ChatManager>().getUnreadCount(); unread > 0)
         view().hasUnread(unread > 99 ? 99 : static_cast<int>(unread));
-    if (message->senderPos > -1 && game().gameActive()) {
-        const int ui = game().getUIPos(message->senderPos);
-        if (ui >= 0) view().showBalloon(message->text, ui);
-    }
+    if (const int ui = ChatBalloon::seatFor(*message, game()); ui >= 0) view().showBalloon(message->text, ui);
 }
 
 void VGameMediator::onGiftSent(PostEvent& e) {
@@ -271,13 +281,7 @@ void VGameMediator::onGiftSent(PostEvent& e) {
     const auto* gift = std::any_cast<GiftSent>(&e.args);
     if (!gift) return;
     view().giftSent(static_cast<int>(gift->giftId), gift->senderUID, gift->receiverUID);
-    const std::string sender = GenelUtils::removeSurname(gift->senderName);
-    const std::string receiver = GenelUtils::removeSurname(gift->receiverName);
-    if (gift->senderUID == gift->receiverUID)
-        game().showSystemMessage(sender + " kendine " + gift->giftName + " aldı.");
-    else
-        game().showSystemMessage(sender + " " + receiver + GenelUtils::findYKaynasma(receiver) + " " +
-                                 gift->giftName + " gönderdi.");
+    game().showSystemMessage(GiftSender::giftMessage(*gift));
 }
 
 // --- leaving and the lifecycle ---
@@ -296,8 +300,10 @@ void VGameMediator::onLeaveGame() {
 
 void VGameMediator::onDeactivated() {
     appActive_ = false;
-    // TODO(component): while the notifier's next-hand countdown runs and no debugger runs the
-    // app, the player leaves the table ("aag").
+    // Away during the pause between hands, the player would hold up the next one.
+    const bool debugger =
+        injector().has<platform::services::AppHost>() && inject<platform::services::AppHost>().debuggerRuntime();
+    if (view().notifier && view().notifier->onCountdown() && !debugger) service().leaveGame();
 }
 
 void VGameMediator::onRemove() {
@@ -310,9 +316,14 @@ void VGameMediator::onRemove() {
     auto& views = ViewManager::instance();
     views.closeView(ViewKeys::CHAT);
     views.closeView(ViewKeys::FRIEND_LIST);
+    chat.resetGameHistory();
+    // Closed by a restart: the sign-in comes next, with no lobby footer or rating over it.
+    if (restarting_) {
+        DeviceUtils::instance().sleepAfter();
+        return;
+    }
     views.openView(ViewKeys::FOOTER);
     service().getChips();
-    chat.resetGameHistory();
     if (inject<User>().appRating < 1 && !inject<RatingTracker>().rateUsViewShown() && GameTracker::gamesWon > 0) {
         if (auto* runtime = platform::core::Runtime::current())
             runtime->juggler().delayCall([] { ViewManager::instance().openView(ViewKeys::RATE_US); }, RATE_US_DELAY);

@@ -53,6 +53,7 @@ private:
 
     platform::core::Timer timer_{TIMER_INTERVAL, 0};
     bool appActive_ = false;
+    bool restarting_ = false;  // the table closes for a restart of the sign-in
     platform::core::ConnectionBag frameConnections_;
 };
 

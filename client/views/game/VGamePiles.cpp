@@ -7,6 +7,7 @@
 #include "game/AnimTile.h"
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
+#include "models/UserInfo.h"
 #include "objects/TableRecords.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
@@ -33,6 +34,11 @@ void VGame::addTileToPile(const TilePtr& tile, int fromUiPos, int pileId, bool a
     Pile* pile = pileAt(pileId);
     if (!tile || !pile) {
         logger.error("Tile for no pile dropped: pile " + std::to_string(pileId));
+        return;
+    }
+    // A throw of a table already left (a late reply) must not land on the next table's piles.
+    if (!UserInfo::gameIsActive) {
+        logger.warn("Throw outside a hand dropped: " + std::to_string(tile->id()));
         return;
     }
     if (!animated || fromUiPos < 0 || fromUiPos > 3 || !juggler()) {
@@ -91,7 +97,7 @@ void VGame::stopTakeFlight() {
 }
 
 void VGame::tileTakenFromMidBy(int pos) {
-    if (!frameAt(pos)) {
+    if (!frameAt(pos) || !UserInfo::gameIsActive) {
         logger.error("Draw by no seat: " + std::to_string(pos));
         return;
     }
@@ -120,7 +126,7 @@ void VGame::tileTakenFromMidBy(int pos) {
 
 void VGame::tileTakenFrom(int fromPile, int takerPos) {
     Pile* pile = pileAt(fromPile);
-    if (!pile || !frameAt(takerPos)) {
+    if (!pile || !frameAt(takerPos) || !UserInfo::gameIsActive) {
         logger.error("Exception at removing previous tween at tileTakeFrom: " + std::to_string(fromPile) +
                      " taken by: " + std::to_string(takerPos));
         return;
@@ -198,6 +204,8 @@ void VGame::restoreGroundTiles(const std::vector<std::vector<int>>& ground, int 
         ids.insert(ids.end(), seated[k].begin(), seated[k].end());
         if (!ids.empty()) piles_[k]->restorePile(ids);
     }
+    // The throws made while the player was away are listed in the viewer too.
+    if (thrownTiles_) ThrownTileViewer::mergeRestored(*thrownTiles_, ground);
 }
 
 void VGame::updateRemainingTiles() {
@@ -231,7 +239,7 @@ void VGame::prepareForNewGame() {
     for (auto& f : frames_) f->prepareForNewGame();
     doubleButton_->visible = false;
     thrownTilesButton_->visible = false;
-    // TODO(component): hide the thrown-tiles viewer.
+    hideThrownTiles();
     landThrowFlight();
     animateLayer_->removeChildren();
     cleanGameArea();

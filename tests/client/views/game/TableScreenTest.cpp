@@ -3,8 +3,6 @@
 // reconnect, the info line, and bad seats and tiles.
 #include <gtest/gtest.h>
 
-#include "objects/TableRecords.h"
-
 #include "TableFixture.h"
 #include "game/AnimTile.h"
 #include "objects/RestoredGame.h"
@@ -105,7 +103,8 @@ TEST_F(TableScreenTest, EachSeatsThrowLandsOnThePileOfTheSeatThatPlaysNext) {
     EXPECT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
     ASSERT_TRUE(table().offeredDrawTile());
     EXPECT_EQ(table().offeredDrawTile()->parent(), GameLayers::middleGroupLayer.get());
-    EXPECT_EQ(table().thrownTiles(), (std::vector<int>{4, 60, 61, 62}));
+    ASSERT_TRUE(table().thrownTiles());
+    EXPECT_EQ(*table().thrownTiles(), (std::vector<int>{4, 60, 61, 62}));
     EXPECT_TRUE(frame(0).active());
 }
 
@@ -127,20 +126,16 @@ TEST_F(TableScreenTest, AThrowStartedDuringAnotherFlightLandsBothAndATakeLiftsTh
 TEST_F(TableScreenTest, AReconnectRestoresTheGroundAndADepartedThrowersListLiesBeneath) {
     join(0, 0, fourPlayers());
     deal(1, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104});
-    RestoredGame r;
-    r.gameId = 7001;
-    r.uGameId = "h-1";
-    r.ownerPos = 0;
-    r.myPos = 0;
-    r.active = true;
-    r.myHand = {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104};
-    r.pileCount = 30;
-    r.currentTurn = 2;
-    r.timeLeft = 12;
     // Seat 3 (the left neighbour) has left: its list and seat 2's both go to pile 0.
-    const Json seated = Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali"), seat("3003", 2, "Banu")});
-    r.players = TableRecords::seated(&seated);
-    r.ground = {{5, 6}, {7}, {8, 9, 10}, {11, 12}};
+    const Json reply = {{"k", "raa"}, {"result", 0}, {"inGame", true}, {"gameId", 7001}, {"uGameId", "h-1"},
+                        {"players", {seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali"), seat("3003", 2, "Banu")}},
+                        {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", 0}, {"active", true},
+                        {"myHand", {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104}}, {"isDouble", false},
+                        {"pileCount", 30}, {"currentTurn", 2}, {"timeLeft", 12},
+                        {"ground", {{5, 6}, {7}, {8, 9, 10}, {11, 12}}}, {"gosterge", 24}};
+    auto restored = RestoredGame::fromReconnect(reply);
+    ASSERT_TRUE(restored);
+    RestoredGame& r = *restored;
     game().restoreGame(r);
     h.advanceFrames(1);
     ASSERT_EQ(pile(1).count(), 2);

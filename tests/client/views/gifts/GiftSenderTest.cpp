@@ -42,7 +42,7 @@ protected:
     }
 
     void open(int uiPos, const char* uid, const char* name) {
-        picker->show(*table, uiPos, TablePlayer{uid, name, uiPos, 1000});
+        picker->show(*table, uiPos, TablePlayer{uid, name, uiPos, 1000, 0, false, {}});
         h.advanceFrames(1);
     }
     GiftRenderer* cell(int index) {
