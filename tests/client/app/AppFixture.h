@@ -2,6 +2,7 @@
 // The app's root on a headless harness with the generated 2x assets, loaded and announced ready.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,10 @@ protected:
     // Starts the root and runs frames until "rootReady" has been raised.
     void startAndLoad() {
         root->start(splash(), assets);
-        for (int i = 0; i < 2000 && rootReady == 0; ++i) h.advanceFrames(1);
+        // Frames until ready, bounded by real time: the pictures decode on worker threads, which
+        // a loaded machine slows while the frames run on.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (rootReady == 0 && std::chrono::steady_clock::now() < limit) h.advanceFrames(1);
         ASSERT_EQ(rootReady, 1) << "the assets never finished loading";
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "AppFixture.h"
 #include "app/ProgressBar.h"
 #include "app/RootMediator.h"
@@ -28,16 +30,15 @@ TEST_F(RootTest, LoadsBehindTheSplashThenAnnouncesItselfReady) {
     EXPECT_TRUE(h.shown(Root::LOADER_BG.get()));
     EXPECT_NE(LogTracker::instance().lines().back().find("WARN [Root] Root started."), std::string::npos);
 
-    std::vector<std::string> seen;
-    int frames = 0;
-    while (h.find("progressBar") && frames++ < 2000) {
+    std::vector<std::string> seen{h.text(h.find("progressText"))};  // a fast load may end in one frame
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (h.find("progressBar") && std::chrono::steady_clock::now() < limit) {
         h.advanceFrames(1);
         if (auto* t = h.find("progressText")) seen.push_back(h.text(t));
     }
     ASSERT_EQ(h.find("progressBar"), nullptr) << "still loading";
     // Shown between frames, rising, below 100 until the bar goes (how many frames the load
     // takes depends on the machine: the pictures are decoded on worker threads).
-    ASSERT_FALSE(seen.empty());
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_LT(std::stoi(seen[i]), 100) << seen[i];
         if (i > 0) {
@@ -72,7 +73,9 @@ TEST_F(RootTest, LoadsBehindTheSplashThenAnnouncesItselfReady) {
 
 TEST_F(RootTest, BackgroundDuringThePauseDelaysReadiness) {
     root->start(splash(), assets);
-    for (int i = 0; i < 2000 && h.find("progressBar"); ++i) h.advanceFrames(1);
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         h.find("progressBar") && std::chrono::steady_clock::now() < end;)
+        h.advanceFrames(1);
     h.advance(0.1);
     h.background(5);
     EXPECT_EQ(rootReady, 0);

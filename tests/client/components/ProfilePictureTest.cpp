@@ -13,7 +13,7 @@
 #include "platform/assets/ImageCodec.h"
 #include "platform/services/ServiceLoop.h"
 #include "platform/testing/FakeHttp.h"
-#include "support/TempDir.h"
+#include "support/PictureBytes.h"
 #include "utils/FBImageLoader.h"
 #include "utils/ImageCache.h"
 
@@ -26,18 +26,6 @@ namespace {
 const platform::assets::ImageDecoder& pictureDecoder() {
     static const platform::sdl::SdlImageDecoder decoder;
     return decoder;
-}
-
-std::string pngBytes(int w, int h) {
-    platform::display::Bitmap b(w, h);
-    for (auto& v : b.rgba) v = 200;
-    const okey::testing::TempDir dir;
-    const auto path = dir / ("picture_" + std::to_string(w) + ".png");
-    EXPECT_TRUE(platform::assets::savePng(b, path.string()));
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 class ProfilePictures : public ::testing::Test {
@@ -56,7 +44,7 @@ protected:
         loader->load();
         return loader;
     }
-    void serve(const std::string& id, int w = 4) { http.respond(FBImageLoader::pictureUrl(id, 0), pngBytes(w, w)); }
+    void serve(const std::string& id, int w = 4) { http.respond(FBImageLoader::pictureUrl(id, 0), okey::testsupport::pngBytes(w, w)); }
 
     platform::services::ServiceLoop loop;
     platform::testing::FakeHttp http{loop};
@@ -124,7 +112,7 @@ TEST_F(ProfilePictures, TheCacheStaysWithinItsBoundAndRefetchesWhatItDropped) {
 }
 
 TEST_F(ProfilePictures, LargeAndNormalAlwaysDownloadAndStayOutOfTheCache) {
-    http.respond(FBImageLoader::pictureUrl("9", FBImageLoader::LARGE), pngBytes(8, 8));
+    http.respond(FBImageLoader::pictureUrl("9", FBImageLoader::LARGE), okey::testsupport::pngBytes(8, 8));
     auto a = request("9", FBImageLoader::LARGE);
     auto b = request("9", FBImageLoader::LARGE);
     EXPECT_EQ(http.requested().size(), 2u);

@@ -8,6 +8,7 @@
 #include "platform/assets/ImageCodec.h"
 #include "platform/testing/FakeHttp.h"
 #include "platform/ui/List.h"
+#include "support/PictureBytes.h"
 #include "utils/FBImageLoader.h"
 #include "utils/ImageCache.h"
 #include "views/leaderboard/VLeaderboard.h"
@@ -129,18 +130,6 @@ TEST_F(LeaderboardTest, BuyChipsDuringTheSlideUpKeepsThePageAndFooter) {
     EXPECT_TRUE(vm().isOpen(ViewKeys::ROOM_LIST));
 }
 
-std::string pngBytes(int side, std::uint8_t value) {
-    platform::display::Bitmap b(side, side);
-    for (auto& v : b.rgba) v = value;
-    const auto path = std::filesystem::temp_directory_path() / ("kestrova_lb_" + std::to_string(value) + ".png");
-    EXPECT_TRUE(platform::assets::savePng(b, path.string()));
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::filesystem::remove(path);
-    return ss.str();
-}
-
 // A row reused for another player before the first player's picture came: the late picture is
 // dropped, and only the row's own player's face is shown.
 TEST_F(LeaderboardTest, ALatePictureNeverShowsInARowReusedForAnotherPlayer) {
@@ -148,8 +137,9 @@ TEST_F(LeaderboardTest, ALatePictureNeverShowsInARowReusedForAnotherPlayer) {
     http.autoComplete = false;
     ImageCache::instance().reset();
     ImageCache::instance().setHttp(&http);
-    http.respond(FBImageLoader::pictureUrl("11", 0), pngBytes(4, 10));
-    http.respond(FBImageLoader::pictureUrl("22", 0), pngBytes(4, 200));
+    ImageCache::instance().setDecoder(&Root::assets->decoder());
+    http.respond(FBImageLoader::pictureUrl("11", 0), testsupport::pngBytes(4, 4, 10));
+    http.respond(FBImageLoader::pictureUrl("22", 0), testsupport::pngBytes(4, 4, 200));
 
     lobby::PictureHolder holder(80, "mask_circle_90");
     holder.show("11");
