@@ -60,8 +60,8 @@ struct Scene {
         i->setPosition(x, y);
         return i;
     }
-    std::shared_ptr<TextField> text(Sprite& parent, float x, float y, float w, float h, std::string s,
-                                    std::string font, float size, Color c = Color::rgb(0xFFFFFF)) {
+    std::shared_ptr<TextField> text(Sprite& parent, float x, float y, float w, float h, std::string s, std::string font,
+                                    float size, Color c = Color::rgb(0xFFFFFF)) {
         auto t = add(parent, std::make_shared<TextField>(w, h, std::move(s), std::move(font), size, c));
         t->setPosition(x, y);
         return t;
@@ -105,8 +105,8 @@ struct Scene {
         }
         movingTile = tile(*root, 230, 130, 7);
         // Buttons and texts.
-        const char* buttons[] = {"game_button_back", "game_button_chat", "game_button_double", "game_button_show_tiles",
-                                 "btn_sit", "gift_btn_send_single"};
+        const char* buttons[] = {"game_button_back",       "game_button_chat", "game_button_double",
+                                 "game_button_show_tiles", "btn_sit",          "gift_btn_send_single"};
         for (int i = 0; i < 6; ++i) {
             auto b = sprite(*root, 10 + float(i) * 70, 290);
             image(*b, buttons[i], 0, 0);
@@ -117,7 +117,8 @@ struct Scene {
         clock = text(*root, 384, 22, 90, 14, "00:00", "SourceSansPro", 12);
         text(*root, 10, 4, 150, 14, "Oda: Çaylak Salonu", "SourceSansPro", 12);
         text(*root, 150, 150, 180, 20, "Sıra sizde", "SourceSansPro", 16);
-        for (int i = 0; i < 6; ++i) text(*root, 300, 140 + float(i) * 12, 170, 12, "Sohbet satırı " + std::to_string(i), "Helvetica", 10);
+        for (int i = 0; i < 6; ++i)
+            text(*root, 300, 140 + float(i) * 12, 170, 12, "Sohbet satırı " + std::to_string(i), "Helvetica", 10);
     }
 };
 

@@ -137,8 +137,8 @@ void receivePath(benchmark::State& state, bool withModel) {
     injector.mapSingleton<okey::GameManager>();
     if (withModel) okey::TableMappings::mapCommands(commands);
     for (auto t : {okey::ServerResponse::TAKE_TILE, okey::ServerResponse::THROW_TILE, okey::ServerResponse::GAME_CHAT,
-                   okey::ServerResponse::PLAYER_SIT, okey::ServerResponse::PLAYER_CAME, okey::ServerResponse::PLAYER_LEAVE,
-                   okey::ServerResponse::JOIN_GAME})
+                   okey::ServerResponse::PLAYER_SIT, okey::ServerResponse::PLAYER_CAME,
+                   okey::ServerResponse::PLAYER_LEAVE, okey::ServerResponse::JOIN_GAME})
         commands.map<CountCmd>(std::string(t));
     gApplied = 0;
     auto owned = std::make_unique<FeedSocket>();

@@ -42,7 +42,8 @@ void BM_StartupToRootReady(benchmark::State& state) {
         AppConstants::SCALE_FACTOR = 2;
         AppConstants::ASSET_DIR = dir;
         UIUtils::init();
-        auto assets = std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
+        auto assets =
+            std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
         assets->enqueueAssetRoot(dir);
         auto splash = platform::assets::decodeImageFile(dir + "/embedded/splash_2x.jpg");
         auto circle = platform::assets::decodeImageFile(dir + "/embedded/progress_circle_2x.png");

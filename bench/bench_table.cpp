@@ -53,7 +53,8 @@ struct TableApp {
         AppConstants::ASSET_DIR = KESTROVA_ASSET_DIR;
         DeviceUtils::instance().setDevice(&device);
         UIUtils::init();
-        assets = std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
+        assets =
+            std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
         assets->enqueueAssetRoot(KESTROVA_ASSET_DIR);
         root = Root::create();
         h.stage().top().addChild(root);
@@ -76,14 +77,15 @@ struct TableApp {
         // Every seat throws twice round the table: several tiles on every pile.
         for (int round = 0; round < 2; ++round) {
             for (int next : {2, 3, 0}) {
-                game.tileThrow(Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", token++}, {"nextPos", next}});
+                game.tileThrow(
+                    Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", token++}, {"nextPos", next}});
                 h.advance(0.4);
             }
             auto& table = static_cast<VGame&>(*GameLayers::game);
             auto own = GameLayers::istaka->removeTileById(round == 0 ? 47 : 8);
             if (own) table.throwTile(own);
-            game.tileThrow(Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", round == 0 ? 47 : 8},
-                                {"nextPos", 1}});
+            game.tileThrow(
+                Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", round == 0 ? 47 : 8}, {"nextPos", 1}});
         }
         game.tileThrow(Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", token}, {"nextPos", 2}});
         h.advance(3);  // the top seat's ring has run a while

@@ -69,11 +69,11 @@ void routePlatformLog() {
     platform::core::setLogSink([](platform::core::LogLevel level, std::string_view message) {
         static const RLogger platformLogger("Platform");
         switch (level) {
-        case platform::core::LogLevel::Warn: platformLogger.warn(message); break;
-        case platform::core::LogLevel::Error: platformLogger.error(message); break;
-        case platform::core::LogLevel::Info:
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-            break;
+            case platform::core::LogLevel::Warn: platformLogger.warn(message); break;
+            case platform::core::LogLevel::Error: platformLogger.error(message); break;
+            case platform::core::LogLevel::Info:
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+                break;
         }
     });
 }
@@ -96,8 +96,8 @@ struct DesktopPack {
     const char* price;
     std::int64_t micros;
 };
-constexpr DesktopPack kPacks[] = {{"100.000", "$1.99", 1'990'000},   {"250.000", "$4.99", 4'990'000},
-                                  {"600.000", "$9.99", 9'990'000},   {"1.500.000", "$19.99", 19'990'000},
+constexpr DesktopPack kPacks[] = {{"100.000", "$1.99", 1'990'000},     {"250.000", "$4.99", 4'990'000},
+                                  {"600.000", "$9.99", 9'990'000},     {"1.500.000", "$19.99", 19'990'000},
                                   {"4.000.000", "$49.99", 49'990'000}, {"10.000.000", "$99.99", 99'990'000}};
 
 platform::services::AppStoreConfig appStoreFromSettings() {
@@ -205,9 +205,8 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     platform::services::DeviceConfig deviceConfig;
     deviceConfig.exit = [&runtime] { runtime.requestQuit(); };
     platform::services::LinuxDevice device(services, deviceConfig);
-    platform::services::LinuxSound sound([](const std::string& name) {
-        return Root::assets ? Root::assets->getSound(name) : std::string();
-    });
+    platform::services::LinuxSound sound(
+        [](const std::string& name) { return Root::assets ? Root::assets->getSound(name) : std::string(); });
     platform::services::AppHostConfig hostConfig;
     hostConfig.deviceMaker = AppConstants::DEVICE_MAKER;
     platform::services::LinuxAppHost host(services, hostConfig);
@@ -230,7 +229,8 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     });
 
     // 4. Asset queue.
-    auto assets = std::make_shared<platform::assets::AssetManager>(static_cast<float>(scale), std::make_shared<platform::sdl::SdlImageDecoder>());
+    auto assets = std::make_shared<platform::assets::AssetManager>(static_cast<float>(scale),
+                                                                   std::make_shared<platform::sdl::SdlImageDecoder>());
     assets->enqueueAssetRoot(AppConstants::ASSET_DIR);
 
     // 6-7. The root on the display: its context starts up and the root's mediator registers.

@@ -1,5 +1,6 @@
 // The one main of every test program: headless SDL drivers unless the caller chose others, the
-// desktop socket for the client as the app's own main sets it, and the leak suppressions for allocations that system libraries keep for the whole process.
+// desktop socket for the client as the app's own main sets it, and the leak suppressions for allocations that system
+// libraries keep for the whole process.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,5 +1,6 @@
 #pragma once
-// After every successful authorisation: the log upload, the footer, the first lobby screens, the version check, the rating tracker and the store products.
+// After every successful authorisation: the log upload, the footer, the first lobby screens, the version check, the
+// rating tracker and the store products.
 #include "events/PostEvent.h"
 #include "platform/mvc/Command.h"
 

@@ -13,10 +13,9 @@ namespace {
 constexpr int DEFAULT_PORT = 12044;
 
 // Keys the app reads itself; any other key of the file is kept for setting().
-constexpr std::array KNOWN_KEYS{
-    "server", "app_secret", "google_play_url", "app_store_url", "apple_id", "facebook_app_id",
-    "device_maker", "asset_dir", "by_pass_check", "packaging", "show_version", "console",
-    "show_stats", "reconnect", "multi_touch"};
+constexpr std::array KNOWN_KEYS{"server",          "app_secret",   "google_play_url", "app_store_url", "apple_id",
+                                "facebook_app_id", "device_maker", "asset_dir",       "by_pass_check", "packaging",
+                                "show_version",    "console",      "show_stats",      "reconnect",     "multi_touch"};
 
 AppConstants::EnvLookup& envLookup() {
     static AppConstants::EnvLookup env = AppConstants::processEnv;
@@ -44,9 +43,8 @@ std::optional<bool> parseFlag(std::string v) {
 }
 
 bool isSecretShape(std::string_view s) {
-    return s.size() == 32 && std::all_of(s.begin(), s.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
+    return s.size() == 32 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string readFile(const std::filesystem::path& file, std::map<std::string, std::string, std::less<>>& out) {
@@ -58,8 +56,7 @@ std::string readFile(const std::filesystem::path& file, std::map<std::string, st
         if (text.empty() || text.front() == '#') continue;
         const auto eq = text.find('=');
         std::string key = eq == std::string::npos ? std::string() : trim(std::string_view(text).substr(0, eq));
-        if (key.empty())
-            return file.string() + ":" + std::to_string(number) + ": expected key = value";
+        if (key.empty()) return file.string() + ":" + std::to_string(number) + ": expected key = value";
         std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
         out[key] = trim(std::string_view(text).substr(eq + 1));
     }
@@ -156,10 +153,16 @@ std::string AppConstants::load(const std::filesystem::path& file, const std::fil
     if (ASSET_DIR.empty()) ASSET_DIR = "assets";
     if (ASSET_DIR.is_relative()) ASSET_DIR = baseDir / ASSET_DIR;
 
-    struct Flag { const char* key; bool* target; };
-    const std::array flags{Flag{"by_pass_check", &BY_PASS_CHECK_ENABLED}, Flag{"packaging", &PACKAGING_ENABLED},
-                           Flag{"show_version", &SHOW_VERSION},         Flag{"console", &CONSOLE_ENABLED},
-                           Flag{"show_stats", &SHOW_STATS},             Flag{"reconnect", &RECONNECT_ENABLED},
+    struct Flag {
+        const char* key;
+        bool* target;
+    };
+    const std::array flags{Flag{"by_pass_check", &BY_PASS_CHECK_ENABLED},
+                           Flag{"packaging", &PACKAGING_ENABLED},
+                           Flag{"show_version", &SHOW_VERSION},
+                           Flag{"console", &CONSOLE_ENABLED},
+                           Flag{"show_stats", &SHOW_STATS},
+                           Flag{"reconnect", &RECONNECT_ENABLED},
                            Flag{"multi_touch", &MULTI_TOUCH_ENABLED}};
     for (const Flag& f : flags) {
         const std::string v = get(f.key);

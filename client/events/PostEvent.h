@@ -72,8 +72,7 @@ public:
     static constexpr const char* IN_APP_PRODUCT_CONSUMED = "inAppProductConsumed";
     static constexpr const char* IN_APP_PRODUCT_CONSUME_FAILED = "inAppProductConsumeFailed";
 
-    explicit PostEvent(std::string type, std::any args = {})
-        : Event(std::move(type)), args(std::move(args)) {}
+    explicit PostEvent(std::string type, std::any args = {}) : Event(std::move(type)), args(std::move(args)) {}
 
     std::any args;
 };

@@ -114,11 +114,11 @@ public:
     static constexpr std::string_view CLAIM_ANNUAL_REWARD = "claimAnnualReward";
 
 private:
-    using Parsed = std::variant<std::monostate, ResultMsg, CreateGameMsg, JoinGameMsg, SitMsg, PlayerSitMsg,
-                                PlayerCameMsg, PlayerStandMsg, PlayerLeftMsg, GameStartedMsg, TakeTileMsg,
-                                ThrowTileMsg, GameCompleteMsg, DoubleMsg, GostergeMsg, ReconnectMsg, AuthMsg,
-                                JoinRoomMsg, GetGamesMsg, GetChipsMsg, ChatMsg, FriendMsg, PlayerStatusMsg,
-                                SendGiftMsg, RateAppMsg, UpdateSettingsMsg, StoreOrderMsg>;
+    using Parsed =
+        std::variant<std::monostate, ResultMsg, CreateGameMsg, JoinGameMsg, SitMsg, PlayerSitMsg, PlayerCameMsg,
+                     PlayerStandMsg, PlayerLeftMsg, GameStartedMsg, TakeTileMsg, ThrowTileMsg, GameCompleteMsg,
+                     DoubleMsg, GostergeMsg, ReconnectMsg, AuthMsg, JoinRoomMsg, GetGamesMsg, GetChipsMsg, ChatMsg,
+                     FriendMsg, PlayerStatusMsg, SendGiftMsg, RateAppMsg, UpdateSettingsMsg, StoreOrderMsg>;
     mutable Parsed parsed_;
 };
 

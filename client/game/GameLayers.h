@@ -21,9 +21,9 @@ public:
     static inline SpritePtr dragLayer;         // topmost, at the screen's top-left edge
     static inline SpritePtr middleGroupLayer;  // deck, indicator, finishing tile's spot
     static inline platform::display::NodePtr myThrowArea;
-    static inline SpritePtr takePile;          // pile 0
-    static inline SpritePtr pileLayer;         // child index = pile number
-    static inline SpritePtr frameLayer;        // child index = screen seat
+    static inline SpritePtr takePile;    // pile 0
+    static inline SpritePtr pileLayer;   // child index = pile number
+    static inline SpritePtr frameLayer;  // child index = screen seat
     static inline SpritePtr dropLayer, buttonsLayer, gameInfoLayer, endingLayer, animateLayer, giftLayer;
 
     // Range-checked: none outside 0-3 or before the table exists.

@@ -14,9 +14,7 @@ void GameVars::setGostergeId(int id) {
     okeyFace_ = TileValue::okeyFaceFor(id);
 }
 
-bool GameVars::isOkey(int id) {
-    return hasOkey() && TileValue::isNumbered(id) && TileValue::face(id) == okeyFace_;
-}
+bool GameVars::isOkey(int id) { return hasOkey() && TileValue::isNumbered(id) && TileValue::face(id) == okeyFace_; }
 
 bool GameVars::isGosterge(int id) {
     return gostergeId_ >= 0 && TileValue::isNumbered(id) && TileValue::face(id) == TileValue::face(gostergeId_);

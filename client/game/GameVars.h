@@ -38,8 +38,8 @@ public:
     static int okeyFace() { return okeyFace_; }  // -1 when no indicator is set
     static bool hasOkey() { return okeyFace_ >= 0; }
 
-    static bool isOkey(int id);       // one of the two copies of the okey's face
-    static bool isGosterge(int id);   // one of the two copies of the indicator's face
+    static bool isOkey(int id);      // one of the two copies of the okey's face
+    static bool isGosterge(int id);  // one of the two copies of the indicator's face
     static bool isSahteOkey(int id) { return id > 103; }
 
     // Deck count right after a deal.

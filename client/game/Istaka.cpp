@@ -116,8 +116,7 @@ void Istaka::managePers() {
 void Istaka::checkInvalidTiles() const {
     for (const auto& child : children()) {
         const auto* tile = dynamic_cast<const Tile*>(child.get());
-        if (tile && (tile->rowId == -1 || tile->colId == -1))
-            logger.error("Invalid tile found. " + tile->toString());
+        if (tile && (tile->rowId == -1 || tile->colId == -1)) logger.error("Invalid tile found. " + tile->toString());
     }
 }
 
@@ -230,7 +229,7 @@ int Istaka::findMissing() {
     if (!UserInfo::gameIsActive || !UserInfo::onTable) return IstakaFindMissingResults::GAME_INACTIVE;
     const auto& selected = GameVars::selectedTile;
     logger.warn("<<< Find missing.. Selected: " + (selected ? std::to_string(selected->id()) : std::string("null ")) +
-                            "Last taken tile: " + std::to_string(GameVars::lastTakenTile));
+                "Last taken tile: " + std::to_string(GameVars::lastTakenTile));
     if (!serverHand_) return IstakaFindMissingResults::HAND_NULL;
     syncIds();
     // Tiles of the hand held off the grid: the dragged one, and one waiting for a slide.

@@ -118,8 +118,8 @@ std::vector<TileGroup> RackArranger::takeSets(std::vector<int>& list) {
                     set = TileGroup{{prev, t}, ii - 1, ii};
                 }
             } else {
-                const bool colorIn = std::any_of(set->tiles.begin(), set->tiles.end(),
-                                                 [&](int s) { return sameColor(s, t); });
+                const bool colorIn =
+                    std::any_of(set->tiles.begin(), set->tiles.end(), [&](int s) { return sameColor(s, t); });
                 if (colorIn || GameVars::isOkey(t)) {
                     if (!GameVars::isOkey(t)) ++moved;
                     moveBefore(list, i, *set);

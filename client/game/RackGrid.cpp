@@ -100,8 +100,11 @@ std::vector<int> RackGrid::idsInSlotOrder() const {
 std::optional<Slot> RackGrid::searchFrom(Slot hit, int d) const {
     const int other = 1 - hit.row;
     for (int k = 1; k < COLS; ++k) {
-        const Slot tries[5] = {{hit.row, hit.col - k * d}, {hit.row, hit.col + k * d}, {other, hit.col},
-                               {other, hit.col - k * d}, {other, hit.col + k * d}};
+        const Slot tries[5] = {{hit.row, hit.col - k * d},
+                               {hit.row, hit.col + k * d},
+                               {other, hit.col},
+                               {other, hit.col - k * d},
+                               {other, hit.col + k * d}};
         for (const Slot& s : tries)
             if (s.onRack() && isEmpty(s)) return s;
     }
@@ -111,9 +114,15 @@ std::optional<Slot> RackGrid::searchFrom(Slot hit, int d) const {
 std::optional<Slot> RackGrid::nearestEmptyInRow(Slot hit) const {
     std::optional<int> l, r;
     for (int c = hit.col - 1; c >= 0; --c)
-        if (isEmpty({hit.row, c})) { l = c; break; }
+        if (isEmpty({hit.row, c})) {
+            l = c;
+            break;
+        }
     for (int c = hit.col + 1; c < COLS; ++c)
-        if (isEmpty({hit.row, c})) { r = c; break; }
+        if (isEmpty({hit.row, c})) {
+            r = c;
+            break;
+        }
     if (l && (!r || hit.col - *l <= *r - hit.col)) return Slot{hit.row, *l};
     if (r) return Slot{hit.row, *r};
     return std::nullopt;

@@ -33,7 +33,7 @@ public:
         std::vector<Move> slides;  // already applied to the grid, in the order they were made
     };
     struct Repair {
-        int result = 0;  // IstakaFindMissingResults
+        int result = 0;                             // IstakaFindMissingResults
         std::vector<std::pair<Slot, int>> removed;  // extra tiles taken off
         std::vector<std::pair<Slot, int>> added;    // missing ids put back
     };
@@ -75,7 +75,7 @@ private:
     std::optional<Slot> searchFrom(Slot hit, int direction) const;
     std::optional<Slot> nearestEmptyInRow(Slot hit) const;
 
-    std::array<int, ROWS * COLS> cells_ = filled();
+    std::array<int, ROWS* COLS> cells_ = filled();
     static constexpr std::array<int, ROWS * COLS> filled() {
         std::array<int, ROWS * COLS> a{};
         a.fill(EMPTY);

@@ -25,7 +25,8 @@ Tile::Tile(int id) : value_(TileValue::of(id)) {
 
 Tile::~Tile() {
     // A tile dropped mid-move must not leave its tween running on the frame clock.
-    if (auto* runtime = platform::core::Runtime::current(); runtime && moveTween_) runtime->juggler().remove(*moveTween_);
+    if (auto* runtime = platform::core::Runtime::current(); runtime && moveTween_)
+        runtime->juggler().remove(*moveTween_);
 }
 
 bool Tile::isOkey() const { return GameVars::isOkey(value_.id); }
@@ -46,7 +47,8 @@ void Tile::setId(int id) {
 int Tile::abs(double v) {
     if (!std::isfinite(v)) return 0;
     const double cut = std::trunc(v);
-    if (cut >= std::numeric_limits<int>::max() || cut <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::max();
+    if (cut >= std::numeric_limits<int>::max() || cut <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::max();
     const int i = static_cast<int>(cut);
     return i < 0 ? -i : i;
 }

@@ -197,8 +197,6 @@ void TileGesture::onRemoved(Tile& tile) {
     if (watched_ == &tile) stopWatch();
 }
 
-void TileGesture::reset() {
-    stopWatch();
-}
+void TileGesture::reset() { stopWatch(); }
 
 }  // namespace okey

@@ -21,7 +21,8 @@ TileRotater::TileRotater() {
     touchable = false;
 }
 
-void TileRotater::run(double seconds, std::function<void(platform::display::Tween&)> props, std::function<void()> then) {
+void TileRotater::run(double seconds, std::function<void(platform::display::Tween&)> props,
+                      std::function<void()> then) {
     auto* runtime = platform::core::Runtime::current();
     if (!runtime) return;
     tween_->reset(ptr(), seconds);
@@ -51,13 +52,18 @@ void TileRotater::show(const TilePtr& tile) {
     x = left + tile->x + DESIGN_OFFSET_X / scale();
     y = top + tile->y + DESIGN_OFFSET_Y / scale();
     const float rise = DESIGN_RISE / scale();
-    run(RISE_TIME, [&](auto& t) { t.animate(platform::display::TweenProperty::Y, y - rise).fadeTo(1); }, [this, rise] {
-        rotation = 0;
-        run(SPIN_TIME, [](auto& t) { t.rotateTo(4 * std::numbers::pi_v<float>); }, [this, rise] {
-            run(SINK_TIME, [&](auto& t) { t.animate(platform::display::TweenProperty::Y, y + rise).fadeTo(0); },
-                [this] { visible = false; });
+    run(
+        RISE_TIME, [&](auto& t) { t.animate(platform::display::TweenProperty::Y, y - rise).fadeTo(1); },
+        [this, rise] {
+            rotation = 0;
+            run(
+                SPIN_TIME, [](auto& t) { t.rotateTo(4 * std::numbers::pi_v<float>); },
+                [this, rise] {
+                    run(
+                        SINK_TIME, [&](auto& t) { t.animate(platform::display::TweenProperty::Y, y + rise).fadeTo(0); },
+                        [this] { visible = false; });
+                });
         });
-    });
 }
 
 }  // namespace okey

@@ -20,7 +20,7 @@ struct TileValue {
     static constexpr bool isTileId(std::int64_t id) { return id >= 0 && id < COUNT; }
     static constexpr bool isNumbered(int id) { return id >= 0 && id <= 103; }
     static constexpr bool isFakeOkey(int id) { return id > 103; }
-    static constexpr int face(int id) { return id % 52; }  // numbered ids only
+    static constexpr int face(int id) { return id % 52; }            // numbered ids only
     static constexpr int colorIndex(int face) { return face / 13; }  // red, blue, black, yellow
     static std::uint32_t colorOfFace(int face);
 

@@ -134,7 +134,7 @@ void AppPurchases::getProducts() {
 
 double AppPurchases::chipsOf(const MobileProduct& product) {
     const std::string count = product.platform() == Platforms::ANDROID ? without(product.title(), " Çip (Kestrova)")
-                                                                        : without(product.title(), " Çip");
+                                                                       : without(product.title(), " Çip");
     return UIUtils::parseCurrency(count);
 }
 

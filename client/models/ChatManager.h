@@ -17,12 +17,12 @@ public:
     static constexpr int MAX_ARGO_BEFORE_BAN = 3;
     // Chip-sale adverts and one phone number in its written forms, matched on the squeezed line.
     static constexpr std::array<std::string_view, 17> SALE_WORDS = {
-        "500m20tl", "5oom2otl",                                          // chips for lira
-        "05321234567", "o5321234567", "5321234567",                     // the number
-        "532123", "321234", "212345", "123456", "234567",                // its fragments
-        "53212", "32123", "21234", "34567",
-        "whatsapp",                                                      // the word
-        "tel", "tl",                                                     // telephone, lira
+        "500m20tl",    "5oom2otl",                                       // chips for lira
+        "05321234567", "o5321234567", "5321234567",                      // the number
+        "532123",      "321234",      "212345",     "123456", "234567",  // its fragments
+        "53212",       "32123",       "21234",      "34567",
+        "whatsapp",           // the word
+        "tel",         "tl",  // telephone, lira
     };
     // The same number held as numbers, matched on the line's digits.
     static constexpr std::array<std::int64_t, 8> PHONE_NUMBERS = {

@@ -18,9 +18,7 @@ namespace okey {
 
 namespace fb = platform::services;
 
-std::string Facebook::appId() {
-    return AppConstants::FACEBOOK_APP_ID;
-}
+std::string Facebook::appId() { return AppConstants::FACEBOOK_APP_ID; }
 
 std::vector<std::string> Facebook::testerUids() {
     std::vector<std::string> ids;

@@ -94,11 +94,11 @@ void GameManager::createGame(const TableOptions& t, std::optional<TablePlayer> m
     views.openView(ViewKeys::GAME);
 }
 
-void GameManager::createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered,
-                             bool isSecure, int turnCount, int currentTurn, bool isGostergeli, Json myRecord) {
-    createGame(TableOptions{gameId, cost, riskAmount, isQuick, isPeered, isSecure, isGostergeli, turnCount,
-                            currentTurn},
-               Records::seatedPlayer(myRecord));
+void GameManager::createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
+                             int turnCount, int currentTurn, bool isGostergeli, Json myRecord) {
+    createGame(
+        TableOptions{gameId, cost, riskAmount, isQuick, isPeered, isSecure, isGostergeli, turnCount, currentTurn},
+        Records::seatedPlayer(myRecord));
 }
 
 void GameManager::joinGame(const JoinedTable& t) {
@@ -138,10 +138,17 @@ void GameManager::joinGame(const JoinedTable& t) {
 }
 
 void GameManager::joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, Json players,
-                           Json spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount,
-                           int currentTurn, bool isGostergeli, bool gameActive, int gostergeId, int pileCount) {
+                           Json spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount, int currentTurn,
+                           bool isGostergeli, bool gameActive, int gostergeId, int pileCount) {
     JoinedTable t;
-    t.options = {gameId, cost, riskAmount, isQuick, isPeered, isSecure, isGostergeli, std::max(turnCount, 0),
+    t.options = {gameId,
+                 cost,
+                 riskAmount,
+                 isQuick,
+                 isPeered,
+                 isSecure,
+                 isGostergeli,
+                 std::max(turnCount, 0),
                  std::max(currentTurn, 0)};
     t.ownerPos = ownerPos;
     t.myPos = myPos;

@@ -33,8 +33,8 @@ void GameManager::setIndicator(int gostergeId) {
     GameVars::gosterge = GameVars::gostergeId() >= 0 ? std::make_shared<Tile>(gostergeId) : nullptr;
 }
 
-void GameManager::gameStarted(int starterPos, int gostergeId, std::vector<int> deck, int turnCount,
-                              int currentTurn, std::string uGameId) {
+void GameManager::gameStarted(int starterPos, int gostergeId, std::vector<int> deck, int turnCount, int currentTurn,
+                              std::string uGameId) {
     lastActiveGameId_ = std::move(uGameId);
     currentTurn_ = currentTurn;
     turnCount_ = turnCount;
@@ -260,10 +260,9 @@ void GameManager::restoreGame(const RestoredGame& r) {
     // A hand with another unique id was dealt while the connection was down: the one the model
     // knows is over, and the new one starts here with its own indicator.
     const bool wasActive = gameActive_;
-    const bool sameHand = wasActive && (lastActiveGameId_.empty() || r.uGameId.empty() ||
-                                        lastActiveGameId_ == r.uGameId);
-    if (!sameHand && r.active)
-        gameStarted(r.currentTurn, r.gosterge, r.myHand, turnCount_, currentTurn_, r.uGameId);
+    const bool sameHand =
+        wasActive && (lastActiveGameId_.empty() || r.uGameId.empty() || lastActiveGameId_ == r.uGameId);
+    if (!sameHand && r.active) gameStarted(r.currentTurn, r.gosterge, r.myHand, turnCount_, currentTurn_, r.uGameId);
 
     setDouble(r.isDouble);
     setCurrentPlayerPos(r.currentTurn);

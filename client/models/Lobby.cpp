@@ -34,8 +34,7 @@ void Lobby::setRooms(Json rooms) {
     if (kept.size() >= MULTIPLIED_ROOMS) {
         for (std::size_t i = 0; i < MULTIPLIED_ROOMS; ++i) {
             Json& room = kept[i];
-            if (auto users = json::number(room, "users"))
-                room["users"] = TextUtils::wholeInt32(*users * MULTIPLIER);
+            if (auto users = json::number(room, "users")) room["users"] = TextUtils::wholeInt32(*users * MULTIPLIER);
         }
     }
     rooms_ = std::move(kept);

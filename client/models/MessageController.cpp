@@ -146,31 +146,28 @@ void MessageController::redirect(const Json& message) {
     const std::string& code = k->get_ref<const std::string&>();
     const Route route = routeOf(code);
     switch (route.kind) {
-    case Kind::Response: {
-        bus().raise<ServerResponse>(std::string(route.type), message);
-        return;
-    }
-    case Kind::LeftRoom: {
-        bus().raise<PostEvent>(PostEvent::LEFT_ROOM);
-        return;
-    }
-    case Kind::FeedbackSent: {
-        // The result goes on unread, whatever it holds.
-        const Json* result = json::field(message, "result");
-        bus().raise<PostEvent>(PostEvent::FEEDBACK_SENT, result ? std::any(*result) : std::any());
-        return;
-    }
-    case Kind::Profile: {
-        if (json::integer(message, "result") != 0) return;
-        const Json* user = json::field(message, "user");
-        ViewManager::instance().openView(ViewKeys::PROFILE, user ? std::any(*user) : std::any());
-        return;
-    }
-    case Kind::Ignored:
-        return;
-    case Kind::Unhandled:
-        RLogger::trace("Couldn't handle message. Key: " + code);
-        return;
+        case Kind::Response: {
+            bus().raise<ServerResponse>(std::string(route.type), message);
+            return;
+        }
+        case Kind::LeftRoom: {
+            bus().raise<PostEvent>(PostEvent::LEFT_ROOM);
+            return;
+        }
+        case Kind::FeedbackSent: {
+            // The result goes on unread, whatever it holds.
+            const Json* result = json::field(message, "result");
+            bus().raise<PostEvent>(PostEvent::FEEDBACK_SENT, result ? std::any(*result) : std::any());
+            return;
+        }
+        case Kind::Profile: {
+            if (json::integer(message, "result") != 0) return;
+            const Json* user = json::field(message, "user");
+            ViewManager::instance().openView(ViewKeys::PROFILE, user ? std::any(*user) : std::any());
+            return;
+        }
+        case Kind::Ignored: return;
+        case Kind::Unhandled: RLogger::trace("Couldn't handle message. Key: " + code); return;
     }
 }
 

@@ -9,7 +9,9 @@
 
 #include "platform/mvc/Injector.h"
 
-namespace platform::mvc { class EventBus; }
+namespace platform::mvc {
+class EventBus;
+}
 
 namespace okey {
 

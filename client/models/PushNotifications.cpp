@@ -19,9 +19,8 @@ void PushNotifications::init() {
     }
     started_ = true;
     events_ += push.onTokenRegistered.connect([this](const std::string& t) { onToken(t); });
-    events_ += push.onRegistrationFailed.connect([](const std::string& why) {
-        RLogger::trace("Push registration failed: " + why);
-    });
+    events_ += push.onRegistrationFailed.connect(
+        [](const std::string& why) { RLogger::trace("Push registration failed: " + why); });
     // Alerts, notices in front and resuming from one change nothing in the app.
     events_ += push.onAlertDismissed.connect([] {});
     events_ += push.onForegroundNotice.connect([] {});

@@ -11,9 +11,7 @@ namespace okey {
 using platform::services::RatingDialog;
 using platform::services::ServiceFailure;
 
-RatingDialog* RatingTracker::kit() {
-    return injector_.has<RatingDialog>() ? &injector_.get<RatingDialog>() : nullptr;
-}
+RatingDialog* RatingTracker::kit() { return injector_.has<RatingDialog>() ? &injector_.get<RatingDialog>() : nullptr; }
 
 platform::services::RatingTexts RatingTracker::texts(const std::string& message) {
     return {TITLE, message, RATE_LABEL, LATER_LABEL, NEVER_LABEL};

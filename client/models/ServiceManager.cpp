@@ -171,9 +171,8 @@ void ServiceManager::deleteFriend(const std::string& uid) { send(withUid(C::DELE
 
 void ServiceManager::reportUser(const std::string& reported0, const std::string& reported1,
                                 const std::string& reported2, const std::string& reported3, const std::string& type,
-                                const std::string& chatLog, const std::string& gameLog,
-                                const std::string& okeyThrowers, double /*leftToRight: not sent*/,
-                                const std::string& comment) {
+                                const std::string& chatLog, const std::string& gameLog, const std::string& okeyThrowers,
+                                double /*leftToRight: not sent*/, const std::string& comment) {
     Json m = msg(C::REPORT);
     m["type"] = type;
     // Not at a table: no number. An infinity would make the whole message unsendable.
@@ -247,8 +246,8 @@ void ServiceManager::verifyIOSPurchase(const std::string& itemId, const std::str
     send(std::move(m));
 }
 
-void ServiceManager::verifyAndroidPurchase(const std::string& itemId, const std::string& orderId,
-                                           const std::string& sd, const std::string& sig) {
+void ServiceManager::verifyAndroidPurchase(const std::string& itemId, const std::string& orderId, const std::string& sd,
+                                           const std::string& sig) {
     Json m = withUid(C::VERIFY_ANDROID_PURCHASE, UserInfo::fbId);
     m["oId"] = orderId;
     m["pId"] = itemId;

@@ -57,8 +57,7 @@ public:
                              std::optional<double> chips);
     bool userWentOffline(const std::string& uid);
     void removeUserFromOfflines(const std::string& uid);
-    void updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId,
-                            std::optional<double> chips);
+    void updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId, std::optional<double> chips);
     FriendPtr getFriend(const std::string& uid) const;
     bool isMyFriend(const std::string& uid) const { return getFriend(uid) != nullptr; }
     int getFriendType(const std::string& uid) const;

@@ -63,8 +63,11 @@ void ConnectionManager::init() {
             // Stopping never touches the juggler, which may end before this manager does: the
             // call goes quiet and leaves the juggler after its next firing.
             auto alive = std::make_shared<bool>(true);
-            std::weak_ptr<platform::display::DelayedCall> call =
-                juggler.repeatCall([alive, tick = std::move(tick)] { if (*alive) tick(); }, seconds, 0);
+            std::weak_ptr<platform::display::DelayedCall> call = juggler.repeatCall(
+                [alive, tick = std::move(tick)] {
+                    if (*alive) tick();
+                },
+                seconds, 0);
             return platform::core::Connection([alive, call] {
                 *alive = false;
                 if (auto c = call.lock()) c->repeatCount = 1;
@@ -222,26 +225,28 @@ void ConnectionManager::restartApp() {
 
 std::string ConnectionManager::shutdownMessage(int reason) {
     switch (reason) {
-    case ShutdownReasons::USER_TIMED_OUT:
-        return "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
-    case ShutdownReasons::USER_NOT_FOUND:
-    case ShutdownReasons::USER_AUTH_ERROR:
-    case ShutdownReasons::MAX_RETRY_COUNT_REACHED:
-    case ShutdownReasons::LOST_CONNECTION:
-        return "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
-    case ShutdownReasons::USER_BANNED: return "Engellendiniz.";
-    case ShutdownReasons::MULTIPLE_CONNECTION:
-        return "Başka bir sayfada Kestrova'e bağlandınız. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
-    default:
-        return "Üzgünüz bağlantınızı kaybettik. Yeniden bağlana tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+        case ShutdownReasons::USER_TIMED_OUT:
+            return "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş "
+                   "yapabilirsiniz.";
+        case ShutdownReasons::USER_NOT_FOUND:
+        case ShutdownReasons::USER_AUTH_ERROR:
+        case ShutdownReasons::MAX_RETRY_COUNT_REACHED:
+        case ShutdownReasons::LOST_CONNECTION:
+            return "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+        case ShutdownReasons::USER_BANNED: return "Engellendiniz.";
+        case ShutdownReasons::MULTIPLE_CONNECTION:
+            return "Başka bir sayfada Kestrova'e bağlandınız. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş "
+                   "yapabilirsiniz.";
+        default: return "Üzgünüz bağlantınızı kaybettik. Yeniden bağlana tıklayarak, hemen oyuna giriş yapabilirsiniz.";
     }
 }
 
 void ConnectionManager::shutdown(int reason) {
     shutDown_ = true;
     closeSocket();
-    RequiredDialog::show(SHUTDOWN_TITLE, shutdownMessage(reason), "Yeniden Bağlan", [this] { restartApp(); },
-                         [this] { return shutDown_; });
+    RequiredDialog::show(
+        SHUTDOWN_TITLE, shutdownMessage(reason), "Yeniden Bağlan", [this] { restartApp(); },
+        [this] { return shutDown_; });
     auto& views = ViewManager::instance();
     if (views.isOpen(ViewKeys::RECONNECT)) views.closeView(ViewKeys::RECONNECT);
 }

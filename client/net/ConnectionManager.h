@@ -16,12 +16,14 @@
 #include "platform/services/TcpSocket.h"
 #include "utils/log/RLogger.h"
 
-namespace platform::mvc { class EventBus; }
+namespace platform::mvc {
+class EventBus;
+}
 
 namespace platform::services {
 class Device;
 class ServiceLoop;
-}
+}  // namespace platform::services
 
 namespace okey {
 

@@ -14,8 +14,8 @@ void FrameBuffer::feed(std::string_view bytes, const FrameHandler& onFrame) {
     const std::size_t gen = generation_;
     while (!bytes.empty()) {
         const void* hit = std::memchr(bytes.data(), terminator, bytes.size());
-        const std::size_t len = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data())
-                                    : bytes.size();
+        const std::size_t len =
+            hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data()) : bytes.size();
         if (!hit) {
             if (!skipping_) {
                 if (buffer_.size() + len > maxFrameBytes) {

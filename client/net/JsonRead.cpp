@@ -38,9 +38,7 @@ std::optional<double> number(const Json& msg, std::string_view key) {
     return v ? asNumber(*v) : std::nullopt;
 }
 
-double number(const Json& msg, std::string_view key, double fallback) {
-    return number(msg, key).value_or(fallback);
-}
+double number(const Json& msg, std::string_view key, double fallback) { return number(msg, key).value_or(fallback); }
 
 std::optional<std::int64_t> integer(const Json& msg, std::string_view key) {
     const Json* v = field(msg, key);

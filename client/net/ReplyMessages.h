@@ -66,7 +66,7 @@ struct GetChipsMsg {
 // "bac": a chat line at the table.
 struct ChatMsg {
     ResultCode result;
-    std::string text;        // "" when absent
+    std::string text;  // "" when absent
     std::optional<std::int64_t> senderPos;
     std::string senderName;
     std::string senderUid;

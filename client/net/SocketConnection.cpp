@@ -6,8 +6,7 @@
 
 namespace okey {
 
-SocketConnection::SocketConnection(std::unique_ptr<platform::services::TcpSocket> socket)
-    : socket_(std::move(socket)) {
+SocketConnection::SocketConnection(std::unique_ptr<platform::services::TcpSocket> socket) : socket_(std::move(socket)) {
     connections_ += socket_->onConnected.connect([this] { onConnect.emit(); });
     connections_ += socket_->onClosed.connect([this] { onClose.emit(); });
     connections_ += socket_->onIoError.connect([this](std::string message) {

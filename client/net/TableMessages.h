@@ -133,8 +133,8 @@ struct ThrowTileMsg {
     ResultCode result;
     bool idleThrow = false;
     std::optional<int> pileCount;
-    bool hasToken = false;         // "token" was sent
-    std::optional<int> token;      // and is a tile id
+    bool hasToken = false;     // "token" was sent
+    std::optional<int> token;  // and is a tile id
     std::optional<int> nextPos;
     static ThrowTileMsg parse(const nlohmann::ordered_json& m);
 };

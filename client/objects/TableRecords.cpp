@@ -93,7 +93,8 @@ TableSeats TableRecords::seated(const Json* list) {
         auto p = seatedPlayer(record);
         if (!p || !out.seat(std::move(*p))) ++left;
     }
-    if (left > 0) logger.error("Seated records left out (no seat, a taken seat or seated twice): " + std::to_string(left));
+    if (left > 0)
+        logger.error("Seated records left out (no seat, a taken seat or seated twice): " + std::to_string(left));
     return out;
 }
 

@@ -18,8 +18,7 @@ namespace {
 #define WS L"[ \\t]"
 const std::array<const wchar_t*, 5> kBadWords = {
     // 4 anywhere, 2 anchored; the last may take a following word with it.
-    L"s[iıİI]kt[iıİI]r|[o0]r[o0]s[bp]u+|yarr+a+[kğ]|amc[ıiIİ]k|" WS L"a+m+k+|" NW
-    L"am[ıiIİ]n[ae](" NW L"+[A-Za-z]+)?",
+    L"s[iıİI]kt[iıİI]r|[o0]r[o0]s[bp]u+|yarr+a+[kğ]|amc[ıiIİ]k|" WS L"a+m+k+|" NW L"am[ıiIİ]n[ae](" NW L"+[A-Za-z]+)?",
     // 3 anchored.
     WS L"p[iİI]ç+|" NW L"[iİI]bne|" NW L"pezeven[kg]",
     // 8 anywhere.
@@ -55,9 +54,7 @@ std::wstring trimWide(std::wstring_view s) {
     return std::wstring(s.substr(b, e - b));
 }
 
-bool isAsciiAlnum(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Entries this short and made of letters only are whole words, not fragments: squeezed into the

@@ -88,7 +88,8 @@ double CurrencyFormatter::parse(std::string_view text) const {
         bool first = true;
         while (true) {
             const auto comma = whole.find(',', start);
-            std::string_view part = whole.substr(start, comma == std::string_view::npos ? whole.size() - start : comma - start);
+            std::string_view part =
+                whole.substr(start, comma == std::string_view::npos ? whole.size() - start : comma - start);
             if (!allDigits(part) || (first ? part.size() > 3 : part.size() != 3)) return nan;
             digits.append(part);
             first = false;

@@ -71,12 +71,13 @@ void DeviceUtils::appActivated() {
 }
 
 void DeviceUtils::checkExit() {
-    UIUtils::showDialog("Çıkış", "Oyundan Çıkış Yapmak İstediğinize Emin Misiniz?", "Evet",
-                        [this] {
-                            cancelFallback();
-                            exit();
-                        },
-                        "Hayır");
+    UIUtils::showDialog(
+        "Çıkış", "Oyundan Çıkış Yapmak İstediğinize Emin Misiniz?", "Evet",
+        [this] {
+            cancelFallback();
+            exit();
+        },
+        "Hayır");
 }
 
 void DeviceUtils::exit() {

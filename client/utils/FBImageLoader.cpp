@@ -36,9 +36,9 @@ std::string encodePathSegment(const std::string& s) {
 
 const char* typeName(int type) {
     switch (type) {
-    case FBImageLoader::LARGE: return "large";
-    case FBImageLoader::NORMAL: return "normal";
-    default: return "square";
+        case FBImageLoader::LARGE: return "large";
+        case FBImageLoader::NORMAL: return "normal";
+        default: return "square";
     }
 }
 
@@ -51,7 +51,8 @@ std::string FBImageLoader::pictureUrl(const std::string& userId, int type) {
 }
 
 FBImageLoader::FBImageLoader(std::string userId, int type)
-    : userId_(std::move(userId)), type_(type == LARGE || type == NORMAL ? type : SMALL),
+    : userId_(std::move(userId)),
+      type_(type == LARGE || type == NORMAL ? type : SMALL),
       url_(pictureUrl(userId_, type_)) {}
 
 void FBImageLoader::load() {
@@ -94,8 +95,7 @@ void FBImageLoader::download() {
                       if (const auto* decoder = ImageCache::instance().decoder())
                           decoded = decoder->decode(
                               std::span(reinterpret_cast<const std::uint8_t*>(r.body.data()), r.body.size()), &error);
-                      else
-                          error = "no picture decoder";
+                      else error = "no picture decoder";
                   }
                   if (!decoded) {
                       RLogger::trace("Picture of " + userId + " not loaded: " + error);

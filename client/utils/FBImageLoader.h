@@ -19,7 +19,7 @@ using ProfilePicturePtr = std::shared_ptr<ProfilePicture>;
 
 class FBImageLoader : public std::enable_shared_from_this<FBImageLoader> {
 public:
-    static constexpr int SMALL = 0;   // "square", the only form the screens ask for
+    static constexpr int SMALL = 0;  // "square", the only form the screens ask for
     static constexpr int LARGE = 1;
     static constexpr int NORMAL = 2;
     static constexpr const char* DEFAULT_GRAPH_HOST = "https://graph.facebook.com";

@@ -22,9 +22,23 @@ enum class Vowel { None, Back, Front };
 
 Vowel vowelOf(char32_t c) {
     switch (c) {
-    case U'a': case U'ı': case U'o': case U'u': case U'A': case U'I': case U'O': case U'U': return Vowel::Back;
-    case U'e': case U'i': case U'ü': case U'ö': case U'E': case U'İ': case U'Ü': case U'Ö': return Vowel::Front;
-    default: return Vowel::None;
+        case U'a':
+        case U'ı':
+        case U'o':
+        case U'u':
+        case U'A':
+        case U'I':
+        case U'O':
+        case U'U': return Vowel::Back;
+        case U'e':
+        case U'i':
+        case U'ü':
+        case U'ö':
+        case U'E':
+        case U'İ':
+        case U'Ü':
+        case U'Ö': return Vowel::Front;
+        default: return Vowel::None;
     }
 }
 

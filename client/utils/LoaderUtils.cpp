@@ -7,8 +7,8 @@ LoaderUtils& LoaderUtils::instance() {
     return utils;
 }
 
-void LoaderUtils::showLoaderWithin(int, double, const std::string&, int, std::function<void(const std::vector<std::any>&)>,
-                                   std::vector<std::any>) {}
+void LoaderUtils::showLoaderWithin(int, double, const std::string&, int,
+                                   std::function<void(const std::vector<std::any>&)>, std::vector<std::any>) {}
 
 void LoaderUtils::closeLoader(int) {}
 

@@ -41,26 +41,29 @@ void ask(const std::shared_ptr<Question>& q) {
     if (!dialog) return;
     q->removed = dialog->connect(platform::display::events::RemovedFromStage,
                                  [weak, node = dialog.get()](platform::core::DispatchEvent& e) {
-        if (e.target() != node) return;
-        auto* rt = platform::core::Runtime::current();
-        if (!rt) return;
-        // A dialog taken off and put back within one pass (a refill) is still there next frame.
-        rt->juggler().delayCall([weak] {
-            auto self = weak.lock();
-            if (!self || self->answered || current() != self) return;
-            if (!self->stillAsked || !self->stillAsked()) {
-                current().reset();
-                return;
-            }
-            if (!ViewManager::instance().isOpen(ViewKeys::DIALOG)) ask(self);
-        }, 0);
-    });
+                                     if (e.target() != node) return;
+                                     auto* rt = platform::core::Runtime::current();
+                                     if (!rt) return;
+                                     // A dialog taken off and put back within one pass (a refill) is still there next
+                                     // frame.
+                                     rt->juggler().delayCall(
+                                         [weak] {
+                                             auto self = weak.lock();
+                                             if (!self || self->answered || current() != self) return;
+                                             if (!self->stillAsked || !self->stillAsked()) {
+                                                 current().reset();
+                                                 return;
+                                             }
+                                             if (!ViewManager::instance().isOpen(ViewKeys::DIALOG)) ask(self);
+                                         },
+                                         0);
+                                 });
 }
 
 }  // namespace
 
-void RequiredDialog::show(std::string title, std::string message, std::string acceptLabel,
-                          std::function<void()> accept, std::function<bool()> stillAsked) {
+void RequiredDialog::show(std::string title, std::string message, std::string acceptLabel, std::function<void()> accept,
+                          std::function<bool()> stillAsked) {
     auto q = std::make_shared<Question>();
     q->title = std::move(title);
     q->message = std::move(message);

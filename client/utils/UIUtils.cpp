@@ -65,10 +65,9 @@ TexturePtr cachedPanel(const std::string& name) {
     return t;
 }
 
-std::shared_ptr<TextField> textField(const char* font, double width, double height, double x, double y,
-                                     int fontSize, std::uint32_t color) {
-    auto tf = std::make_shared<TextField>(du(width), du(height), std::string(), font, du(fontSize),
-                                          Color::rgb(color));
+std::shared_ptr<TextField> textField(const char* font, double width, double height, double x, double y, int fontSize,
+                                     std::uint32_t color) {
+    auto tf = std::make_shared<TextField>(du(width), du(height), std::string(), font, du(fontSize), Color::rgb(color));
     tf->setPosition(du(x), du(y));
     tf->touchable = false;
     return tf;
@@ -171,8 +170,8 @@ std::shared_ptr<TextField> UIUtils::createTextField(double width, double height,
     return textField(MyFonts::LATO_BLACK, width, height, x, y, fontSize, color);
 }
 
-std::shared_ptr<TextField> UIUtils::createTextFieldThin(double width, double height, double x, double y,
-                                                        int fontSize, std::uint32_t color) {
+std::shared_ptr<TextField> UIUtils::createTextFieldThin(double width, double height, double x, double y, int fontSize,
+                                                        std::uint32_t color) {
     return textField(MyFonts::LATO_LIGHT, width, height, x, y, fontSize, color);
 }
 
@@ -200,16 +199,14 @@ std::shared_ptr<Scale9Image> UIUtils::createDarkPanel(double width, double heigh
 }
 
 std::shared_ptr<Scale9Image> UIUtils::createWhitePanel(double width, double height) {
-    auto panel =
-        std::make_shared<Scale9Image>(cachedPanel("loader_white_9scale"), Rect{du(30), du(30), du(4), du(4)});
+    auto panel = std::make_shared<Scale9Image>(cachedPanel("loader_white_9scale"), Rect{du(30), du(30), du(4), du(4)});
     panel->setSize(du(width), du(height));
     panel->touchable = false;
     return panel;
 }
 
-std::shared_ptr<Scale3Image> UIUtils::createScale3Image(const std::string& name, double firstRegion,
-                                                        double regionWidth, double width, double height, double x,
-                                                        double y) {
+std::shared_ptr<Scale3Image> UIUtils::createScale3Image(const std::string& name, double firstRegion, double regionWidth,
+                                                        double width, double height, double x, double y) {
     auto image = std::make_shared<Scale3Image>(texture(name), du(firstRegion), du(regionWidth));
     image->setSize(du(width), du(height));
     image->setPosition(du(x), du(y));
@@ -295,7 +292,7 @@ std::shared_ptr<platform::ui::ToggleSwitch> UIUtils::createToggle(double x, doub
 void UIUtils::showDialog(std::string title, std::string message, std::string acceptLabel,
                          std::function<void()> acceptFunc, std::string declineLabel,
                          std::function<void()> declineFunc) {
-    DialogParams params{std::move(title),      std::move(message),    std::move(acceptLabel),
+    DialogParams params{std::move(title),        std::move(message),    std::move(acceptLabel),
                         std::move(declineLabel), std::move(acceptFunc), std::move(declineFunc)};
     ViewManager::instance().openView(ViewKeys::DIALOG, std::move(params));
 }

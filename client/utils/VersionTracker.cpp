@@ -48,7 +48,10 @@ void VersionTracker::init(const nlohmann::ordered_json& versions) {
             if (ec != std::errc() || end != key.data() + key.size() || !value.is_string()) continue;
             (*versions_)[platform] = value.get<std::string>();
         }
-    auto of = [this](int p) { auto it = versions_->find(p); return it == versions_->end() ? std::string() : it->second; };
+    auto of = [this](int p) {
+        auto it = versions_->find(p);
+        return it == versions_->end() ? std::string() : it->second;
+    };
     logger.warn("Latest ios: " + of(Platforms::IOS));
     logger.warn("Latest android: " + of(Platforms::ANDROID));
 }

@@ -26,7 +26,9 @@ public:
 
     // The params as T, or nullptr when they hold something else or nothing.
     template <typename T>
-    const T* paramsAs() const { return std::any_cast<T>(&params_); }
+    const T* paramsAs() const {
+        return std::any_cast<T>(&params_);
+    }
 
     // Keys a slide-up panel closed beneath itself; reopened when it slides down.
     std::optional<std::vector<std::string>> hiddenViews;

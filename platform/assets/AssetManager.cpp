@@ -252,8 +252,8 @@ bool AssetManager::update(double budgetSeconds) {
     if (!loading_) return false;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                      std::min(std::max(budgetSeconds, 0.0), 3600.0)));
+    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(std::min(std::max(budgetSeconds, 0.0), 3600.0)));
     bool first = true;
     do {
         if (next_ < loadingItems_.size()) {
@@ -293,8 +293,7 @@ bool AssetManager::update(double budgetSeconds) {
 
 void AssetManager::loadQueueNow(Progress onProgress) {
     loadQueue(std::move(onProgress));
-    while (update(1e9)) {
-    }
+    while (update(1e9)) {}
 }
 
 void AssetManager::loadNow(const fs::path& file, float textureScale) {
@@ -333,7 +332,8 @@ void AssetManager::loadNow(const fs::path& file, float textureScale) {
         ++descriptorsLeft_;
     }
     prepare(item, prepared);
-    if (prepared.kind == Prepared::Kind::Atlas && !prepared.picturePath.empty()) pictures.push_back(prepared.picturePath);
+    if (prepared.kind == Prepared::Kind::Atlas && !prepared.picturePath.empty())
+        pictures.push_back(prepared.picturePath);
     if (prepared.kind == Prepared::Kind::Font) pictures = prepared.font.pages;
     finish(item, prepared);
     std::lock_guard lock(mutex_);

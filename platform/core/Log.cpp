@@ -18,12 +18,8 @@ LogSink& sink() {
 
 }  // namespace
 
-LogSink setLogSink(LogSink s) {
-    return std::exchange(sink(), s ? std::move(s) : LogSink(stderrSink));
-}
+LogSink setLogSink(LogSink s) { return std::exchange(sink(), s ? std::move(s) : LogSink(stderrSink)); }
 
-void log(LogLevel level, std::string_view message) {
-    sink()(level, message);
-}
+void log(LogLevel level, std::string_view message) { sink()(level, message); }
 
 }  // namespace platform::core

@@ -36,8 +36,8 @@ void RuntimeClock::advance(double ms) {
     for (;;) {
         Timer* next = nullptr;
         for (auto* t : keep->running)
-            if (t->dueMs_ <= end + kSlack && (!next || t->dueMs_ < next->dueMs_ ||
-                                     (t->dueMs_ == next->dueMs_ && t->order_ < next->order_)))
+            if (t->dueMs_ <= end + kSlack &&
+                (!next || t->dueMs_ < next->dueMs_ || (t->dueMs_ == next->dueMs_ && t->order_ < next->order_)))
                 next = t;
         if (!next) break;
         keep->now = std::max(keep->now, next->dueMs_);

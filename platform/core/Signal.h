@@ -18,7 +18,10 @@ public:
     Connection& operator=(const Connection&) = delete;
     Connection(Connection&& o) noexcept : disconnect_(std::exchange(o.disconnect_, nullptr)) {}
     Connection& operator=(Connection&& o) noexcept {
-        if (this != &o) { disconnect(); disconnect_ = std::exchange(o.disconnect_, nullptr); }
+        if (this != &o) {
+            disconnect();
+            disconnect_ = std::exchange(o.disconnect_, nullptr);
+        }
         return *this;
     }
     ~Connection() { disconnect(); }
@@ -87,7 +90,10 @@ private:
 class ConnectionBag {
 public:
     void add(Connection c) { items_.push_back(std::move(c)); }
-    ConnectionBag& operator+=(Connection c) { add(std::move(c)); return *this; }
+    ConnectionBag& operator+=(Connection c) {
+        add(std::move(c));
+        return *this;
+    }
     void clear() { items_.clear(); }
     std::size_t size() const { return items_.size(); }
 

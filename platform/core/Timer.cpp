@@ -17,7 +17,6 @@ Timer::Timer(double delayMs, int repeatCount, RuntimeClock* clock)
 
 Timer::~Timer() { stop(); }
 
-
 void Timer::start() {
     auto c = clock_.lock();
     if (!c) {

@@ -15,10 +15,19 @@ Char decode(std::string_view text, std::size_t at) {
     // the same value are overlong).
     std::size_t len = 0;
     char32_t cp = 0, least = 0;
-    if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; least = 0x80; }
-    else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; least = 0x800; }
-    else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; least = 0x10000; }
-    else return bad;
+    if ((b & 0xE0) == 0xC0) {
+        len = 2;
+        cp = b & 0x1F;
+        least = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        len = 3;
+        cp = b & 0x0F;
+        least = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        len = 4;
+        cp = b & 0x07;
+        least = 0x10000;
+    } else return bad;
     if (text.size() - at < len) return bad;
     for (std::size_t k = 1; k < len; ++k) {
         const auto c = static_cast<unsigned char>(text[at + k]);

@@ -37,8 +37,8 @@ std::u32string codePoints(std::string_view text);
 // UTF-16 units of one code point: 2 past U+FFFF, else 1.
 constexpr std::size_t utf16Units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
 
-std::size_t count(std::string_view text);       // characters
-std::size_t utf16Size(std::string_view text);   // UTF-16 units
+std::size_t count(std::string_view text);      // characters
+std::size_t utf16Size(std::string_view text);  // UTF-16 units
 
 // Byte length of the first `chars` characters (all of the text if it has fewer).
 std::size_t prefix(std::string_view text, std::size_t chars);

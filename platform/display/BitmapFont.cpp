@@ -46,8 +46,9 @@ BitmapFontPtr BitmapFont::fromXml(std::string_view xml, std::vector<TexturePtr> 
         g.xAdvance = c.attribute("xadvance").as_float();
         g.page = c.attribute("page").as_int();
         if (g.page < 0 || g.page >= static_cast<int>(pages.size()) || !pages[static_cast<std::size_t>(g.page)]) {
-            if (!pages.empty()) core::logWarn("bitmap font " + std::string(sourceName) + ": glyph " +
-                                              std::to_string(g.id) + " on a missing page");
+            if (!pages.empty())
+                core::logWarn("bitmap font " + std::string(sourceName) + ": glyph " + std::to_string(g.id) +
+                              " on a missing page");
         } else if (g.region.width > 0 && g.region.height > 0) {
             const auto& page = pages[static_cast<std::size_t>(g.page)];
             const float s = page->scale();

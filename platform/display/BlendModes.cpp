@@ -56,12 +56,12 @@ std::optional<BlendMode> blendModeByName(std::string_view name, bool* known) {
 
 std::string_view blendModeName(BlendMode mode) {
     switch (mode) {
-    case BlendMode::Normal: return "normal";
-    case BlendMode::None: return "none";
-    case BlendMode::Add: return "add";
-    case BlendMode::Multiply: return "multiply";
-    case BlendMode::Mask: return "mask";
-    case BlendMode::MaskInverted: return "maskinverted";
+        case BlendMode::Normal: return "normal";
+        case BlendMode::None: return "none";
+        case BlendMode::Add: return "add";
+        case BlendMode::Multiply: return "multiply";
+        case BlendMode::Mask: return "mask";
+        case BlendMode::MaskInverted: return "maskinverted";
     }
     return "normal";
 }

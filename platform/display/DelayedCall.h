@@ -13,7 +13,10 @@ public:
 
     // Restarts from zero with a new call and delay (the repeat count is kept).
     void reset(std::function<void()> fn, double delaySeconds);
-    void reset() { elapsed_ = 0; done_ = 0; }
+    void reset() {
+        elapsed_ = 0;
+        done_ = 0;
+    }
 
     int repeatCount = 1;
     double delay() const { return delay_; }

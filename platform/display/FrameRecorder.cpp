@@ -78,14 +78,14 @@ bool FrameRecorder::finish() {
 void FrameRecorder::replay(const Frame& f) {
     for (const Op& op : f.ops) {
         switch (op.kind) {
-        case Kind::Begin: target_->beginTarget(const_cast<TextureSource*>(op.source), op.clear); break;
-        case Kind::End: target_->endTarget(); break;
-        case Kind::Clip: target_->setClip(op.clip); break;
-        case Kind::Draw:
-            target_->drawTriangles(op.source, std::span(f.vertices).subspan(op.firstVertex, op.vertexCount),
-                                   std::span(f.indices).subspan(op.firstIndex, op.indexCount), op.mode,
-                                   op.smoothing);
-            break;
+            case Kind::Begin: target_->beginTarget(const_cast<TextureSource*>(op.source), op.clear); break;
+            case Kind::End: target_->endTarget(); break;
+            case Kind::Clip: target_->setClip(op.clip); break;
+            case Kind::Draw:
+                target_->drawTriangles(op.source, std::span(f.vertices).subspan(op.firstVertex, op.vertexCount),
+                                       std::span(f.indices).subspan(op.firstIndex, op.indexCount), op.mode,
+                                       op.smoothing);
+                break;
         }
     }
 }

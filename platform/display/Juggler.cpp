@@ -38,7 +38,8 @@ void Juggler::purge() {
 }
 
 std::size_t Juggler::size() const {
-    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
 }
 
 std::shared_ptr<DelayedCall> Juggler::delayCall(std::function<void()> fn, double seconds) {
@@ -72,10 +73,10 @@ void Juggler::advanceTime(double seconds) {
         const bool ended = obj->takeEnded() || obj->isComplete();
         if (!ended || i >= objects_.size() || objects_[i] != obj) continue;
         // Reset and added again from its own completion: it stays.
-        if (auto it = std::find(readded_.begin(), readded_.end(), obj.get()); it != readded_.end() && !obj->isComplete())
+        if (auto it = std::find(readded_.begin(), readded_.end(), obj.get());
+            it != readded_.end() && !obj->isComplete())
             readded_.erase(it);
-        else
-            objects_[i].reset();
+        else objects_[i].reset();
     }
     if (outer) {
         advancing_ = false;

@@ -53,7 +53,10 @@ public:
     std::string name;
     std::optional<BlendMode> blendMode;  // nullopt: the parent's
 
-    void setPosition(float px, float py) { x = px; y = py; }
+    void setPosition(float px, float py) {
+        x = px;
+        y = py;
+    }
     void setScale(float s) { scaleX = scaleY = s; }
     // Looks a registered name up ("none", "normal", "add", "multiply", "mask", "maskinverted", "auto").
     bool setBlendMode(std::string_view registeredName);

@@ -43,12 +43,9 @@ void Painter::drawNodeWith(const Node& node, const Matrix& toTarget, float alpha
     mode_ = savedB;
 }
 
-float Painter::pixelScale() const {
-    return std::sqrt(std::abs(matrix_.a * matrix_.d - matrix_.b * matrix_.c));
-}
+float Painter::pixelScale() const { return std::sqrt(std::abs(matrix_.a * matrix_.d - matrix_.b * matrix_.c)); }
 
-void Painter::quad(const TextureSource* texture, const Rect& r, const Rect& uv, const Color colors[4],
-                   bool smoothing) {
+void Painter::quad(const TextureSource* texture, const Rect& r, const Rect& uv, const Color colors[4], bool smoothing) {
     if (alpha_ <= 0 && mode_ == BlendMode::Normal) return;
     if (texture != batchTexture_ || mode_ != batchMode_ || smoothing != batchSmoothing_) {
         flush();
@@ -107,8 +104,7 @@ void Painter::popClip() {
 
 void Painter::flush() {
     if (vertices_.empty()) return;
-    if (renderer_ && !dryRun)
-        renderer_->drawTriangles(batchTexture_, vertices_, indices_, batchMode_, batchSmoothing_);
+    if (renderer_ && !dryRun) renderer_->drawTriangles(batchTexture_, vertices_, indices_, batchMode_, batchSmoothing_);
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();

@@ -25,8 +25,7 @@ public:
     void drawNodeWith(const Node& node, const Matrix& toRoot, float alpha);
 
     // A rectangle in the current node's local space. uv over the source; texture may be null.
-    void quad(const TextureSource* texture, const Rect& local, const Rect& uv, const Color colors[4],
-              bool smoothing);
+    void quad(const TextureSource* texture, const Rect& local, const Rect& uv, const Color colors[4], bool smoothing);
     // A texture at `local` (its trim frame honoured), tinted.
     void image(const Texture& texture, const Rect& local, Color tint, bool smoothing);
     // A region of a texture in its pixels, stretched over `local`.

@@ -19,7 +19,10 @@ public:
     // The unscaled size.
     float quadWidth() const { return w_; }
     float quadHeight() const { return h_; }
-    void setQuadSize(float w, float h) { w_ = w; h_ = h; }
+    void setQuadSize(float w, float h) {
+        w_ = w;
+        h_ = h;
+    }
 
     Rect localBounds() const override { return {0, 0, w_, h_}; }
     void draw(Painter& painter) const override;

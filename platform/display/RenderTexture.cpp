@@ -41,7 +41,8 @@ void RenderTexture::drawNode(Renderer& r, const Node& node, const std::optional<
 void RenderTexture::draw(const Node& node, const std::optional<Matrix>& matrix, float alpha) {
     Renderer* r = renderer();
     if (!r || !node.visible) return;
-    if (!bundling_) r->beginTarget(texture_->source().get(), drawnOnce_ ? std::nullopt : std::optional<Color>(Color{0, 0, 0, 0}));
+    if (!bundling_)
+        r->beginTarget(texture_->source().get(), drawnOnce_ ? std::nullopt : std::optional<Color>(Color{0, 0, 0, 0}));
     drawnOnce_ = true;
     drawNode(*r, node, matrix, alpha);
     if (!bundling_) r->endTarget();
@@ -50,7 +51,10 @@ void RenderTexture::draw(const Node& node, const std::optional<Matrix>& matrix, 
 
 void RenderTexture::drawBundled(const std::function<void(RenderTexture&)>& draws) {
     Renderer* r = renderer();
-    if (!r || bundling_) { if (draws) draws(*this); return; }
+    if (!r || bundling_) {
+        if (draws) draws(*this);
+        return;
+    }
     r->beginTarget(texture_->source().get(), drawnOnce_ ? std::nullopt : std::optional<Color>(Color{0, 0, 0, 0}));
     drawnOnce_ = true;
     bundling_ = true;

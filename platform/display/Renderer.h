@@ -12,8 +12,8 @@
 namespace platform::display {
 
 enum class BlendMode {
-    Normal,        // source over, straight alpha
-    None,          // opaque copy
+    Normal,  // source over, straight alpha
+    None,    // opaque copy
     Add,
     Multiply,
     Mask,          // keeps the destination where the source is opaque (dstAlpha *= srcAlpha)

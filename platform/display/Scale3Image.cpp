@@ -7,8 +7,13 @@
 namespace platform::display {
 
 Scale3Image::Scale3Image(TexturePtr texture, float first, float region, Direction direction, float textureScale)
-    : texture_(std::move(texture)), first_(first), region_(region), scale_(textureScale > 0 ? textureScale : 1),
-      dir_(direction), w_(texture_ ? texture_->width() * scale_ : 0), h_(texture_ ? texture_->height() * scale_ : 0) {}
+    : texture_(std::move(texture)),
+      first_(first),
+      region_(region),
+      scale_(textureScale > 0 ? textureScale : 1),
+      dir_(direction),
+      w_(texture_ ? texture_->width() * scale_ : 0),
+      h_(texture_ ? texture_->height() * scale_ : 0) {}
 
 void Scale3Image::draw(Painter& painter) const {
     if (!texture_) return;
@@ -17,7 +22,11 @@ void Scale3Image::draw(Painter& painter) const {
     const float src[3] = {first_, region_, std::max(0.f, along - first_ - region_)};
     const float total = horiz ? w_ : h_;
     float a = src[0] * scale_, c = src[2] * scale_;
-    if (a + c > total && a + c > 0) { const float k = total / (a + c); a *= k; c *= k; }
+    if (a + c > total && a + c > 0) {
+        const float k = total / (a + c);
+        a *= k;
+        c *= k;
+    }
     const float dst[3] = {a, std::max(0.f, total - a - c), c};
     const Rect region = texture_->region();
     const float ps = texture_->scale();

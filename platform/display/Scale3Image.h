@@ -14,7 +14,10 @@ public:
     Scale3Image(TexturePtr texture, float first, float region, Direction direction = Direction::Horizontal,
                 float textureScale = 1);
 
-    void setSize(float w, float h) { w_ = w; h_ = h; }
+    void setSize(float w, float h) {
+        w_ = w;
+        h_ = h;
+    }
     void setWidth(float w) override { w_ = w; }
     void setHeight(float h) override { h_ = h; }
     const TexturePtr& texture() const { return texture_; }

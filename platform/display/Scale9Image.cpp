@@ -7,8 +7,11 @@
 namespace platform::display {
 
 Scale9Image::Scale9Image(TexturePtr texture, Rect grid, float textureScale)
-    : texture_(std::move(texture)), grid_(grid), scale_(textureScale > 0 ? textureScale : 1),
-      w_(texture_ ? texture_->width() * scale_ : 0), h_(texture_ ? texture_->height() * scale_ : 0) {}
+    : texture_(std::move(texture)),
+      grid_(grid),
+      scale_(textureScale > 0 ? textureScale : 1),
+      w_(texture_ ? texture_->width() * scale_ : 0),
+      h_(texture_ ? texture_->height() * scale_ : 0) {}
 
 namespace {
 // Splits a length into fixed start, stretched middle and fixed end, shrinking the fixed parts

@@ -11,7 +11,10 @@ public:
     // fixed parts.
     Scale9Image(TexturePtr texture, Rect grid, float textureScale = 1);
 
-    void setSize(float w, float h) { w_ = w; h_ = h; }
+    void setSize(float w, float h) {
+        w_ = w;
+        h_ = h;
+    }
     void setWidth(float w) override { w_ = w; }
     void setHeight(float h) override { h_ = h; }
     const TexturePtr& texture() const { return texture_; }

@@ -42,25 +42,25 @@ void Stage::touch(TouchPhase phase, Point p) {
     t.previousGlobal = (phase == TouchPhase::Began || phase == TouchPhase::Hover) ? p : lastTouch_;
     NodePtr target;
     switch (phase) {
-    case TouchPhase::Began:
-        if (touching_) return;  // one touch at a time
-        if (Node* hit = hitTest(p)) target = hit->shared_from_this();
-        touching_ = true;
-        touchTarget_ = target;
-        break;
-    case TouchPhase::Moved:
-    case TouchPhase::Ended:
-        if (!touching_) return;
-        target = touchTarget_.lock();
-        if (phase == TouchPhase::Ended) {
-            touching_ = false;
-            touchTarget_.reset();
-        }
-        break;
-    case TouchPhase::Hover:
-        if (touching_) return;
-        if (Node* hit = hitTest(p)) target = hit->shared_from_this();
-        break;
+        case TouchPhase::Began:
+            if (touching_) return;  // one touch at a time
+            if (Node* hit = hitTest(p)) target = hit->shared_from_this();
+            touching_ = true;
+            touchTarget_ = target;
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Ended:
+            if (!touching_) return;
+            target = touchTarget_.lock();
+            if (phase == TouchPhase::Ended) {
+                touching_ = false;
+                touchTarget_.reset();
+            }
+            break;
+        case TouchPhase::Hover:
+            if (touching_) return;
+            if (Node* hit = hitTest(p)) target = hit->shared_from_this();
+            break;
     }
     lastTouch_ = p;
     t.target = target.get();

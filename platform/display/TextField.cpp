@@ -34,7 +34,10 @@ void decode(std::string_view s, bool bold, std::vector<Char>& out) {
 // The small HTML subset: <b>, </b>, <br>, <br/> and five entities. Other tags are dropped.
 std::vector<Char> parse(const std::string& text, bool html, bool bold) {
     std::vector<Char> out;
-    if (!html) { decode(text, bold, out); return out; }
+    if (!html) {
+        decode(text, bold, out);
+        return out;
+    }
     static constexpr std::pair<std::string_view, char> entities[] = {
         {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
     bool b = bold;
@@ -100,7 +103,12 @@ struct TextField::Layout {
 
 TextField::TextField(float width, float height, std::string text, std::string fontName, float fontSize, Color color,
                      bool bold)
-    : w_(width), h_(height), text_(std::move(text)), font_(std::move(fontName)), size_(fontSize), color_(color),
+    : w_(width),
+      h_(height),
+      text_(std::move(text)),
+      font_(std::move(fontName)),
+      size_(fontSize),
+      color_(color),
       bold_(bold) {}
 
 TextField::~TextField() = default;
@@ -109,16 +117,67 @@ void TextField::setTextRasterizer(std::shared_ptr<TextRasterizer> r) { rasterize
 TextRasterizer* TextField::textRasterizer() { return rasterizerSlot().get(); }
 
 void TextField::invalidate() { layout_.reset(); }
-void TextField::setText(std::string t) { if (t != text_) { text_ = std::move(t); invalidate(); } }
-void TextField::setFontName(std::string n) { if (n != font_) { font_ = std::move(n); invalidate(); } }
-void TextField::setFontSize(float s) { if (s != size_) { size_ = s; invalidate(); } }
-void TextField::setBold(bool b) { if (b != bold_) { bold_ = b; invalidate(); } }
-void TextField::setHAlign(HAlign a) { if (a != hAlign_) { hAlign_ = a; invalidate(); } }
-void TextField::setVAlign(VAlign a) { if (a != vAlign_) { vAlign_ = a; invalidate(); } }
-void TextField::setAutoScale(bool on) { if (on != autoScale_) { autoScale_ = on; invalidate(); } }
-void TextField::setWordWrap(bool on) { if (on != wordWrap_) { wordWrap_ = on; invalidate(); } }
-void TextField::setHtml(bool on) { if (on != html_) { html_ = on; invalidate(); } }
-void TextField::setBoxSize(float w, float h) { if (w != w_ || h != h_) { w_ = w; h_ = h; invalidate(); } }
+void TextField::setText(std::string t) {
+    if (t != text_) {
+        text_ = std::move(t);
+        invalidate();
+    }
+}
+void TextField::setFontName(std::string n) {
+    if (n != font_) {
+        font_ = std::move(n);
+        invalidate();
+    }
+}
+void TextField::setFontSize(float s) {
+    if (s != size_) {
+        size_ = s;
+        invalidate();
+    }
+}
+void TextField::setBold(bool b) {
+    if (b != bold_) {
+        bold_ = b;
+        invalidate();
+    }
+}
+void TextField::setHAlign(HAlign a) {
+    if (a != hAlign_) {
+        hAlign_ = a;
+        invalidate();
+    }
+}
+void TextField::setVAlign(VAlign a) {
+    if (a != vAlign_) {
+        vAlign_ = a;
+        invalidate();
+    }
+}
+void TextField::setAutoScale(bool on) {
+    if (on != autoScale_) {
+        autoScale_ = on;
+        invalidate();
+    }
+}
+void TextField::setWordWrap(bool on) {
+    if (on != wordWrap_) {
+        wordWrap_ = on;
+        invalidate();
+    }
+}
+void TextField::setHtml(bool on) {
+    if (on != html_) {
+        html_ = on;
+        invalidate();
+    }
+}
+void TextField::setBoxSize(float w, float h) {
+    if (w != w_ || h != h_) {
+        w_ = w;
+        h_ = h;
+        invalidate();
+    }
+}
 
 Rect TextField::textBounds() const { return layout().bounds; }
 float TextField::usedFontSize() const { return layout().size; }
@@ -170,7 +229,9 @@ const TextField::Layout& TextField::layout() const {
         return ras ? ras->lineHeight(styleFor(bold_, size)) : size * 1.2f;
     };
 
-    struct Range { std::size_t a, e; };
+    struct Range {
+        std::size_t a, e;
+    };
     auto breakLines = [&](float size) {
         std::vector<Range> out;
         std::size_t start = 0;
@@ -218,7 +279,8 @@ const TextField::Layout& TextField::layout() const {
     if (autoScale_) {
         auto fits = [&](const std::vector<Range>& rs, float s) {
             if (float(rs.size()) * lineHeightAt(s) > h_ + 0.01f) return false;
-            return std::all_of(rs.begin(), rs.end(), [&](const Range& r) { return measure(r.a, r.e, s) <= w_ + 0.01f; });
+            return std::all_of(rs.begin(), rs.end(),
+                               [&](const Range& r) { return measure(r.a, r.e, s) <= w_ + 0.01f; });
         };
         while (size > 1 && !fits(ranges, size)) {
             size = std::max(1.f, size - 1);
@@ -256,14 +318,18 @@ const TextField::Layout& TextField::layout() const {
                 if (!g) g = L->font->glyph('?');
                 if (!g) continue;
                 if (g->texture)
-                    L->glyphs.push_back({g->texture, {gx + g->xOffset * k, line.y + g->yOffset * k,
-                                                      g->region.width * k, g->region.height * k}});
+                    L->glyphs.push_back(
+                        {g->texture,
+                         {gx + g->xOffset * k, line.y + g->yOffset * k, g->region.width * k, g->region.height * k}});
                 gx += g->xAdvance * k;
                 if (i + 1 < e) gx += L->font->kerning(chars[i].cp, chars[i + 1].cp) * k;
             }
         }
         const Rect r{line.x, line.y, line.width, L->lineHeight};
-        if (line.width > 0) { L->bounds = any ? L->bounds.united(r) : r; any = true; }
+        if (line.width > 0) {
+            L->bounds = any ? L->bounds.united(r) : r;
+            any = true;
+        }
         L->lines.push_back(std::move(line));
     }
     if (!any) L->bounds = {w_ / 2, h_ / 2, 0, 0};

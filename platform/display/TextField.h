@@ -16,8 +16,8 @@ enum class VAlign { Top, Center, Bottom };
 
 class TextField : public Node {
 public:
-    TextField(float width, float height, std::string text = {}, std::string fontName = "Verdana",
-              float fontSize = 12, Color color = Color::rgb(0x000000), bool bold = false);
+    TextField(float width, float height, std::string text = {}, std::string fontName = "Verdana", float fontSize = 12,
+              Color color = Color::rgb(0x000000), bool bold = false);
     ~TextField() override;
 
     const std::string& text() const { return text_; }

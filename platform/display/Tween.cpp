@@ -11,37 +11,53 @@ namespace platform::display {
 float ease(Ease e, float p) {
     constexpr float s = 1.70158f;
     switch (e) {
-    case Ease::Linear: return p;
-    case Ease::EaseIn: return p * p * p;
-    case Ease::EaseOut: { const float q = p - 1; return q * q * q + 1; }
-    case Ease::EaseInOut:
-        return p < 0.5f ? ease(Ease::EaseIn, p * 2) / 2 : ease(Ease::EaseOut, (p - 0.5f) * 2) / 2 + 0.5f;
-    case Ease::EaseInBack: return p * p * ((s + 1) * p - s);
-    case Ease::EaseOutBack: { const float q = p - 1; return q * q * ((s + 1) * q + s) + 1; }
-    case Ease::EaseOutElastic: {
-        if (p == 0 || p == 1) return p;
-        constexpr float period = 0.3f;
-        constexpr float shift = period / 4;
-        return std::pow(2.f, -10 * p) * std::sin((p - shift) * (2 * std::numbers::pi_v<float>) / period) + 1;
-    }
-    case Ease::EaseOutBounce: {
-        constexpr float k = 7.5625f, l = 2.75f;
-        if (p < 1 / l) return k * p * p;
-        if (p < 2 / l) { p -= 1.5f / l; return k * p * p + 0.75f; }
-        if (p < 2.5f / l) { p -= 2.25f / l; return k * p * p + 0.9375f; }
-        p -= 2.625f / l;
-        return k * p * p + 0.984375f;
-    }
+        case Ease::Linear: return p;
+        case Ease::EaseIn: return p * p * p;
+        case Ease::EaseOut: {
+            const float q = p - 1;
+            return q * q * q + 1;
+        }
+        case Ease::EaseInOut:
+            return p < 0.5f ? ease(Ease::EaseIn, p * 2) / 2 : ease(Ease::EaseOut, (p - 0.5f) * 2) / 2 + 0.5f;
+        case Ease::EaseInBack: return p * p * ((s + 1) * p - s);
+        case Ease::EaseOutBack: {
+            const float q = p - 1;
+            return q * q * ((s + 1) * q + s) + 1;
+        }
+        case Ease::EaseOutElastic: {
+            if (p == 0 || p == 1) return p;
+            constexpr float period = 0.3f;
+            constexpr float shift = period / 4;
+            return std::pow(2.f, -10 * p) * std::sin((p - shift) * (2 * std::numbers::pi_v<float>) / period) + 1;
+        }
+        case Ease::EaseOutBounce: {
+            constexpr float k = 7.5625f, l = 2.75f;
+            if (p < 1 / l) return k * p * p;
+            if (p < 2 / l) {
+                p -= 1.5f / l;
+                return k * p * p + 0.75f;
+            }
+            if (p < 2.5f / l) {
+                p -= 2.25f / l;
+                return k * p * p + 0.9375f;
+            }
+            p -= 2.625f / l;
+            return k * p * p + 0.984375f;
+        }
     }
     return p;
 }
 
 Ease easeByName(std::string_view n) {
     static constexpr std::pair<std::string_view, Ease> names[] = {
-        {"linear", Ease::Linear},         {"easeIn", Ease::EaseIn},
-        {"easeOut", Ease::EaseOut},       {"easeInOut", Ease::EaseInOut},
-        {"easeInBack", Ease::EaseInBack}, {"easeOutBack", Ease::EaseOutBack},
-        {"easeOutElastic", Ease::EaseOutElastic}, {"easeOutBounce", Ease::EaseOutBounce},
+        {"linear", Ease::Linear},
+        {"easeIn", Ease::EaseIn},
+        {"easeOut", Ease::EaseOut},
+        {"easeInOut", Ease::EaseInOut},
+        {"easeInBack", Ease::EaseInBack},
+        {"easeOutBack", Ease::EaseOutBack},
+        {"easeOutElastic", Ease::EaseOutElastic},
+        {"easeOutBounce", Ease::EaseOutBounce},
     };
     for (const auto& [name, e] : names)
         if (name == n) return e;
@@ -51,13 +67,13 @@ Ease easeByName(std::string_view n) {
 namespace {
 float* field(Node& n, TweenProperty p) {
     switch (p) {
-    case TweenProperty::X: return &n.x;
-    case TweenProperty::Y: return &n.y;
-    case TweenProperty::Alpha: return &n.alpha;
-    case TweenProperty::ScaleX:
-    case TweenProperty::Scale: return &n.scaleX;
-    case TweenProperty::ScaleY: return &n.scaleY;
-    case TweenProperty::Rotation: return &n.rotation;
+        case TweenProperty::X: return &n.x;
+        case TweenProperty::Y: return &n.y;
+        case TweenProperty::Alpha: return &n.alpha;
+        case TweenProperty::ScaleX:
+        case TweenProperty::Scale: return &n.scaleX;
+        case TweenProperty::ScaleY: return &n.scaleY;
+        case TweenProperty::Rotation: return &n.rotation;
     }
     return nullptr;
 }
@@ -89,7 +105,10 @@ Tween& Tween::animate(TweenProperty p, float to) {
         return animate(TweenProperty::ScaleY, to);
     }
     for (auto& existing : props_)
-        if (existing.property == p) { existing.end = to; return *this; }
+        if (existing.property == p) {
+            existing.end = to;
+            return *this;
+        }
     props_.push_back({p, 0, to});
     return *this;
 }
@@ -102,9 +121,7 @@ Node* Tween::target() const { return target_.lock().get(); }
 
 float Tween::progress() const { return static_cast<float>(std::clamp(current_ / total_, 0.0, 1.0)); }
 
-bool Tween::isComplete() const {
-    return repeatCount != 0 && cycles_ >= repeatCount - 1 && current_ >= total_;
-}
+bool Tween::isComplete() const { return repeatCount != 0 && cycles_ >= repeatCount - 1 && current_ >= total_; }
 
 void Tween::apply(float ratio) {
     auto node = target_.lock();
@@ -117,7 +134,10 @@ void Tween::apply(float ratio) {
 
 void Tween::advanceTime(double seconds) {
     if (seconds <= 0 || isComplete()) return;
-    if (!delayed_) { delayed_ = true; current_ = -delay; }  // the delay runs first
+    if (!delayed_) {
+        delayed_ = true;
+        current_ = -delay;
+    }  // the delay runs first
     const double previous = current_;
     const double rest = total_ - current_;
     const double carry = seconds > rest ? seconds - rest : 0;
@@ -130,19 +150,28 @@ void Tween::advanceTime(double seconds) {
         if (auto node = target_.lock())
             for (auto& p : props_)
                 if (float* f = field(*node, p.property)) p.start = *f;
-        if (onStart) { auto fn = onStart; fn(); }
+        if (onStart) {
+            auto fn = onStart;
+            fn();
+        }
         if (gen != generation_) return;  // reset from inside
     }
 
     apply(static_cast<float>(current_ / total_));
-    if (onUpdate) { auto fn = onUpdate; fn(); }
+    if (onUpdate) {
+        auto fn = onUpdate;
+        fn();
+    }
     if (gen != generation_) return;
 
     if (previous < total_ && current_ >= total_) {
         if (repeatCount == 0 || cycles_ < repeatCount - 1) {
             ++cycles_;
             current_ = -repeatDelay;
-            if (onRepeat) { auto fn = onRepeat; fn(); }
+            if (onRepeat) {
+                auto fn = onRepeat;
+                fn();
+            }
             if (gen != generation_) return;
         } else {
             markEnded();

@@ -16,7 +16,9 @@ protected:
     Injector& injector() const { return *injector_; }
     EventBus& bus() const { return *bus_; }
     template <typename T>
-    T& inject() const { return injector_->get<T>(); }
+    T& inject() const {
+        return injector_->get<T>();
+    }
     void dispatch(Event& e) const { bus_->dispatch(e); }
 
 private:

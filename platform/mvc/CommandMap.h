@@ -19,7 +19,7 @@ public:
     CommandMap& operator=(const CommandMap&) = delete;
 
     template <typename Cmd>
-        requires std::derived_from<Cmd, Command> && std::default_initializable<Cmd>
+    requires std::derived_from<Cmd, Command> && std::default_initializable<Cmd>
     void map(const std::string& type) {
         add(type, [] { return std::make_unique<Cmd>(); });
     }

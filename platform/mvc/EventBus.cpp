@@ -8,8 +8,7 @@ core::Connection EventBus::listen(std::string type, Handler handler, int priorit
     auto entry = std::make_shared<Entry>(Entry{std::move(handler), priority});
     auto& list = state_->byType[type];
     // After every listener of the same or a higher priority: equal priorities keep insertion order.
-    auto pos = std::find_if(list.begin(), list.end(),
-                            [priority](const auto& e) { return e->priority < priority; });
+    auto pos = std::find_if(list.begin(), list.end(), [priority](const auto& e) { return e->priority < priority; });
     list.insert(pos, entry);
 
     std::weak_ptr<State> weakState = state_;

@@ -39,8 +39,8 @@ public:
     void mapSingleton(Factory<T> make) {
         auto& slot = slots_[typeid(T)];
         if (slot.instance) core::logWarn("Injector: a made singleton was mapped again");
-        slot = Slot{[make = std::move(make)](Injector& in) -> std::shared_ptr<void> { return make(in); },
-                    nullptr, false};
+        slot =
+            Slot{[make = std::move(make)](Injector& in) -> std::shared_ptr<void> { return make(in); }, nullptr, false};
     }
 
     // Maps T to an object that somebody else owns (a platform service, the display root).
@@ -50,7 +50,9 @@ public:
     }
 
     template <typename T>
-    bool has() const { return slots_.contains(typeid(T)); }
+    bool has() const {
+        return slots_.contains(typeid(T));
+    }
 
     template <typename T>
     bool isMade() const {

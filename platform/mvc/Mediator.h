@@ -33,7 +33,9 @@ protected:
     EventBus& bus() const { return *bus_; }
     Injector& injector() const { return *injector_; }
     template <typename T>
-    T& inject() const { return injector_->get<T>(); }
+    T& inject() const {
+        return injector_->get<T>();
+    }
     void dispatch(Event& e) const { bus_->dispatch(e); }
 
     void listen(std::string type, EventBus::Handler handler, int priority = 0) {

@@ -15,9 +15,7 @@ void collect(display::Node& node, std::vector<display::NodePtr>& out) {
     }
 }
 
-display::Node* targetNode(core::DispatchEvent& e) {
-    return dynamic_cast<display::Node*>(e.target());
-}
+display::Node* targetNode(core::DispatchEvent& e) { return dynamic_cast<display::Node*>(e.target()); }
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void MediatorMap::sweep() {
         auto view = weak.lock();
         if (!view || view->stage()) continue;  // back on the display: it keeps its mediator
         auto it = live_.find(view.get());
-        if (it == live_.end()) continue;        // already gone (left twice in one pass)
+        if (it == live_.end()) continue;  // already gone (left twice in one pass)
         // Off the map first, so onRemove may open or close views safely.
         Live gone = std::move(it->second);
         live_.erase(it);

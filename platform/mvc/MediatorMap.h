@@ -28,7 +28,7 @@ public:
 
     // A view of class V already on the display gets its mediator at once.
     template <typename V, typename M>
-        requires std::derived_from<M, MediatorFor<V>> && std::derived_from<V, display::Node>
+    requires std::derived_from<M, MediatorFor<V>> && std::derived_from<V, display::Node>
     void map() {
         makers_[typeid(V)] = [](display::Node& node) -> std::unique_ptr<Mediator> {
             auto m = std::make_unique<M>();

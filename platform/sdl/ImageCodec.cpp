@@ -61,8 +61,8 @@ bool pngChunksFit(std::span<const std::uint8_t> b) {
     if (b.size() < 8 || std::memcmp(b.data(), sig, 8) != 0) return true;  // not a PNG: not ours to judge
     std::size_t at = 8;
     while (at + 12 <= b.size()) {
-        const std::size_t len = (std::size_t(b[at]) << 24) | (std::size_t(b[at + 1]) << 16) |
-                                (std::size_t(b[at + 2]) << 8) | b[at + 3];
+        const std::size_t len =
+            (std::size_t(b[at]) << 24) | (std::size_t(b[at + 1]) << 16) | (std::size_t(b[at + 2]) << 8) | b[at + 3];
         if (len > b.size() - at - 12) return false;
         if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
         at += 12 + len;

@@ -17,20 +17,20 @@ namespace {
 // Keys the control kit and the app understand; everything else is ignored.
 int keyCode(SDL_Keycode k) {
     switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return core::keys::Back;
-    case SDLK_BACKSPACE: return core::keys::Backspace;
-    case SDLK_TAB: return core::keys::Tab;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return core::keys::Enter;
-    case SDLK_END: return core::keys::End;
-    case SDLK_HOME: return core::keys::Home;
-    case SDLK_LEFT: return core::keys::Left;
-    case SDLK_UP: return core::keys::Up;
-    case SDLK_RIGHT: return core::keys::Right;
-    case SDLK_DOWN: return core::keys::Down;
-    case SDLK_DELETE: return core::keys::Delete;
-    default: return 0;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return core::keys::Back;
+        case SDLK_BACKSPACE: return core::keys::Backspace;
+        case SDLK_TAB: return core::keys::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return core::keys::Enter;
+        case SDLK_END: return core::keys::End;
+        case SDLK_HOME: return core::keys::Home;
+        case SDLK_LEFT: return core::keys::Left;
+        case SDLK_UP: return core::keys::Up;
+        case SDLK_RIGHT: return core::keys::Right;
+        case SDLK_DOWN: return core::keys::Down;
+        case SDLK_DELETE: return core::keys::Delete;
+        default: return 0;
     }
 }
 
@@ -57,7 +57,8 @@ SdlApp::SdlApp(core::Runtime& runtime, Options options)
     runtime_.inputPoll = [this] { pollEvents(); };
     // Text events only while a text input has the focus.
     SDL_StopTextInput();
-    textWanted_ = runtime_.textInputWantedChanged.connect([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    textWanted_ =
+        runtime_.textInputWantedChanged.connect([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
 }
 
 SdlApp::~SdlApp() {
@@ -91,77 +92,80 @@ void SdlApp::pollEvents() {
 
 void SdlApp::handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: runtime_.requestQuit(); break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            syncScreenSize();
-            runtime_.invalidate();
-            break;
-        case SDL_WINDOWEVENT_EXPOSED: runtime_.invalidate(); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            if (!minimised_) {
-                minimised_ = true;
-                if (runtime_.active()) runtime_.deactivate();
+        case SDL_QUIT: runtime_.requestQuit(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    syncScreenSize();
+                    runtime_.invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: runtime_.invalidate(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    if (!minimised_) {
+                        minimised_ = true;
+                        if (runtime_.active()) runtime_.deactivate();
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimised_) {
+                        minimised_ = false;
+                        if (!runtime_.active()) runtime_.activate();
+                    }
+                    break;
+                default: break;
             }
             break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            if (minimised_) {
-                minimised_ = false;
-                if (!runtime_.active()) runtime_.activate();
+        // The mouse and the first finger are the one touch; SDL's mouse copies of finger events are
+        // left out so a tap is not seen twice.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
+                mouseDown_ = true;
+                runtime_.touch(TouchPhase::Began, toPixels(e.button.x, e.button.y));
             }
             break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_)
+                runtime_.touch(mouseDown_ ? TouchPhase::Moved : TouchPhase::Hover, toPixels(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
+                mouseDown_ = false;
+                runtime_.touch(TouchPhase::Ended, toPixels(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const bool down = e.type == SDL_FINGERDOWN;
+            if (down && (fingerDown_ || mouseDown_)) break;  // multitouch is off
+            if (!down && (!fingerDown_ || e.tfinger.fingerId != finger_)) break;
+            int pw = 0, ph = 0;
+            SDL_GetRendererOutputSize(renderer_->native(), &pw, &ph);
+            const display::Point p{e.tfinger.x * float(pw), e.tfinger.y * float(ph)};
+            if (down) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+            }
+            if (e.type == SDL_FINGERUP) fingerDown_ = false;
+            runtime_.touch(down                     ? TouchPhase::Began
+                           : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                    : TouchPhase::Moved,
+                           p);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const int code = keyCode(e.key.keysym.sym);
+            if (code == 0) break;
+            const bool cancelled = runtime_.key(code);
+            // The back key's own action, as on a phone: leave the app.
+            if (code == core::keys::Back && !cancelled) runtime_.requestQuit();
+            break;
+        }
+        case SDL_TEXTINPUT: runtime_.textInput(e.text.text); break;
         default: break;
-        }
-        break;
-    // The mouse and the first finger are the one touch; SDL's mouse copies of finger events are
-    // left out so a tap is not seen twice.
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
-            mouseDown_ = true;
-            runtime_.touch(TouchPhase::Began, toPixels(e.button.x, e.button.y));
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_)
-            runtime_.touch(mouseDown_ ? TouchPhase::Moved : TouchPhase::Hover, toPixels(e.motion.x, e.motion.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
-            mouseDown_ = false;
-            runtime_.touch(TouchPhase::Ended, toPixels(e.button.x, e.button.y));
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const bool down = e.type == SDL_FINGERDOWN;
-        if (down && (fingerDown_ || mouseDown_)) break;  // multitouch is off
-        if (!down && (!fingerDown_ || e.tfinger.fingerId != finger_)) break;
-        int pw = 0, ph = 0;
-        SDL_GetRendererOutputSize(renderer_->native(), &pw, &ph);
-        const display::Point p{e.tfinger.x * float(pw), e.tfinger.y * float(ph)};
-        if (down) {
-            fingerDown_ = true;
-            finger_ = e.tfinger.fingerId;
-        }
-        if (e.type == SDL_FINGERUP) fingerDown_ = false;
-        runtime_.touch(down ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, p);
-        break;
-    }
-    case SDL_KEYDOWN: {
-        const int code = keyCode(e.key.keysym.sym);
-        if (code == 0) break;
-        const bool cancelled = runtime_.key(code);
-        // The back key's own action, as on a phone: leave the app.
-        if (code == core::keys::Back && !cancelled) runtime_.requestQuit();
-        break;
-    }
-    case SDL_TEXTINPUT: runtime_.textInput(e.text.text); break;
-    default: break;
     }
 }
 

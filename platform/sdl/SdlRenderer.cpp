@@ -123,9 +123,10 @@ SDL_Texture* SdlRenderer::textureFor(const display::TextureSource& source) {
         fresh->owner = shared_;
         fresh->width = source.width();
         fresh->height = source.height();
-        fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           source.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                           source.width(), source.height());
+        fresh->texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                              source.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                              source.width(), source.height());
         if (!fresh->texture) {
             core::logError(std::string("renderer: cannot make a texture: ") + SDL_GetError());
             return nullptr;
@@ -204,8 +205,7 @@ void SdlRenderer::submit(SDL_Texture* tex, std::span<const display::Vertex> vert
         const display::Vertex& first = v.front();
         SDL_RenderGeometryRaw(renderer_, tex, &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), stride, tex ? &first.uv.x : nullptr,
-                              tex ? stride : 0,
-                              static_cast<int>(v.size()), idx.empty() ? nullptr : idx.data(),
+                              tex ? stride : 0, static_cast<int>(v.size()), idx.empty() ? nullptr : idx.data(),
                               static_cast<int>(idx.size()), idx.empty() ? 0 : 4);
     };
     if (!software_) {
@@ -221,7 +221,8 @@ void SdlRenderer::submit(SDL_Texture* tex, std::span<const display::Vertex> vert
         std::size_t i = 0;
         for (; i + 6 <= indices.size(); i += 6) {
             const int* q = indices.data() + i;
-            if (q[3] == q[1] && q[5] == q[2]) quadIndices_.insert(quadIndices_.end(), {q[0], q[1], q[4], q[0], q[4], q[2]});
+            if (q[3] == q[1] && q[5] == q[2])
+                quadIndices_.insert(quadIndices_.end(), {q[0], q[1], q[4], q[0], q[4], q[2]});
             else quadIndices_.insert(quadIndices_.end(), q, q + 6);
         }
         quadIndices_.insert(quadIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i), indices.end());
@@ -304,7 +305,8 @@ void SdlRenderer::maskOnCpu(SDL_Texture* tex, std::span<const display::Vertex> v
     SDL_SetRenderDrawColor(renderer_, untouched, untouched, untouched, untouched);
     SDL_RenderFillRect(renderer_, &region);
     submit(tex, vertices, indices, BlendMode::None);
-    const bool read = SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, alpha_.data(), region.w * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, alpha_.data(), region.w * 4) == 0;
 
     SDL_SetRenderTarget(renderer_, target);
     applyClip();
@@ -330,7 +332,8 @@ display::Bitmap SdlRenderer::readPixels() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     display::Bitmap out(w, h);
-    if (w > 0 && h > 0 && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+    if (w > 0 && h > 0 &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
         core::logError(std::string("renderer: cannot read the screen: ") + SDL_GetError());
     }
     SDL_SetRenderTarget(renderer_, current);

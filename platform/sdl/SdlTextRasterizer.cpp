@@ -89,7 +89,8 @@ display::Bitmap SdlTextRasterizer::render(const display::TextStyle& style, const
     display::Bitmap out(rgba->w, rgba->h);
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+        std::memcpy(out.pixel(0, y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba.get());
     return out;

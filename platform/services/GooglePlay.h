@@ -38,7 +38,7 @@ public:
     core::Signal<std::vector<GooglePlayItem>> onItemsLoaded;
     core::Signal<int, std::string> onItemsFailed;
     core::Signal<std::string, std::vector<GooglePlayPurchase>> onPurchased;  // item id, records
-    core::Signal<int> onPurchaseFailed;  // kUserCancelled when the player cancelled
+    core::Signal<int> onPurchaseFailed;                                      // kUserCancelled when the player cancelled
     core::Signal<std::string> onConsumed;
     core::Signal<std::string> onConsumeFailed;
 };

@@ -13,29 +13,26 @@ enum class Scan { Plain, NeedsIntegers, Refused };
 constexpr double kMinInt = -9223372036854775808.0;
 constexpr double kMaxInt = 9223372036854775807.0;
 
-bool integral(double d) {
-    return std::trunc(d) == d && d >= kMinInt && d < kMaxInt;
-}
+bool integral(double d) { return std::trunc(d) == d && d >= kMinInt && d < kMaxInt; }
 
 Scan scan(const Value& v) {
     switch (v.type()) {
-    case Value::value_t::number_float: {
-        const double d = v.get<double>();
-        if (!std::isfinite(d)) return Scan::Refused;
-        return integral(d) ? Scan::NeedsIntegers : Scan::Plain;
-    }
-    case Value::value_t::array:
-    case Value::value_t::object: {
-        Scan worst = Scan::Plain;
-        for (const auto& child : v) {
-            const Scan s = scan(child);
-            if (s == Scan::Refused) return s;
-            if (s == Scan::NeedsIntegers) worst = s;
+        case Value::value_t::number_float: {
+            const double d = v.get<double>();
+            if (!std::isfinite(d)) return Scan::Refused;
+            return integral(d) ? Scan::NeedsIntegers : Scan::Plain;
         }
-        return worst;
-    }
-    default:
-        return Scan::Plain;
+        case Value::value_t::array:
+        case Value::value_t::object: {
+            Scan worst = Scan::Plain;
+            for (const auto& child : v) {
+                const Scan s = scan(child);
+                if (s == Scan::Refused) return s;
+                if (s == Scan::NeedsIntegers) worst = s;
+            }
+            return worst;
+        }
+        default: return Scan::Plain;
     }
 }
 
@@ -93,15 +90,13 @@ std::optional<Value> decode(std::string_view text, std::string* error) {
 
 std::optional<std::string> encode(const Value& value) {
     switch (scan(value)) {
-    case Scan::Refused:
-        return std::nullopt;
-    case Scan::NeedsIntegers: {
-        Value copy = value;
-        toIntegers(copy);
-        return dump(copy);
-    }
-    case Scan::Plain:
-        break;
+        case Scan::Refused: return std::nullopt;
+        case Scan::NeedsIntegers: {
+            Value copy = value;
+            toIntegers(copy);
+            return dump(copy);
+        }
+        case Scan::Plain: break;
     }
     return dump(value);
 }

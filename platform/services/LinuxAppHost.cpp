@@ -10,9 +10,7 @@ LinuxAppHost::LinuxAppHost(ServiceLoop& loop, AppHostConfig config) : loop_(loop
     if (config_.version.empty()) config_.version = buildVersion();
 }
 
-std::string LinuxAppHost::buildVersion() {
-    return KESTROVA_VERSION;
-}
+std::string LinuxAppHost::buildVersion() { return KESTROVA_VERSION; }
 
 void LinuxAppHost::startedUp() {
     loop_.post(alive_, [this] { activate(); });

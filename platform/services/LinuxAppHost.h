@@ -10,7 +10,7 @@
 namespace platform::services {
 
 struct AppHostConfig {
-    std::string version;  // empty: the build's version
+    std::string version;                                  // empty: the build's version
     std::string deviceMaker = "Linux desktop (Android)";  // contains "iOS" to take the iOS paths
     bool debuggerRuntime = false;
 };

@@ -13,7 +13,9 @@
 namespace platform::services {
 
 LinuxDevice::LinuxDevice(ServiceLoop& loop, DeviceConfig config)
-    : loop_(loop), config_(std::move(config)), lastReachable_(reachable()),
+    : loop_(loop),
+      config_(std::move(config)),
+      lastReachable_(reachable()),
       poller_(loop.addPoller([this] { pollReachability(); })) {
     nextCheckMs_ = loop_.nowMs() + config_.reachabilityPollMs;
 }
@@ -35,11 +37,15 @@ ServiceFailure LinuxDevice::showAlert(const std::string& title, const std::strin
     // Shown from the loop, not inside the caller; the box blocks only while it is up.
     loop_.post(alive_, [title, message, buttons, reply = std::move(reply)] {
         std::vector<SDL_MessageBoxButtonData> data;
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            data.push_back({0, static_cast<int>(i), buttons[i].c_str()});
+        for (std::size_t i = 0; i < buttons.size(); ++i) data.push_back({0, static_cast<int>(i), buttons[i].c_str()});
         if (!data.empty()) data.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, SDL_GetKeyboardFocus(), title.c_str(),
-                                     message.c_str(), static_cast<int>(data.size()), data.data(), nullptr};
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                     SDL_GetKeyboardFocus(),
+                                     title.c_str(),
+                                     message.c_str(),
+                                     static_cast<int>(data.size()),
+                                     data.data(),
+                                     nullptr};
         int chosen = -1;
         if (SDL_ShowMessageBox(&box, &chosen) != 0) {
             core::logWarn(std::string("Device: native alert failed: ") + SDL_GetError());
@@ -85,9 +91,7 @@ bool LinuxDevice::interfaceUp() {
     return up;
 }
 
-bool LinuxDevice::reachable() {
-    return config_.reachable.value_or(interfaceUp());
-}
+bool LinuxDevice::reachable() { return config_.reachable.value_or(interfaceUp()); }
 
 void LinuxDevice::pollReachability() {
     if (loop_.nowMs() < nextCheckMs_) return;

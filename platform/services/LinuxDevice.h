@@ -12,9 +12,9 @@ namespace platform::services {
 
 struct DeviceConfig {
     bool servicesSupported = true;
-    std::optional<bool> reachable;       // set: overrides what the interfaces say
+    std::optional<bool> reachable;  // set: overrides what the interfaces say
     double reachabilityPollMs = 2000;
-    std::function<void()> exit;          // ends the main loop; by default a quit event is pushed
+    std::function<void()> exit;  // ends the main loop; by default a quit event is pushed
 };
 
 class LinuxDevice final : public Device {

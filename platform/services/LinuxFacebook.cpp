@@ -7,9 +7,7 @@ namespace platform::services {
 LinuxFacebook::LinuxFacebook(ServiceLoop& loop, FacebookConfig config)
     : loop_(loop), config_(std::move(config)), loggedIn_(config_.validLoginAtStart) {}
 
-void LinuxFacebook::later(std::function<void()> fn) {
-    loop_.postAfter(config_.delayMs, alive_, std::move(fn));
-}
+void LinuxFacebook::later(std::function<void()> fn) { loop_.postAfter(config_.delayMs, alive_, std::move(fn)); }
 
 ServiceFailure LinuxFacebook::init(const std::string&) {
     if (loggedIn_ && config_.reportLoginAfterInit) later([this] { onLoggedIn.emit(); });
@@ -24,16 +22,12 @@ ServiceFailure LinuxFacebook::logAppEvent(const std::string& name) {
 ServiceFailure LinuxFacebook::login(const std::string&) {
     later([this] {
         switch (config_.login) {
-        case FacebookConfig::Login::Succeeds:
-            loggedIn_ = true;
-            onLoggedIn.emit();
-            break;
-        case FacebookConfig::Login::Cancelled:
-            onLoginCancelled.emit();
-            break;
-        case FacebookConfig::Login::Fails:
-            onLoginFailed.emit();
-            break;
+            case FacebookConfig::Login::Succeeds:
+                loggedIn_ = true;
+                onLoggedIn.emit();
+                break;
+            case FacebookConfig::Login::Cancelled: onLoginCancelled.emit(); break;
+            case FacebookConfig::Login::Fails: onLoginFailed.emit(); break;
         }
     });
     return {};

@@ -27,26 +27,26 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
 
 bool securityFailure(CURLcode code) {
     switch (code) {
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ENGINE_NOTFOUND:
-    case CURLE_SSL_ENGINE_SETFAILED:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CRL_BADFILE:
-    case CURLE_USE_SSL_FAILED:
-        return true;
-    default:
-        return false;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_USE_SSL_FAILED: return true;
+        default: return false;
     }
 }
 
 bool looksLikeImage(const std::string& b) {
-    auto starts = [&](std::string_view magic) { return b.size() >= magic.size() && b.compare(0, magic.size(), magic) == 0; };
+    auto starts = [&](std::string_view magic) {
+        return b.size() >= magic.size() && b.compare(0, magic.size(), magic) == 0;
+    };
     return starts("\x89PNG") || starts("\xFF\xD8\xFF") || starts("GIF8") || starts("BM") ||
            (starts("RIFF") && b.size() >= 12 && b.compare(8, 4, "WEBP") == 0);
 }
@@ -186,12 +186,8 @@ struct LinuxHttp::Impl {
 LinuxHttp::LinuxHttp(ServiceLoop& loop, HttpConfig config) : impl_(std::make_unique<Impl>(loop, std::move(config))) {}
 LinuxHttp::~LinuxHttp() = default;
 
-void LinuxHttp::get(const std::string& url, HttpKind kind, Reply reply) {
-    impl_->start(url, kind, std::move(reply));
-}
+void LinuxHttp::get(const std::string& url, HttpKind kind, Reply reply) { impl_->start(url, kind, std::move(reply)); }
 
-std::size_t LinuxHttp::inFlight() const {
-    return impl_->requests.size();
-}
+std::size_t LinuxHttp::inFlight() const { return impl_->requests.size(); }
 
 }  // namespace platform::services

@@ -7,8 +7,8 @@ namespace platform::services {
 ServiceFailure LinuxLocalNotifications::schedule(int id, double afterSeconds, const std::string& title,
                                                  const std::string& text, const std::string& action) {
     scheduled_[id] = {afterSeconds, title, text, action};
-    core::logInfo("Local notification " + std::to_string(id) + " in " + std::to_string(afterSeconds) +
-                  " s: " + title + " / " + text + " / " + action);
+    core::logInfo("Local notification " + std::to_string(id) + " in " + std::to_string(afterSeconds) + " s: " + title +
+                  " / " + text + " / " + action);
     return {};
 }
 

@@ -14,7 +14,8 @@ LinuxServices::LinuxServices(LinuxServicesConfig c)
       host_(loop_, std::move(c.host)) {}
 
 Services LinuxServices::services() {
-    return {loop_, socket_, http_, facebook_, appStore_, googlePlay_, push_, notifications_, device_, rating_, sound_, host_};
+    return {loop_, socket_,        http_,   facebook_, appStore_, googlePlay_,
+            push_, notifications_, device_, rating_,   sound_,    host_};
 }
 
 }  // namespace platform::services

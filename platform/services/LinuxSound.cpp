@@ -48,9 +48,7 @@ Mix_Chunk* LinuxSound::chunk(const std::string& name) {
         .first->second.get();
 }
 
-bool LinuxSound::has(const std::string& name) {
-    return !name.empty() && resolve_ && !resolve_(name).empty();
-}
+bool LinuxSound::has(const std::string& name) { return !name.empty() && resolve_ && !resolve_(name).empty(); }
 
 void LinuxSound::play(const std::string& name) {
     Mix_Chunk* c = chunk(name);

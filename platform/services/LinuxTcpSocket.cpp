@@ -20,8 +20,8 @@ struct LinuxTcpSocket::Impl {
     bool isConnected = false;
     bool writing = false;
     std::vector<std::uint8_t> inbox;
-    std::vector<std::uint8_t> outbox;    // written, not yet flushed
-    std::vector<std::uint8_t> sending;   // flushed, not yet taken by the kernel
+    std::vector<std::uint8_t> outbox;   // written, not yet flushed
+    std::vector<std::uint8_t> sending;  // flushed, not yet taken by the kernel
     std::array<std::uint8_t, 16384> readBuffer{};
 
     void reset() {
@@ -43,16 +43,17 @@ struct LinuxTcpSocket::Impl {
                                [this, mine](const asio::error_code& ec, asio::ip::tcp::resolver::results_type results) {
                                    if (mine != attempt) return;
                                    if (ec) return self.onIoError.emit("Cannot resolve host: " + ec.message());
-                                   asio::async_connect(socket, results,
-                                                       [this, mine](const asio::error_code& e, const asio::ip::tcp::endpoint&) {
-                                                           if (mine != attempt) return;
-                                                           if (e) return self.onIoError.emit("Cannot connect: " + e.message());
-                                                           isConnected = true;
-                                                           asio::error_code ignored;
-                                                           socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-                                                           read();
-                                                           self.onConnected.emit();
-                                                       });
+                                   asio::async_connect(
+                                       socket, results,
+                                       [this, mine](const asio::error_code& e, const asio::ip::tcp::endpoint&) {
+                                           if (mine != attempt) return;
+                                           if (e) return self.onIoError.emit("Cannot connect: " + e.message());
+                                           isConnected = true;
+                                           asio::error_code ignored;
+                                           socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                                           read();
+                                           self.onConnected.emit();
+                                       });
                                });
     }
 
@@ -123,13 +124,9 @@ void LinuxTcpSocket::connect(const std::string& host, int port) {
     impl_->start(host, port);
 }
 
-void LinuxTcpSocket::close() {
-    impl_->reset();
-}
+void LinuxTcpSocket::close() { impl_->reset(); }
 
-bool LinuxTcpSocket::connected() const {
-    return impl_->isConnected;
-}
+bool LinuxTcpSocket::connected() const { return impl_->isConnected; }
 
 void LinuxTcpSocket::write(std::span<const std::uint8_t> bytes) {
     if (!impl_->isConnected) {
@@ -139,16 +136,10 @@ void LinuxTcpSocket::write(std::span<const std::uint8_t> bytes) {
     impl_->outbox.insert(impl_->outbox.end(), bytes.begin(), bytes.end());
 }
 
-void LinuxTcpSocket::flush() {
-    impl_->send();
-}
+void LinuxTcpSocket::flush() { impl_->send(); }
 
-std::size_t LinuxTcpSocket::bytesAvailable() const {
-    return impl_->inbox.size();
-}
+std::size_t LinuxTcpSocket::bytesAvailable() const { return impl_->inbox.size(); }
 
-std::vector<std::uint8_t> LinuxTcpSocket::readAvailable() {
-    return std::exchange(impl_->inbox, {});
-}
+std::vector<std::uint8_t> LinuxTcpSocket::readAvailable() { return std::exchange(impl_->inbox, {}); }
 
 }  // namespace platform::services

@@ -15,9 +15,7 @@ ServiceLoop::ServiceLoop(Clock nowMs) : now_(std::move(nowMs)) {
     }
 }
 
-void ServiceLoop::post(std::function<void()> fn) {
-    queue_.push_back(std::move(fn));
-}
+void ServiceLoop::post(std::function<void()> fn) { queue_.push_back(std::move(fn)); }
 
 void ServiceLoop::post(std::weak_ptr<void> owner, std::function<void()> fn) {
     queue_.push_back([owner = std::move(owner), fn = std::move(fn)] {
@@ -29,9 +27,7 @@ void ServiceLoop::postAfter(double ms, std::weak_ptr<void> owner, std::function<
     timers_.emplace(now_() + ms, Timed{std::move(owner), std::move(fn)});
 }
 
-core::Connection ServiceLoop::addPoller(std::function<void()> poll) {
-    return pollers_.connect(std::move(poll));
-}
+core::Connection ServiceLoop::addPoller(std::function<void()> poll) { return pollers_.connect(std::move(poll)); }
 
 core::Connection ServiceLoop::pollFrom(core::Runtime& runtime) {
     return runtime.addPoller([this] { poll(); });

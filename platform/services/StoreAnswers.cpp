@@ -4,9 +4,9 @@ namespace platform::services {
 
 void answerPurchase(AppStore& store, const PurchaseOutcome& outcome, const AppStorePurchase& bought) {
     switch (outcome.kind) {
-    case PurchaseOutcome::Kind::Succeeds: store.onPurchased.emit(bought); break;
-    case PurchaseOutcome::Kind::Cancelled: store.onPurchaseCancelled.emit(); break;
-    case PurchaseOutcome::Kind::Fails: store.onPurchaseFailed.emit(outcome.code); break;
+        case PurchaseOutcome::Kind::Succeeds: store.onPurchased.emit(bought); break;
+        case PurchaseOutcome::Kind::Cancelled: store.onPurchaseCancelled.emit(); break;
+        case PurchaseOutcome::Kind::Fails: store.onPurchaseFailed.emit(outcome.code); break;
     }
 }
 
@@ -14,14 +14,14 @@ void answerPurchase(GooglePlay& play, const PurchaseOutcome& outcome, const std:
                     const std::string& developerPayload, const std::string& signature,
                     std::vector<GooglePlayPurchase>& owned) {
     switch (outcome.kind) {
-    case PurchaseOutcome::Kind::Succeeds: {
-        GooglePlayPurchase p{itemId, developerPayload, R"({"productId":")" + itemId + R"("})", signature};
-        owned.push_back(p);
-        play.onPurchased.emit(itemId, {p});
-        break;
-    }
-    case PurchaseOutcome::Kind::Cancelled: play.onPurchaseFailed.emit(GooglePlay::kUserCancelled); break;
-    case PurchaseOutcome::Kind::Fails: play.onPurchaseFailed.emit(outcome.code); break;
+        case PurchaseOutcome::Kind::Succeeds: {
+            GooglePlayPurchase p{itemId, developerPayload, R"({"productId":")" + itemId + R"("})", signature};
+            owned.push_back(p);
+            play.onPurchased.emit(itemId, {p});
+            break;
+        }
+        case PurchaseOutcome::Kind::Cancelled: play.onPurchaseFailed.emit(GooglePlay::kUserCancelled); break;
+        case PurchaseOutcome::Kind::Fails: play.onPurchaseFailed.emit(outcome.code); break;
     }
 }
 

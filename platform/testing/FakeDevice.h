@@ -17,7 +17,9 @@ public:
     explicit FakeDevice(services::ServiceLoop& loop) : loop_(loop) {}
 
     bool servicesSupported() override { return ask("servicesSupported", supported); }
-    services::ServiceFailure vibrate() override { return run("vibrate", [&] { ++vibrations; }); }
+    services::ServiceFailure vibrate() override {
+        return run("vibrate", [&] { ++vibrations; });
+    }
     services::ServiceFailure setIdleMode(services::IdleMode mode) override {
         return run("setIdleMode", [&] { idleMode = mode; });
     }
@@ -27,7 +29,9 @@ public:
     services::ServiceFailure openUrl(const std::string& url) override {
         return run("openUrl", [&] { openedUrls.push_back(url); });
     }
-    services::ServiceFailure exitApp() override { return run("exitApp", [&] { exited = true; }); }
+    services::ServiceFailure exitApp() override {
+        return run("exitApp", [&] { exited = true; });
+    }
     bool reachabilitySupported() override { return reachabilityService; }
     bool reachable() override { return reachableNow; }
     services::MemoryFigures memory() override { return figures; }
@@ -38,7 +42,7 @@ public:
     bool reachableNow = true;
     std::map<std::string, std::string> alertAnswers;  // title -> label chosen at once
     services::MemoryFigures figures{64u << 20, 512u << 20};
-    void setReachable(bool on);  // raises the change notice on the loop when it changes
+    void setReachable(bool on);                  // raises the change notice on the loop when it changes
     bool answerAlert(const std::string& label);  // the oldest alert left open
 
     struct Alert {

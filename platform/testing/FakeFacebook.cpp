@@ -13,20 +13,15 @@ services::ServiceFailure FakeFacebook::login(const std::string& perms) {
     if (auto failed = enter("login")) return failed;
     permissions = perms;
     switch (loginOutcome) {
-    case Login::Succeeds:
-        post([this] {
-            validLogin = true;
-            onLoggedIn.emit();
-        });
-        break;
-    case Login::Cancelled:
-        post([this] { onLoginCancelled.emit(); });
-        break;
-    case Login::Fails:
-        post([this] { onLoginFailed.emit(); });
-        break;
-    case Login::NoAnswer:
-        break;
+        case Login::Succeeds:
+            post([this] {
+                validLogin = true;
+                onLoggedIn.emit();
+            });
+            break;
+        case Login::Cancelled: post([this] { onLoginCancelled.emit(); }); break;
+        case Login::Fails: post([this] { onLoginFailed.emit(); }); break;
+        case Login::NoAnswer: break;
     }
     return {};
 }

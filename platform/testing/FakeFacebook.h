@@ -22,10 +22,8 @@ public:
     services::ServiceFailure logAppEvent(const std::string& name) override { return enter("logAppEvent " + name); }
     services::ServiceFailure login(const std::string& permissions) override;
     services::ServiceFailure logout() override;
-    services::ServiceFailure requestProfile(
-        std::function<void(const services::FacebookProfileResult&)> reply) override;
-    services::ServiceFailure requestFriends(
-        std::function<void(const services::FacebookFriendsResult&)> reply) override;
+    services::ServiceFailure requestProfile(std::function<void(const services::FacebookProfileResult&)> reply) override;
+    services::ServiceFailure requestFriends(std::function<void(const services::FacebookFriendsResult&)> reply) override;
 
     // Script.
     bool available = true;

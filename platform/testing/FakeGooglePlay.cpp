@@ -37,7 +37,9 @@ services::ServiceFailure FakeGooglePlay::purchase(const std::string& itemId, con
     if (auto failed = enter("purchase")) return failed;
     bought.emplace_back(itemId, payload);
     const auto outcome = purchases.take();
-    post([this, outcome, itemId, payload] { services::answerPurchase(*this, outcome, itemId, payload, "signature", owned); });
+    post([this, outcome, itemId, payload] {
+        services::answerPurchase(*this, outcome, itemId, payload, "signature", owned);
+    });
     return {};
 }
 

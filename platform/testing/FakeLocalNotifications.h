@@ -13,7 +13,9 @@ public:
                                       const std::string& action) override {
         return run("schedule", [&] { pending[id] = {afterSeconds, title, text, action}; });
     }
-    services::ServiceFailure cancel(int id) override { return run("cancel", [&] { pending.erase(id); }); }
+    services::ServiceFailure cancel(int id) override {
+        return run("cancel", [&] { pending.erase(id); });
+    }
 
     std::map<int, services::ScheduledNotification> pending;
 };

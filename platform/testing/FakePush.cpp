@@ -7,10 +7,8 @@ services::ServiceFailure FakePush::start(const std::string& app, const std::stri
     appId = app;
     senderId = sender;
     flag = f;
-    if (!failureAtStart.empty())
-        loop_.post(alive_, [this, e = failureAtStart] { onRegistrationFailed.emit(e); });
-    else if (tokenAtStart)
-        reportToken(*tokenAtStart);
+    if (!failureAtStart.empty()) loop_.post(alive_, [this, e = failureAtStart] { onRegistrationFailed.emit(e); });
+    else if (tokenAtStart) reportToken(*tokenAtStart);
     return {};
 }
 

@@ -18,7 +18,9 @@ public:
             numbers = {a, b, c};
         });
     }
-    services::ServiceFailure setAutoPrompt(bool on) override { return run("setAutoPrompt", [&] { autoPrompt = on; }); }
+    services::ServiceFailure setAutoPrompt(bool on) override {
+        return run("setAutoPrompt", [&] { autoPrompt = on; });
+    }
     bool ratedThisVersion() override { return ask("ratedThisVersion", rated); }
     bool conditionsMet() override { return ask("conditionsMet", conditions); }
     services::ServiceFailure showPrompt(const services::RatingTexts& texts) override {

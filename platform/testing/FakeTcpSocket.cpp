@@ -12,26 +12,24 @@ void FakeTcpSocket::connect(const std::string& host, int port) {
     const int mine = ++attempt_;
     pendingAttempt_ = -1;
     switch (nextConnect) {
-    case Connect::Accept:
-        post([this, mine] {
-            if (mine != attempt_) return;
-            connected_ = true;
-            onConnected.emit();
-        });
-        break;
-    case Connect::Wait:
-        pendingAttempt_ = mine;
-        break;
-    case Connect::Refuse:
-        post([this, mine] {
-            if (mine == attempt_) onIoError.emit(failure);
-        });
-        break;
-    case Connect::SecurityError:
-        post([this, mine] {
-            if (mine == attempt_) onSecurityError.emit(failure);
-        });
-        break;
+        case Connect::Accept:
+            post([this, mine] {
+                if (mine != attempt_) return;
+                connected_ = true;
+                onConnected.emit();
+            });
+            break;
+        case Connect::Wait: pendingAttempt_ = mine; break;
+        case Connect::Refuse:
+            post([this, mine] {
+                if (mine == attempt_) onIoError.emit(failure);
+            });
+            break;
+        case Connect::SecurityError:
+            post([this, mine] {
+                if (mine == attempt_) onSecurityError.emit(failure);
+            });
+            break;
     }
 }
 

@@ -29,17 +29,17 @@ public:
     // Script.
     Connect nextConnect = Connect::Accept;  // how the next attempts end
     std::string failure = "Connection refused";
-    void acceptPending();                    // ends an attempt left waiting
+    void acceptPending();  // ends an attempt left waiting
     void refusePending(const std::string& error);
-    void deliver(std::string_view bytes);    // one arrival
+    void deliver(std::string_view bytes);      // one arrival
     void deliverFrame(std::string_view text);  // the text and its 0x00
     void peerClose();
     void ioError(const std::string& error);  // on an open connection: the error, then the close
 
     // Record.
     const std::vector<std::pair<std::string, int>>& attempts() const { return attempts_; }
-    const std::string& written() const { return written_; }   // every flushed byte
-    std::vector<std::string> frames() const;                  // flushed bytes split at 0x00
+    const std::string& written() const { return written_; }  // every flushed byte
+    std::vector<std::string> frames() const;                 // flushed bytes split at 0x00
     std::string unflushed() const { return {outbox_.begin(), outbox_.end()}; }
     int closes() const { return closes_; }
 

@@ -152,7 +152,10 @@ void dump(const Node& n, int depth, std::string& out) {
     if (!n.name.empty()) out += " \"" + n.name + "\"";
     out += buf;
     if (!n.visible) out += " hidden";
-    if (n.alpha != 1) { std::snprintf(buf, sizeof buf, " alpha=%g", double(n.alpha)); out += buf; }
+    if (n.alpha != 1) {
+        std::snprintf(buf, sizeof buf, " alpha=%g", double(n.alpha));
+        out += buf;
+    }
     if (!n.touchable) out += " untouchable";
     if (auto t = Harness::text(&n); !t.empty()) out += " text=\"" + t + "\"";
     if (auto t = Harness::textureName(&n); !t.empty()) out += " texture=" + t;

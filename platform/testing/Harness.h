@@ -51,7 +51,9 @@ public:
     display::Node* find(std::string_view name) const;
     std::vector<display::Node*> findAll(std::string_view name) const;
     template <typename T>
-    T* find(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
+    T* find(std::string_view name) const {
+        return dynamic_cast<T*>(find(name));
+    }
     // On stage, it and every ancestor visible, alpha product above zero.
     static bool shown(const display::Node* node);
     // A text field's text; empty for other nodes.

@@ -17,8 +17,13 @@ void RecordingRenderer::endTarget() {
 void RecordingRenderer::drawTriangles(const display::TextureSource* texture, std::span<const display::Vertex> vertices,
                                       std::span<const int> indices, display::BlendMode mode, bool smoothing) {
     if (!keep) return;
-    draws_.push_back({texture, targets_.empty() ? nullptr : targets_.back(), mode, smoothing, clip_,
-                      {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+    draws_.push_back({texture,
+                      targets_.empty() ? nullptr : targets_.back(),
+                      mode,
+                      smoothing,
+                      clip_,
+                      {vertices.begin(), vertices.end()},
+                      {indices.begin(), indices.end()}});
 }
 
 int RecordingRenderer::quadCount() const {

@@ -20,7 +20,10 @@ public:
     };
 
     RecordingRenderer(int width = 960, int height = 640) : width_(width), height_(height) {}
-    void setTargetSize(int w, int h) { width_ = w; height_ = h; }
+    void setTargetSize(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
 
     int targetWidth() const override { return width_; }
     int targetHeight() const override { return height_; }

@@ -53,7 +53,9 @@ void Button::setDefaultSkin(display::NodePtr skin) { assign(skins_.def, std::opt
 void Button::setSkin(ButtonState s, display::NodePtr skin) {
     assign(skins_.state[std::size_t(s)], std::optional{std::move(skin)});
 }
-void Button::setDefaultSelectedSkin(display::NodePtr skin) { assign(skins_.defSelected, std::optional{std::move(skin)}); }
+void Button::setDefaultSelectedSkin(display::NodePtr skin) {
+    assign(skins_.defSelected, std::optional{std::move(skin)});
+}
 void Button::setSelectedSkin(ButtonState s, display::NodePtr skin) {
     assign(skins_.selected[std::size_t(s)], std::optional{std::move(skin)});
 }
@@ -61,7 +63,9 @@ void Button::setDefaultIcon(display::NodePtr icon) { assign(icons_.def, std::opt
 void Button::setIcon(ButtonState s, display::NodePtr icon) {
     assign(icons_.state[std::size_t(s)], std::optional{std::move(icon)});
 }
-void Button::setDefaultSelectedIcon(display::NodePtr icon) { assign(icons_.defSelected, std::optional{std::move(icon)}); }
+void Button::setDefaultSelectedIcon(display::NodePtr icon) {
+    assign(icons_.defSelected, std::optional{std::move(icon)});
+}
 void Button::setSelectedIcon(ButtonState s, display::NodePtr icon) {
     assign(icons_.selected[std::size_t(s)], std::optional{std::move(icon)});
 }
@@ -169,7 +173,8 @@ void Button::layout() {
     const float lh = hasValue(labelH_.get()) ? labelH_.get() : innerH;
     lf.setBoxSize(lw, lh);
     lf.x = padLeft_.get() + iconW + gap + labelDx_.get();
-    lf.y = hasValue(labelH_.get()) ? padTop_.get() + (innerH - lh) / 2 + labelDy_.get() : padTop_.get() + labelDy_.get();
+    lf.y =
+        hasValue(labelH_.get()) ? padTop_.get() + (innerH - lh) / 2 + labelDy_.get() : padTop_.get() + labelDy_.get();
     content_->setChildIndex(lf, content_->numChildren() - 1);
 
     // Pressed look: shrink about the middle.

@@ -74,9 +74,7 @@ void Control::setSize(float w, float h) {
 void Control::setWidth(float w) { assign(explicitWidth_, w); }
 void Control::setHeight(float h) { assign(explicitHeight_, h); }
 
-display::Rect Control::boundsIn(const display::Matrix& toSpace) const {
-    return toSpace.mapRect(localBounds());
-}
+display::Rect Control::boundsIn(const display::Matrix& toSpace) const { return toSpace.mapRect(localBounds()); }
 
 display::Node* Control::hitTest(display::Point local) {
     if (!visible || !touchable) return nullptr;

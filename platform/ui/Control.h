@@ -91,7 +91,10 @@ protected:
     // Runs once after the theme has styled the control.
     virtual void initialized() {}
     virtual void enabledChanged() {}
-    void setActualSize(float w, float h) { actualWidth_ = w; actualHeight_ = h; }
+    void setActualSize(float w, float h) {
+        actualWidth_ = w;
+        actualHeight_ = h;
+    }
 
     core::ConnectionBag connections_;
 

@@ -10,7 +10,9 @@ namespace platform::ui {
 namespace {
 
 // A numeric reference to NUL reads as U+FFFD, as in HTML; the rest is the common encoding rule.
-void appendUtf8(std::string& out, std::uint32_t cp) { core::utf8::append(out, cp == 0 ? core::utf8::kReplacement : cp); }
+void appendUtf8(std::string& out, std::uint32_t cp) {
+    core::utf8::append(out, cp == 0 ? core::utf8::kReplacement : cp);
+}
 
 // Decodes the entity starting at html[i] == '&'; returns the characters consumed, 0 if none.
 std::size_t decodeEntity(std::string_view html, std::size_t i, std::string& out) {
@@ -39,7 +41,10 @@ std::size_t decodeEntity(std::string_view html, std::size_t i, std::string& out)
 std::string lowerTagName(std::string_view tag) {
     std::string name;
     for (char c : tag) {
-        if (c == '/' && name.empty()) { name += c; continue; }
+        if (c == '/' && name.empty()) {
+            name += c;
+            continue;
+        }
         if (!std::isalnum(static_cast<unsigned char>(c))) break;
         name += char(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -58,7 +63,10 @@ std::vector<HtmlRun> HtmlText::parse(std::string_view html, bool& bold) {
     for (std::size_t i = 0; i < html.size();) {
         const char c = html[i];
         if (c == '&') {
-            if (const auto n = decodeEntity(html, i, text)) { i += n; continue; }
+            if (const auto n = decodeEntity(html, i, text)) {
+                i += n;
+                continue;
+            }
         } else if (c == '<') {
             const auto close = html.find('>', i + 1);
             if (close != std::string_view::npos) {

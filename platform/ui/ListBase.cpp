@@ -191,7 +191,8 @@ void ListBase::layout() {
     const std::size_t n = count();
     float w = explicitWidth(), h = explicitHeight();
     if (!hasValue(w) || !hasValue(h)) {
-        const auto natural = layout_.contentSize(n, cell, {hasValue(w) ? w : kDefaultSize, hasValue(h) ? h : kDefaultSize});
+        const auto natural =
+            layout_.contentSize(n, cell, {hasValue(w) ? w : kDefaultSize, hasValue(h) ? h : kDefaultSize});
         if (!hasValue(w)) w = natural.x > 0 ? natural.x : kDefaultSize;
         if (!hasValue(h)) h = natural.y > 0 ? natural.y : kDefaultSize;
     }

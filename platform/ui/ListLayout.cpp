@@ -38,10 +38,8 @@ display::Point ListLayout::contentSize(std::size_t count, display::Point size, d
     const float padW = paddingLeft + paddingRight, padH = paddingTop + paddingBottom;
     auto span = [&](float items, float extent) { return items > 0 ? items * extent + (items - 1) * gap : 0.f; };
     switch (kind) {
-        case Kind::Vertical:
-            return {justify ? viewport.x : size.x + padW, span(n, size.y) + padH};
-        case Kind::Horizontal:
-            return {span(n, size.x) + padW, justify ? viewport.y : size.y + padH};
+        case Kind::Vertical: return {justify ? viewport.x : size.x + padW, span(n, size.y) + padH};
+        case Kind::Horizontal: return {span(n, size.x) + padW, justify ? viewport.y : size.y + padH};
         case Kind::TiledColumns: {
             const auto r = std::size_t(rows(viewport.y, size.y));
             const float cols = float((count + r - 1) / r);

@@ -20,7 +20,7 @@ struct ListLayout {
     int rowsPerColumn = 0;  // TiledColumns: 0 fits as many rows as the viewport's height holds
     float itemWidth = 0;    // 0: the first renderer's own size
     float itemHeight = 0;
-    bool justify = false;   // Vertical: items as wide as the viewport; Horizontal: as high
+    bool justify = false;  // Vertical: items as wide as the viewport; Horizontal: as high
 
     // Rows per column for a viewport of this height.
     int rows(float viewportHeight, float cellHeight) const;

@@ -116,8 +116,7 @@ void PickerList::close() {
 
 void PickerList::layout() {
     button_->setLabel(selected_ >= 0 ? (*items_)[std::size_t(selected_)] : prompt_);
-    if (hasValue(explicitWidth()) || hasValue(explicitHeight()))
-        button_->setSize(explicitWidth(), explicitHeight());
+    if (hasValue(explicitWidth()) || hasValue(explicitHeight())) button_->setSize(explicitWidth(), explicitHeight());
     button_->refreshLayout();
     setActualSize(button_->actualWidth(), button_->actualHeight());
 }

@@ -27,8 +27,9 @@ std::pair<std::size_t, std::size_t> findBreak(std::string_view s, std::size_t fr
 }
 
 display::HAlign toHAlign(TextAlign a) {
-    return a == TextAlign::Left ? display::HAlign::Left : a == TextAlign::Right ? display::HAlign::Right
-                                                                                : display::HAlign::Center;
+    return a == TextAlign::Left    ? display::HAlign::Left
+           : a == TextAlign::Right ? display::HAlign::Right
+                                   : display::HAlign::Center;
 }
 
 }  // namespace
@@ -205,8 +206,8 @@ void ScrollText::onTouch(core::DispatchEvent& e) {
         dragging_ = false;
     } else if (t->phase == display::TouchPhase::Moved) {
         if (!dragging_ && std::abs(t->global.y - touchStart_.y) > kDragThreshold) dragging_ = true;
-        if (dragging_) setVerticalScrollPosition(std::clamp(vScroll_ - t->movement(this).y, 0.f,
-                                                            maxVerticalScrollPosition()));
+        if (dragging_)
+            setVerticalScrollPosition(std::clamp(vScroll_ - t->movement(this).y, 0.f, maxVerticalScrollPosition()));
     } else if (t->phase == display::TouchPhase::Ended) {
         dragging_ = false;
     }

@@ -48,12 +48,15 @@ display::Bitmap boxBitmap(const Box& b, float ppu) {
     const float hw = float(w) / 2, hh = float(h) / 2, r = std::min({b.radius * ppu, hw, hh});
     const float bw = b.borderWidth * ppu;
     if (bw > 0 && b.border.a > 0) {
-        paint(bm, [&](float x, float y) { return roundedDistance(x - hw, y - hh, hw, hh, r); }, b.border);
-        paint(bm, [&](float x, float y) {
-            return roundedDistance(x - hw, y - hh, hw - bw, hh - bw, std::max(0.f, r - bw));
-        }, b.fill);
+        paint(
+            bm, [&](float x, float y) { return roundedDistance(x - hw, y - hh, hw, hh, r); }, b.border);
+        paint(
+            bm,
+            [&](float x, float y) { return roundedDistance(x - hw, y - hh, hw - bw, hh - bw, std::max(0.f, r - bw)); },
+            b.fill);
     } else {
-        paint(bm, [&](float x, float y) { return roundedDistance(x - hw, y - hh, hw, hh, r); }, b.fill);
+        paint(
+            bm, [&](float x, float y) { return roundedDistance(x - hw, y - hh, hw, hh, r); }, b.fill);
     }
     return bm;
 }
@@ -73,9 +76,12 @@ display::TexturePtr checkedBox(const Box& b, display::Color mark, float ppu) {
     auto bm = boxBitmap(b, ppu);
     const float w = float(bm.width), h = float(bm.height), t = std::max(1.5f, w * 0.07f);
     const float ax = w * 0.26f, ay = h * 0.52f, mx = w * 0.43f, my = h * 0.70f, bx = w * 0.76f, by = h * 0.32f;
-    paint(bm, [&](float x, float y) {
-        return std::min(segmentDistance(x, y, ax, ay, mx, my, t), segmentDistance(x, y, mx, my, bx, by, t));
-    }, mark);
+    paint(
+        bm,
+        [&](float x, float y) {
+            return std::min(segmentDistance(x, y, ax, ay, mx, my, t), segmentDistance(x, y, mx, my, bx, by, t));
+        },
+        mark);
     return display::Texture::fromBitmap(std::move(bm), ppu);
 }
 
@@ -85,7 +91,8 @@ display::TexturePtr dottedDisc(const Box& b, display::Color dot, float dotRatio,
     auto bm = boxBitmap(disc, ppu);
     const float cx = float(bm.width) / 2, cy = float(bm.height) / 2;
     const float r = std::min(cx, cy) * dotRatio;
-    paint(bm, [&](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, dot);
+    paint(
+        bm, [&](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, dot);
     return display::Texture::fromBitmap(std::move(bm), ppu);
 }
 

@@ -56,21 +56,26 @@ StockTheme::StockTheme(Options options)
     a.checkOff = art::box({box, box, unit(8), Color::rgb(Surface), Color::rgb(0x9AA5B1), unit(3)}, ppu);
     a.checkOn = art::checkedBox({box, box, unit(8), Color::rgb(Accent)}, Color::rgb(Surface), ppu);
     a.checkDisabled = art::box({box, box, unit(8), Color::rgb(0xE4E7EB), Color::rgb(Disabled), unit(3)}, ppu);
-    a.radioOff = art::dottedDisc({box, box, 0, Color::rgb(Surface), Color::rgb(0x9AA5B1), unit(3)}, Color::rgb(Surface, 0), 0, ppu);
-    a.radioOn = art::dottedDisc({box, box, 0, Color::rgb(Surface), Color::rgb(Accent), unit(3)}, Color::rgb(Accent), 0.5f, ppu);
+    a.radioOff = art::dottedDisc({box, box, 0, Color::rgb(Surface), Color::rgb(0x9AA5B1), unit(3)},
+                                 Color::rgb(Surface, 0), 0, ppu);
+    a.radioOn =
+        art::dottedDisc({box, box, 0, Color::rgb(Surface), Color::rgb(Accent), unit(3)}, Color::rgb(Accent), 0.5f, ppu);
     a.radioDisabled = art::dottedDisc({box, box, 0, Color::rgb(0xE4E7EB), Color::rgb(Disabled), unit(3)},
                                       Color::rgb(Surface, 0), 0, ppu);
     const float trackH = unit(12);
     a.trackOn = art::box({unit(24), trackH, trackH / 2, Color::rgb(Accent)}, ppu);
     a.trackOff = art::box({unit(24), trackH, trackH / 2, Color::rgb(0xD9DEE4)}, ppu);
     const float thumb = unit(44);
-    a.thumb = art::dottedDisc({thumb, thumb, 0, Color::rgb(Surface), Color::rgb(Accent), unit(4)}, Color::rgb(Surface, 0), 0, ppu);
-    a.thumbDown = art::dottedDisc({thumb, thumb, 0, Color::rgb(0xE8F1FD), Color::rgb(AccentDark), unit(5)}, Color::rgb(Surface, 0), 0, ppu);
+    a.thumb = art::dottedDisc({thumb, thumb, 0, Color::rgb(Surface), Color::rgb(Accent), unit(4)},
+                              Color::rgb(Surface, 0), 0, ppu);
+    a.thumbDown = art::dottedDisc({thumb, thumb, 0, Color::rgb(0xE8F1FD), Color::rgb(AccentDark), unit(5)},
+                                  Color::rgb(Surface, 0), 0, ppu);
     const float swH = unit(60);
     a.switchOff = art::box({swH + 2, swH, swH / 2, Color::rgb(0xD9DEE4)}, ppu);
     a.switchOn = art::box({swH + 2, swH, swH / 2, Color::rgb(Accent)}, ppu);
-    a.switchThumb = art::dottedDisc({swH - unit(8), swH - unit(8), 0, Color::rgb(Surface), Color::rgb(0xB8C2CC), unit(2)},
-                                    Color::rgb(Surface, 0), 0, ppu);
+    a.switchThumb =
+        art::dottedDisc({swH - unit(8), swH - unit(8), 0, Color::rgb(Surface), Color::rgb(0xB8C2CC), unit(2)},
+                        Color::rgb(Surface, 0), 0, ppu);
     registerStock();
 }
 
@@ -88,7 +93,8 @@ void StockTheme::registerStock() {
     };
     auto pill = [](const display::TexturePtr& t) {
         const float r = t->height() / 2;
-        return std::make_shared<display::Scale9Image>(t, display::Rect{r - 0.5f, 0, t->width() - 2 * r + 1, t->height()});
+        return std::make_shared<display::Scale9Image>(t,
+                                                      display::Rect{r - 0.5f, 0, t->width() - 2 * r + 1, t->height()});
     };
     auto image = [](const display::TexturePtr& t) { return std::make_shared<display::Image>(t); };
 

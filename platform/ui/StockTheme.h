@@ -41,7 +41,8 @@ public:
     static constexpr std::uint32_t Surface = 0xFFFFFF;
     static constexpr std::uint32_t Disabled = 0xCBD2D9;
 
-    TextFormat format(float designSize, std::uint32_t color, bool bold = false, TextAlign align = TextAlign::Center) const;
+    TextFormat format(float designSize, std::uint32_t color, bool bold = false,
+                      TextAlign align = TextAlign::Center) const;
 
 private:
     void registerStock();

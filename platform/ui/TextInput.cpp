@@ -16,8 +16,9 @@ std::weak_ptr<display::Node>& focusSlot() {
 }
 
 display::HAlign toHAlign(TextAlign a) {
-    return a == TextAlign::Left ? display::HAlign::Left : a == TextAlign::Right ? display::HAlign::Right
-                                                                                : display::HAlign::Center;
+    return a == TextAlign::Left    ? display::HAlign::Left
+           : a == TextAlign::Right ? display::HAlign::Right
+                                   : display::HAlign::Center;
 }
 
 }  // namespace

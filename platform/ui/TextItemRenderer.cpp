@@ -32,7 +32,7 @@ void TextItemRenderer::layout() {
     field_->setFontSize(f.size);
     field_->setColor(display::Color::rgb(f.color));
     field_->setBold(f.bold);
-    field_->setHAlign(f.align == TextAlign::Left ? display::HAlign::Left
+    field_->setHAlign(f.align == TextAlign::Left    ? display::HAlign::Left
                       : f.align == TextAlign::Right ? display::HAlign::Right
                                                     : display::HAlign::Center);
     field_->setVAlign(display::VAlign::Center);

@@ -50,8 +50,9 @@ bool Theme::apply(Control& control) const {
 void Theme::install(std::shared_ptr<Theme> theme, const display::Node* container) {
     auto& list = installed();
     std::erase_if(list, [&](const Installed& i) { return i.container == container || !i.live(); });
-    if (theme) list.push_back({container, container ? container->weak_from_this() : std::weak_ptr<const display::Node>{},
-                               std::move(theme)});
+    if (theme)
+        list.push_back({container, container ? container->weak_from_this() : std::weak_ptr<const display::Node>{},
+                        std::move(theme)});
 }
 
 void Theme::uninstall(const display::Node* container) { install(nullptr, container); }

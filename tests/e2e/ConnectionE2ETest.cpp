@@ -91,7 +91,8 @@ struct Client {
         bus.dispatch(ev);
     }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds t = 5s) {
-        return okey::testsupport::pumpUntil(done, [this] { loop.poll(); }, t);
+        return okey::testsupport::pumpUntil(
+            done, [this] { loop.poll(); }, t);
     }
 };
 
@@ -101,8 +102,12 @@ TEST(ConnectionE2E, CheckUserRoundTripsThroughTheRouterToItsCommand) {
     FakeGameServer server;
     server.expect("oaa", {{"uid", "1001"}})
         .reply({{"k", "oaa"}, {"result", 0}})
-        .expect("aaa", {{"uid", "1001"}, {"uniqueId", platform::services::md5Hex("1001")}, {"name", "Zeynep A."},
-                        {"plat", 2}, {"avs", "1.0.0"}, {"roster", Json::array()}})
+        .expect("aaa", {{"uid", "1001"},
+                        {"uniqueId", platform::services::md5Hex("1001")},
+                        {"name", "Zeynep A."},
+                        {"plat", 2},
+                        {"avs", "1.0.0"},
+                        {"roster", Json::array()}})
         .reply({{"k", "aaa"}, {"result", 0}, {"rooms", Json::array()}});
     Client client(server);
     client.canConnect();
@@ -115,7 +120,8 @@ TEST(ConnectionE2E, CheckUserRoundTripsThroughTheRouterToItsCommand) {
 
 TEST(ConnectionE2E, ANewPlayerIsRegistered) {
     FakeGameServer server;
-    server.expect("oaa").reply({{"k", "oaa"}, {"result", 1}})
+    server.expect("oaa")
+        .reply({{"k", "oaa"}, {"result", 1}})
         .expect("oab", {{"uid", "1001"}, {"name", "Zeynep Aydın"}, {"birthDate", ""}, {"insPlat", 2}, {"ref", ""}})
         .reply({{"k", "oab"}, {"result", 0}});
     Client client(server);
@@ -130,7 +136,9 @@ TEST(ConnectionE2E, FramesSplitAndJoinedByTheNetworkAreDecodedAndBadOnesDropped)
     server.expect("oaa")
         .replyRaw("{\"k\":\"bac\",\"text\":\"\xC3")  // a character cut across two writes
         .pause(30ms)
-        .replyRaw("\xA7" "ay\"}\0"s)
+        .replyRaw(
+            "\xA7"
+            "ay\"}\0"s)
         .replyRaw("not json\0\0[1]\0{\"k\":\"zzz\"}\0{\"k\":\"bab\",\"token\":5}\0{\"k\":\"bab\",\"tok"s)
         .pause(30ms)
         .replyRaw("en\":6}\0"s);
@@ -146,8 +154,12 @@ TEST(ConnectionE2E, FramesSplitAndJoinedByTheNetworkAreDecodedAndBadOnesDropped)
 
 TEST(ConnectionE2E, RequestsAndPingsReachTheServerWithTheirTimestamp) {
     FakeGameServer server;
-    server.expect("oaa").expect("aab", {{"room", 3}}).expect("bac", {{"text", "Selam ₺"}})
-        .replyWith([](const Json& chat) { return Json{{"k", "bac"}, {"result", 0}, {"text", chat["text"]}}; })
+    server.expect("oaa")
+        .expect("aab", {{"room", 3}})
+        .expect("bac", {{"text", "Selam ₺"}})
+        .replyWith([](const Json& chat) {
+            return Json{{"k", "bac"}, {"result", 0}, {"text", chat["text"]}};
+        })
         .expect("xxx");
     Client client(server);
     client.canConnect();
@@ -230,8 +242,9 @@ TEST(FakeGameServer, AScriptCanFollowTheClientOntoItsNextConnection) {
     server.expect("oaa").closeConnection().awaitConnection().reply({{"k", "bab"}, {"token", 2}});
     Client client(server);
     client.canConnect();
-    ASSERT_TRUE(client.pumpUntil([&] { return server.connectionCount() == 1 && !client.cm().isConnectedToServer() &&
-                                              server.received().size() == 1; }));
+    ASSERT_TRUE(client.pumpUntil([&] {
+        return server.connectionCount() == 1 && !client.cm().isConnectedToServer() && server.received().size() == 1;
+    }));
     client.pumpUntil([&] { return !server.clientConnected(); }, 1s);
     client.cm().connect();
     ASSERT_TRUE(client.pumpUntil([&] { return Seen::types.size() == 1; }));

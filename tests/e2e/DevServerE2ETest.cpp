@@ -95,8 +95,8 @@ class DevServerE2ETest : public testing::AppE2EFixture {
 protected:
     // The bots move fast; the owner deals, and nobody idles.
     virtual std::vector<std::string> serverArgs() const {
-        return {"--port", "0", "--bots", "3", "--seed", "7", "--think", "0.02", "--fill", "0.1",
-                "--start", "30", "--next", "0.5", "--turn", "20", "--quiet"};
+        return {"--port", "0",       "--bots", "3",      "--seed", "7",      "--think", "0.02",   "--fill",
+                "0.1",    "--start", "30",     "--next", "0.5",    "--turn", "20",      "--quiet"};
     }
 
     void SetUp() override {
@@ -135,7 +135,8 @@ protected:
     }
 
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
-        return testsupport::pumpUntil(done, [this] { step(); }, limit);
+        return testsupport::pumpUntil(
+            done, [this] { step(); }, limit);
     }
     // One frame, and the player's move when it has one.
     void step() {
@@ -166,8 +167,7 @@ protected:
     // and, four being seated, the hand starts.
     void openTableAndDeal() {
         service().createGame(100, 0, false, false, 2, true);
-        ASSERT_TRUE(pumpUntil([&] { return game().gameId() > 0 && game().numPlayers() == 4; }))
-            << game().numPlayers();
+        ASSERT_TRUE(pumpUntil([&] { return game().gameId() > 0 && game().numPlayers() == 4; })) << game().numPlayers();
         EXPECT_TRUE(game().isOwner());
         service().startGame();
         ASSERT_TRUE(pumpUntil([&] { return game().gameActive(); }));
@@ -283,13 +283,15 @@ namespace {
 class DevServerScreensE2ETest : public DevServerE2ETest {
 protected:
     std::vector<std::string> serverArgs() const override {
-        return {"--port", "0", "--bots", "3", "--seed", "11", "--think", "0.02", "--fill", "0.1",
-                "--start", "0.3", "--next", "0.5", "--turn", "20", "--quiet"};
+        return {"--port", "0",       "--bots", "3",      "--seed", "11",     "--think", "0.02",   "--fill",
+                "0.1",    "--start", "0.3",    "--next", "0.5",    "--turn", "20",      "--quiet"};
     }
 
     bool open(const char* key) { return ViewManager::instance().isOpen(key); }
     template <class V>
-    V& viewOf(const char* key) { return *std::static_pointer_cast<V>(ViewManager::instance().getView(key)); }
+    V& viewOf(const char* key) {
+        return *std::static_pointer_cast<V>(ViewManager::instance().getView(key));
+    }
 
     Tile* rackTile(int id) {
         auto& r = *GameLayers::istaka;
@@ -387,7 +389,11 @@ TEST_F(DevServerScreensE2ETest, ThroughTheLobbyAndTheTableScreenAHandIsPlayedByT
 TEST_F(DevServerScreensE2ETest, TheTableScreenComesBackWithTheRunningHandAfterTheLineDrops) {
     ASSERT_NO_FATAL_FAILURE(openTableThroughTheScreens());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return throws >= 2 && GameVars::playerState == PlayerState::NOT_MY_TURN; },
-                                       [&] { h.advanceFrames(1); touchPlay(); }, 60s));
+                                       [&] {
+                                           h.advanceFrames(1);
+                                           touchPlay();
+                                       },
+                                       60s));
     std::vector<int> before = *GameLayers::istaka->serverHand();
     server->dropConnections();
     ASSERT_TRUE(pumpUntil([&] { return seen[PostEvent::GAME_RESTORED] == 1; }, 30s));
@@ -397,7 +403,11 @@ TEST_F(DevServerScreensE2ETest, TheTableScreenComesBackWithTheRunningHandAfterTh
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, before);
     EXPECT_EQ(GameLayers::istaka->numberOfTiles(), static_cast<int>(after.size())) << "no tile lost or doubled";
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return handsEnded() == 1; }, [&] { h.advanceFrames(1); touchPlay(); },
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return handsEnded() == 1; },
+                                       [&] {
+                                           h.advanceFrames(1);
+                                           touchPlay();
+                                       },
                                        120s));
 }
 

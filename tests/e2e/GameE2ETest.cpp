@@ -136,11 +136,20 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     const std::vector<int> deck = {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104, 52};
 
     // Open a table.
-    server.expect("aae").reply({{"k", "aae"}, {"result", 0}, {"gameId", 5001}, {"gameCost", 100}, {"riskAmount", 0},
-                                {"isQuick", false}, {"isPeered", false}, {"isSecure", false}, {"turnCount", 1},
-                                {"currentTurn", 0}, {"isGostergeli", true}, {"roomId", 3},
-                                {"self", {{"played", 4}, {"friendCount", 0}, {"maxChips", 2500}, {"maxChipsWon", 0},
-                                          {"cityId", 6}}}});
+    server.expect("aae").reply(
+        {{"k", "aae"},
+         {"result", 0},
+         {"gameId", 5001},
+         {"gameCost", 100},
+         {"riskAmount", 0},
+         {"isQuick", false},
+         {"isPeered", false},
+         {"isSecure", false},
+         {"turnCount", 1},
+         {"currentTurn", 0},
+         {"isGostergeli", true},
+         {"roomId", 3},
+         {"self", {{"played", 4}, {"friendCount", 0}, {"maxChips", 2500}, {"maxChipsWon", 0}, {"cityId", 6}}}});
     service().createGame(100, 0, false, false, 1, true);
     settle([&] { return game().gameId() == 5001; });
     EXPECT_TRUE(game().isOwner());
@@ -152,17 +161,23 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     push({{"k", "caa"}, {"player", {{"uid", "3003"}, {"name", "Cem"}, {"status", 1}}}});
     push({{"k", "cab"}, {"pos", -1}, {"uid", "3003"}});
     push({{"k", "cad"}, {"player", ali}});
-    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"spectatorsChanged", "systemMessage:Cem masaya katıldı.",
-                                                      "playerJoined", "spectatorsChanged",
-                                                      "systemMessage:Ali masaya oturdu.", "playersChanged",
-                                                      "canStartGame"}));
+    EXPECT_EQ(takeEvents(),
+              (std::vector<std::string>{"spectatorsChanged", "systemMessage:Cem masaya katıldı.", "playerJoined",
+                                        "spectatorsChanged", "systemMessage:Ali masaya oturdu.", "playersChanged",
+                                        "canStartGame"}));
     EXPECT_EQ(game().numPlayers(), 2);
     EXPECT_TRUE(game().spectators().empty());
 
     // Start: the hand is dealt with the player to begin, holding 15 tiles.
-    server.expect("aah").reply({{"k", "aah"}, {"result", 0}})
-        .reply({{"k", "cac"}, {"starterPos", 0}, {"gosterge", 11}, {"deck", deck}, {"turnCount", 1},
-                {"currentTurn", 1}, {"uGameId", "h-5001-1"}});
+    server.expect("aah")
+        .reply({{"k", "aah"}, {"result", 0}})
+        .reply({{"k", "cac"},
+                {"starterPos", 0},
+                {"gosterge", 11},
+                {"deck", deck},
+                {"turnCount", 1},
+                {"currentTurn", 1},
+                {"uGameId", "h-5001-1"}});
     service().startGame();
     settle([&] { return game().gameActive(); });
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"cleanGameArea", "initGame",
@@ -173,7 +188,8 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     EXPECT_EQ(rack().numberOfTiles(), 15);
 
     // Show the indicator's other copy: a reward, and the chips are asked for.
-    server.expect("bag").reply({{"k", "bag"}, {"result", 0}, {"pos", 0}, {"rewardGiven", true}, {"reward", 500}})
+    server.expect("bag")
+        .reply({{"k", "bag"}, {"result", 0}, {"pos", 0}, {"rewardGiven", true}, {"reward", 500}})
         .expect("aak");
     service().goForGosterge(63);
     settle();
@@ -202,9 +218,9 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     // Ali takes the thrown tile and throws one to the player.
     push({{"k", "baa"}, {"result", 0}, {"pileCount", 76}, {"from", 0}});
     push({{"k", "bab"}, {"result", 0}, {"pileCount", 76}, {"token", 90}, {"nextPos", 0}});
-    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"tileTakenFrom(1,1)", "updateRemainingTiles", "updateRemainingTiles",
-                                                     "tileThrown(90)", "addTileToPile(tile, 1,0, animated)",
-                                                     "turnCame(false)"}));
+    EXPECT_EQ(takeCalls(),
+              (std::vector<std::string>{"tileTakenFrom(1,1)", "updateRemainingTiles", "updateRemainingTiles",
+                                        "tileThrown(90)", "addTileToPile(tile, 1,0, animated)", "turnCame(false)"}));
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"tileTaken:1", "turnChanged", "myTurn"}));
     EXPECT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
 
@@ -215,7 +231,8 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     rack().putTile(std::make_shared<Tile>(90));
     settle([] { return GameVars::playerState == PlayerState::CAN_THROW; });
     EXPECT_EQ(GameVars::lastTakenTile, 90);
-    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"removeMidTakableTile", "disableLeftTouch", "updateRemainingTiles"}));
+    EXPECT_EQ(takeCalls(),
+              (std::vector<std::string>{"removeMidTakableTile", "disableLeftTouch", "updateRemainingTiles"}));
     throwTile(8, 1, 76);
 
     // Ali draws from the deck and throws; the player draws from the deck too.
@@ -238,9 +255,9 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     settle([&] { return game().isDouble(); });
     EXPECT_TRUE(GameVars::isDouble);
     const Json pairs = {{0, 52}, {13, 26}, {39, 17}, {30, 43}, {21, 34}, {47, 63}, {104, 90}};
-    const Json end = {{"k", "bae"}, {"result", 0}, {"hand", pairs}, {"double", true}, {"playerCount", 2},
-                      {"winnerChips", 400}, {"gameCost", 100}, {"isDouble", true}, {"riskWon", 0},
-                      {"thrownTile", 56}, {"riskAmount", 0}};
+    const Json end = {{"k", "bae"},       {"result", 0},        {"hand", pairs},   {"double", true},
+                      {"playerCount", 2}, {"winnerChips", 400}, {"gameCost", 100}, {"isDouble", true},
+                      {"riskWon", 0},     {"thrownTile", 56},   {"riskAmount", 0}};
     server.expect("bae", {{"thrownTile", 56}, {"hand", pairs}}).reply(end);
     service().completeCheck(56, pairs);
     settle([&] { return !game().gameActive(); });
@@ -252,18 +269,27 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
 
     ASSERT_TRUE(server.verify());
     EXPECT_EQ(requests(), (std::vector<Json>{
-        {{"k", "aae"}, {"name", "Zeynep A."}, {"isPeered", false}, {"isSecure", false}, {"gos", true}, {"tc", 1},
-         {"riskAmount", 0.0}, {"isRisky", true}, {"isVelmor", false}, {"gameCost", 100.0}, {"isQuick", false}},
-        {{"k", "aah"}},
-        {{"k", "bag"}, {"gostergeId", 63}},
-        {{"k", "aak"}},
-        {{"k", "bab"}, {"token", 4}},
-        {{"k", "baa"}, {"from", 0}},
-        {{"k", "bab"}, {"token", 8}},
-        {{"k", "baa"}, {"from", 1}},
-        {{"k", "bad"}},
-        {{"k", "bae"}, {"thrownTile", 56}, {"hand", pairs}},
-    }));
+                              {{"k", "aae"},
+                               {"name", "Zeynep A."},
+                               {"isPeered", false},
+                               {"isSecure", false},
+                               {"gos", true},
+                               {"tc", 1},
+                               {"riskAmount", 0.0},
+                               {"isRisky", true},
+                               {"isVelmor", false},
+                               {"gameCost", 100.0},
+                               {"isQuick", false}},
+                              {{"k", "aah"}},
+                              {{"k", "bag"}, {"gostergeId", 63}},
+                              {{"k", "aak"}},
+                              {{"k", "bab"}, {"token", 4}},
+                              {{"k", "baa"}, {"from", 0}},
+                              {{"k", "bab"}, {"token", 8}},
+                              {{"k", "baa"}, {"from", 1}},
+                              {{"k", "bad"}},
+                              {{"k", "bae"}, {"thrownTile", 56}, {"hand", pairs}},
+                          }));
 }
 
 TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTheHand) {
@@ -274,11 +300,24 @@ TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTh
     };
 
     server.expect("aac", {{"game", 6001}, {"isVelmor", false}})
-        .reply({{"k", "aac"}, {"result", 0}, {"gameId", 6001}, {"gameCost", 50}, {"riskAmount", 0}, {"ownerPos", 0},
-                {"pos", -1}, {"players", {rec("2002", 0, "Ali"), rec("3003", 1, "Banu")}},
-                {"spectators", Json::array()}, {"isQuick", true}, {"isPeered", false}, {"isSecure", false},
-                {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", false}, {"gameActive", false},
-                {"gosterge", 0}, {"pileCount", 0}});
+        .reply({{"k", "aac"},
+                {"result", 0},
+                {"gameId", 6001},
+                {"gameCost", 50},
+                {"riskAmount", 0},
+                {"ownerPos", 0},
+                {"pos", -1},
+                {"players", {rec("2002", 0, "Ali"), rec("3003", 1, "Banu")}},
+                {"spectators", Json::array()},
+                {"isQuick", true},
+                {"isPeered", false},
+                {"isSecure", false},
+                {"turnCount", 1},
+                {"currentTurn", 0},
+                {"isGostergeli", false},
+                {"gameActive", false},
+                {"gosterge", 0},
+                {"pileCount", 0}});
     service().joinGame(6001, false);
     settle([&] { return game().gameId() == 6001; });
     EXPECT_TRUE(game().isSpectating());
@@ -297,15 +336,20 @@ TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTh
     push({{"k", "caa"}, {"player", rec("4004", -1, "Deniz")}});
     push({{"k", "cad"}, {"player", rec("4004", 3, "Deniz")}});
     push({{"k", "cab"}, {"pos", 3}, {"ownerUid", "2002"}, {"uid", "4004"}});
-    EXPECT_EQ(takeEvents(), (std::vector<std::string>{
-        "spectatorsChanged", "systemMessage:Deniz masaya katıldı.", "playerJoined", "spectatorsChanged",
-        "systemMessage:Deniz masaya oturdu.", "playersChanged", "canStartGame", "systemMessage:Deniz masadan ayrıldı.",
-        "playerLeft:3"}));
+    EXPECT_EQ(takeEvents(),
+              (std::vector<std::string>{"spectatorsChanged", "systemMessage:Deniz masaya katıldı.", "playerJoined",
+                                        "spectatorsChanged", "systemMessage:Deniz masaya oturdu.", "playersChanged",
+                                        "canStartGame", "systemMessage:Deniz masadan ayrıldı.", "playerLeft:3"}));
     EXPECT_EQ(game().numPlayers(), 3);
 
     // Ali deals; Ali throws to Banu, Banu takes it and throws to the player.
     const std::vector<int> deck = {1, 14, 27, 40, 5, 18, 31, 44, 9, 22, 35, 48, 60, 73};
-    push({{"k", "cac"}, {"starterPos", 0}, {"gosterge", 20}, {"deck", deck}, {"turnCount", 1}, {"currentTurn", 1},
+    push({{"k", "cac"},
+          {"starterPos", 0},
+          {"gosterge", 20},
+          {"deck", deck},
+          {"turnCount", 1},
+          {"currentTurn", 1},
           {"uGameId", "h-6001-1"}});
     EXPECT_EQ(GameVars::playerState, PlayerState::NOT_MY_TURN);
     EXPECT_EQ(GameVars::pileCount, 62);
@@ -313,14 +357,15 @@ TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTh
     push({{"k", "bab"}, {"result", 0}, {"pileCount", 62}, {"token", 50}, {"nextPos", 1}});
     push({{"k", "baa"}, {"result", 0}, {"pileCount", 62}, {"from", 0}});
     push({{"k", "bab"}, {"result", 0}, {"pileCount", 62}, {"token", 51}, {"nextPos", 2}});
-    EXPECT_EQ(takeCalls(), (std::vector<std::string>{
-        "updateRemainingTiles", "tileThrown(50)", "addTileToPile(tile, 2,3, animated)",
-        "tileTakenFrom(3,3)", "updateRemainingTiles",
-        "updateRemainingTiles", "tileThrown(51)", "addTileToPile(tile, 3,0, animated)", "turnCame(true)"}));
+    EXPECT_EQ(takeCalls(),
+              (std::vector<std::string>{"updateRemainingTiles", "tileThrown(50)", "addTileToPile(tile, 2,3, animated)",
+                                        "tileTakenFrom(3,3)", "updateRemainingTiles", "updateRemainingTiles",
+                                        "tileThrown(51)", "addTileToPile(tile, 3,0, animated)", "turnCame(true)"}));
     EXPECT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
 
     // The player draws and throws; then Ali finishes the hand.
-    server.expect("baa", {{"from", 1}}).reply({{"k", "baa"}, {"result", 0}, {"pileCount", 61}, {"from", 1}, {"token", 80}});
+    server.expect("baa", {{"from", 1}})
+        .reply({{"k", "baa"}, {"result", 0}, {"pileCount", 61}, {"from", 1}, {"token", 80}});
     service().takeTile(1);
     rack().putTile(std::make_shared<Tile>(80));
     settle([] { return GameVars::playerState == PlayerState::CAN_THROW; });
@@ -331,9 +376,17 @@ TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTh
     settle([&] { return game().currentPlayerPos() == 0; });
     takeEvents();
 
-    push({{"k", "bae"}, {"result", 0}, {"hand", {{0, 1, 2, 3}, {13, 14, 15}, {26, 27, 28}, {41, 42, 43, 44}}},
-          {"double", false}, {"playerCount", 3}, {"winnerChips", 150}, {"gameCost", 50}, {"isDouble", false},
-          {"riskWon", 0}, {"thrownTile", 45}, {"riskAmount", 0}});
+    push({{"k", "bae"},
+          {"result", 0},
+          {"hand", {{0, 1, 2, 3}, {13, 14, 15}, {26, 27, 28}, {41, 42, 43, 44}}},
+          {"double", false},
+          {"playerCount", 3},
+          {"winnerChips", 150},
+          {"gameCost", 50},
+          {"isDouble", false},
+          {"riskWon", 0},
+          {"thrownTile", 45},
+          {"riskAmount", 0}});
     EXPECT_FALSE(game().gameActive());
     EXPECT_EQ(GameTracker::gamesWon, 0);
     EXPECT_EQ(rack().numberOfTiles(), 14) << "the rack shows the winner's hand";
@@ -349,12 +402,12 @@ TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTh
 
     ASSERT_TRUE(server.verify());
     EXPECT_EQ(requests(), (std::vector<Json>{
-        {{"k", "aac"}, {"game", 6001.0}, {"isVelmor", false}},
-        {{"k", "aam"}, {"pos", 2}},
-        {{"k", "baa"}, {"from", 1}},
-        {{"k", "bab"}, {"token", 80}},
-        {{"k", "aag"}},
-    }));
+                              {{"k", "aac"}, {"game", 6001.0}, {"isVelmor", false}},
+                              {{"k", "aam"}, {"pos", 2}},
+                              {{"k", "baa"}, {"from", 1}},
+                              {{"k", "bab"}, {"token", 80}},
+                              {{"k", "aag"}},
+                          }));
 }
 
 }  // namespace

@@ -51,11 +51,25 @@ protected:
         auto rec = [](const char* uid, int pos, const char* name) {
             return Json{{"uid", uid}, {"name", name}, {"pos", pos}, {"chips", 4000}, {"status", 1}};
         };
-        return {{"k", "aac"}, {"result", 0}, {"gameId", 6001}, {"gameCost", 100}, {"riskAmount", 0}, {"ownerPos", 0},
-                {"pos", -1}, {"players", {rec("2002", 0, "Ali"), rec("3003", 1, "Banu")}},
-                {"spectators", Json::array()}, {"isQuick", true}, {"isPeered", false}, {"isSecure", false},
-                {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", false}, {"gameActive", false},
-                {"gosterge", 0}, {"pileCount", 0}, {"roomId", 3}};
+        return {{"k", "aac"},
+                {"result", 0},
+                {"gameId", 6001},
+                {"gameCost", 100},
+                {"riskAmount", 0},
+                {"ownerPos", 0},
+                {"pos", -1},
+                {"players", {rec("2002", 0, "Ali"), rec("3003", 1, "Banu")}},
+                {"spectators", Json::array()},
+                {"isQuick", true},
+                {"isPeered", false},
+                {"isSecure", false},
+                {"turnCount", 1},
+                {"currentTurn", 0},
+                {"isGostergeli", false},
+                {"gameActive", false},
+                {"gosterge", 0},
+                {"pileCount", 0},
+                {"roomId", 3}};
     }
 
     ViewManager& vm() { return ViewManager::instance(); }
@@ -95,7 +109,8 @@ protected:
         expectExactly("aaf", {{"room", 3}});
         server.reply({{"k", "aaf"}, {"gameList", tables()}, {"waitingCount", 2}, {"playingCount", 3}});
         pressBack();
-        settle([&] { return open(ViewKeys::GAME_LIST) && open(ViewKeys::FOOTER) && gameList().grid().itemCount() == 2; });
+        settle(
+            [&] { return open(ViewKeys::GAME_LIST) && open(ViewKeys::FOOTER) && gameList().grid().itemCount() == 2; });
         EXPECT_FALSE(open(ViewKeys::GAME));
     }
 };
@@ -104,17 +119,23 @@ TEST_F(LobbyE2ETest, FromTheRoomsToATableAndBackByTouch) {
     // The table screen asks for the chips as it goes; that is the table's own request.
     server.tolerate("aak");
     server.expect("oaa").reply({{"k", "oaa"}, {"result", 0}});
-    server.expect("aaa").reply({{"k", "aaa"}, {"result", 0}, {"rooms", rooms()}, {"userCount", 40},
-                                {"status", {{"chips", 2500}, {"status", 1}}}, {"settings", 15},
+    server.expect("aaa").reply({{"k", "aaa"},
+                                {"result", 0},
+                                {"rooms", rooms()},
+                                {"userCount", 40},
+                                {"status", {{"chips", 2500}, {"status", 1}}},
+                                {"settings", 15},
                                 {"daily", {{"costs", {100}}, {"perFriend", 10}, {"friendCount", 0}, {"day", 0}}},
-                                {"lv", {{"1", "1.4.2"}, {"2", "1.4.2"}}}, {"rating", -1}});
+                                {"lv", {{"1", "1.4.2"}, {"2", "1.4.2"}}},
+                                {"rating", -1}});
     // The room list asks at once; the footer shows the online count from the reply.
     expectExactly("aai", Json::object());
     server.reply({{"k", "aai"}, {"result", 0}, {"rooms", rooms()}, {"userCount", 50}});
     startAndLoad();
     ASSERT_TRUE(waitForFacebookButton());
     ASSERT_TRUE(h.tap(*facebookButton()));
-    settle([&] { return open(ViewKeys::ROOM_LIST) && roomList().row().itemCount() == 2 && roomList().row().touchable; });
+    settle(
+        [&] { return open(ViewKeys::ROOM_LIST) && roomList().row().itemCount() == 2 && roomList().row().touchable; });
     EXPECT_TRUE(open(ViewKeys::FOOTER));
     EXPECT_EQ(h.text(h.find("footerChips")), "$2,500");
     EXPECT_EQ(h.text(h.find("footerOnline")), "120 Online");
@@ -153,13 +174,30 @@ TEST_F(LobbyE2ETest, FromTheRoomsToATableAndBackByTouch) {
     leaveTheTable();
 
     // A table of one's own: the popup's stake within the room's bounds.
-    expectExactly("aae", {{"name", "Zeynep A."}, {"isPeered", false}, {"isSecure", false}, {"gos", false}, {"tc", 1},
-                          {"riskAmount", 250}, {"isRisky", true}, {"isVelmor", false}, {"gameCost", 250},
+    expectExactly("aae", {{"name", "Zeynep A."},
+                          {"isPeered", false},
+                          {"isSecure", false},
+                          {"gos", false},
+                          {"tc", 1},
+                          {"riskAmount", 250},
+                          {"isRisky", true},
+                          {"isVelmor", false},
+                          {"gameCost", 250},
                           {"isQuick", false}});
-    server.reply({{"k", "aae"}, {"result", 0}, {"gameId", 5001}, {"gameCost", 250}, {"riskAmount", 250},
-                  {"isQuick", false}, {"isPeered", false}, {"isSecure", false}, {"turnCount", 1},
-                  {"currentTurn", 0}, {"isGostergeli", false}, {"roomId", 3},
-                  {"self", {{"played", 4}, {"friendCount", 0}, {"maxChips", 2500}, {"maxChipsWon", 0}, {"cityId", 6}}}});
+    server.reply(
+        {{"k", "aae"},
+         {"result", 0},
+         {"gameId", 5001},
+         {"gameCost", 250},
+         {"riskAmount", 250},
+         {"isQuick", false},
+         {"isPeered", false},
+         {"isSecure", false},
+         {"turnCount", 1},
+         {"currentTurn", 0},
+         {"isGostergeli", false},
+         {"roomId", 3},
+         {"self", {{"played", 4}, {"friendCount", 0}, {"maxChips", 2500}, {"maxChipsWon", 0}, {"cityId", 6}}}});
     ASSERT_TRUE(tap("gameListCreate"));
     h.advanceFrames(1);
     ASSERT_TRUE(open(ViewKeys::CREATE_GAME));

@@ -61,32 +61,48 @@ protected:
     std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
 
     static Json authReply() {
-        return Json::parse(R"({"k": "aaa", "result": 0, "rooms": [{"id": 1, "name": "Acemi"}, {"id": 3, "name": "Usta"}],
+        return Json::parse(
+            R"({"k": "aaa", "result": 0, "rooms": [{"id": 1, "name": "Acemi"}, {"id": 3, "name": "Usta"}],
             "userCount": 40, "status": {"chips": 2500, "status": 1}, "settings": 15, "cityId": 6,
             "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
             "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})");
     }
     static Json reconnectReply() {
         Json ground = Json::array({Json::array({5}), Json::array(), Json::array({40, 41}), Json::array()});
-        return {{"k", "raa"},       {"result", 0},        {"roomId", 3},
-                {"chips", 1750},    {"inGame", true},     {"gameId", 88},
-                {"uGameId", "u-88"}, {"players", Json::array({{{"uid", "1001"}, {"name", "Zeynep A."}, {"pos", 0}, {"chips", 1750}},
-                                                           {{"uid", "2001"}, {"name", "Ali V."}, {"pos", 2}, {"chips", 900}}})},
-                {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", 0}, {"active", true},
+        return {{"k", "raa"},
+                {"result", 0},
+                {"roomId", 3},
+                {"chips", 1750},
+                {"inGame", true},
+                {"gameId", 88},
+                {"uGameId", "u-88"},
+                {"players", Json::array({{{"uid", "1001"}, {"name", "Zeynep A."}, {"pos", 0}, {"chips", 1750}},
+                                         {{"uid", "2001"}, {"name", "Ali V."}, {"pos", 2}, {"chips", 900}}})},
+                {"spectators", Json::array()},
+                {"ownerPos", 0},
+                {"myPos", 0},
+                {"active", true},
                 {"myHand", Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})},
-                {"isDouble", false}, {"pileCount", 40}, {"currentTurn", 2}, {"timeLeft", 12},
-                {"ground", ground},  {"gosterge", 20}};
+                {"isDouble", false},
+                {"pileCount", 40},
+                {"currentTurn", 2},
+                {"timeLeft", 12},
+                {"ground", ground},
+                {"gosterge", 20}};
     }
 
     // From launch to the lobby; with `inHand` the authorisation is followed by a running hand of
     // table 87, as a join and a deal would leave it.
     void signIn(bool inHand) {
         if (inHand)
-            bus().listen(PostEvent::USER_AUTHORIZED, [this](platform::mvc::Event&) {
-                     Json running = reconnectReply();
-                     running["gameId"] = 87;
-                     game().restoreGame(*RestoredGame::fromReconnect(running));
-                 }).release();
+            bus()
+                .listen(PostEvent::USER_AUTHORIZED,
+                        [this](platform::mvc::Event&) {
+                            Json running = reconnectReply();
+                            running["gameId"] = 87;
+                            game().restoreGame(*RestoredGame::fromReconnect(running));
+                        })
+                .release();
         startAndLoad();
         AppEvent activated(AppEvent::APP_ACTIVATED);  // as the desktop raises it after start-up
         activated.args = 0.0;
@@ -115,7 +131,9 @@ protected:
 
 TEST_F(RecoveryE2ETest, ADropInTheMiddleOfAHandIsRecoveredWithItsRoomChipsAndHand) {
     scriptSignIn();
-    server.pause(300ms).closeConnection().awaitConnection()
+    server.pause(300ms)
+        .closeConnection()
+        .awaitConnection()
         .expect("raa", {{"uid", "1001"}, {"name", "Zeynep A."}, {"plat", 2}})
         .reply(reconnectReply());
     signIn(true);
@@ -148,7 +166,8 @@ TEST_F(RecoveryE2ETest, ADropInTheLobbyRestartsTheSignInBehindTheSplash) {
     ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::STARTUP); }));
     EXPECT_FALSE(open(ViewKeys::LOGIN));
     h.advance(0.6);
-    EXPECT_FALSE(std::static_pointer_cast<VStartup>(ViewManager::instance().getView(ViewKeys::STARTUP))->message().empty());
+    EXPECT_FALSE(
+        std::static_pointer_cast<VStartup>(ViewManager::instance().getView(ViewKeys::STARTUP))->message().empty());
     screenshot("restart_splash");
     ASSERT_TRUE(pumpUntil([this] { return authorized == 2; }));
     EXPECT_TRUE(server.verify());

@@ -84,7 +84,6 @@ protected:
         EXPECT_TRUE(m["ts"].is_number_integer());
         EXPECT_EQ(m.size(), 9u) << m.dump();
     }
-
 };
 
 TEST_F(SignInE2ETest, KnownPlayerGoesStraightToAuthorisation) {
@@ -114,9 +113,12 @@ TEST_F(SignInE2ETest, KnownPlayerGoesStraightToAuthorisation) {
 }
 
 TEST_F(SignInE2ETest, NewPlayerRegistersFirst) {
-    server.expect("oaa").reply({{"k", "oaa"}, {"result", 1}})
-        .expect("oab").reply({{"k", "oab"}, {"result", 0}})
-        .expect("aaa").reply(authReply(60));
+    server.expect("oaa")
+        .reply({{"k", "oaa"}, {"result", 1}})
+        .expect("oab")
+        .reply({{"k", "oab"}, {"result", 0}})
+        .expect("aaa")
+        .reply(authReply(60));
     launch();
     pressFacebook();
     ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
@@ -138,8 +140,10 @@ TEST_F(SignInE2ETest, NewPlayerRegistersFirst) {
 }
 
 TEST_F(SignInE2ETest, BannedPlayerSeesWhyAndUntilWhen) {
-    server.expect("oaa").reply({{"k", "oaa"}, {"result", 0}})
-        .expect("aaa").reply({{"k", "aaa"}, {"result", 99}, {"till", "2030-05-17 21:30:00"}, {"status", {{"status", 80}}}});
+    server.expect("oaa")
+        .reply({{"k", "oaa"}, {"result", 0}})
+        .expect("aaa")
+        .reply({{"k", "aaa"}, {"result", 99}, {"till", "2030-05-17 21:30:00"}, {"status", {{"status", 80}}}});
     launch();
     pressFacebook();
     ASSERT_TRUE(pumpUntil([this] { return !dialogTitle().empty(); }));

@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 int run(const std::string& args) {
-    const std::string cmd = std::string("cd '") + KESTROVA_BINARY_DIR + "' && env -u KESTROVA_APP_SECRET ./kestrova " + args + " >/dev/null 2>&1";
+    const std::string cmd = std::string("cd '") + KESTROVA_BINARY_DIR + "' && env -u KESTROVA_APP_SECRET ./kestrova " +
+                            args + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -46,8 +47,10 @@ TEST(StartupE2ETest, MissingSecretOrAssetsAreStartUpErrors) {
     {
         std::FILE* f = std::fopen(conf.c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fputs("server = 127.0.0.1:12044\napp_secret = 0123456789abcdef0123456789abcdef\n"
-                   "asset_dir = /nonexistent/assets\n", f);
+        std::fputs(
+            "server = 127.0.0.1:12044\napp_secret = 0123456789abcdef0123456789abcdef\n"
+            "asset_dir = /nonexistent/assets\n",
+            f);
         std::fclose(f);
     }
     EXPECT_EQ(run("--config '" + conf.string() + "' --headless --exit-after 0"), 1);

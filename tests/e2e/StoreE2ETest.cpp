@@ -72,7 +72,8 @@ struct StoreClient {
     okey::AppPurchases& purchases() { return injector.get<okey::AppPurchases>(); }
     okey::ConnectionManager& cm() { return injector.get<okey::ConnectionManager>(); }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds t = 5s) {
-        return okey::testsupport::pumpUntil(done, [this] { fake.loop.poll(); }, t);
+        return okey::testsupport::pumpUntil(
+            done, [this] { fake.loop.poll(); }, t);
     }
     // Connects, sets the store up and loads the packs.
     void open() {
@@ -113,8 +114,12 @@ TEST(StoreE2E, AVerifiedPurchaseOnEachPlatform) {
         scriptOrder(server, orderId, pack);
         server.expect("pux", {{"ev", "PURCHASED"}, {"pId", pack}});
         if (ios) {
-            server.expect("pue", {{"uid", "1001"}, {"oId", orderId}, {"pId", pack}, {"rec", "receipt-trans-1"},
-                                  {"transId", "trans-1"}})
+            server
+                .expect("pue", {{"uid", "1001"},
+                                {"oId", orderId},
+                                {"pId", pack},
+                                {"rec", "receipt-trans-1"},
+                                {"transId", "trans-1"}})
                 .reply({{"k", "pue"}, {"result", 0}, {"transId", "trans-1"}})
                 .expect("aak");
         } else {

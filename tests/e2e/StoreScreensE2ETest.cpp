@@ -204,7 +204,9 @@ TEST_F(StoreScreensE2E, AnAppStorePackIsBoughtAndItsTransactionFinished) {
     scriptOrder(pack);
     server.expect("pux", {{"ev", "PURCHASED"}, {"pId", pack}})
         .expect("pue", {{"pId", pack}})
-        .replyWith([](const Json& pue) { return Json{{"k", "pue"}, {"result", 0}, {"transId", pue["transId"]}}; })
+        .replyWith([](const Json& pue) {
+            return Json{{"k", "pue"}, {"result", 0}, {"transId", pue["transId"]}};
+        })
         .expect("aak")
         .reply({{"k", "aak"}, {"chips", 1002500}});
     ASSERT_TRUE(h.tap(*row(0)));
@@ -226,7 +228,11 @@ TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
     };
     const std::vector<Case> cases{
         {"cancelled at the store", {Outcome::Kind::Cancelled, 0}, 0, "CANCELLED_ORDER", "", ""},
-        {"refused by the store", {Outcome::Kind::Fails, 6}, 0, "ORDER_FAILED:6", "Satın Alma Başarısız!",
+        {"refused by the store",
+         {Outcome::Kind::Fails, 6},
+         0,
+         "ORDER_FAILED:6",
+         "Satın Alma Başarısız!",
          "Çip alma talebiniz sonuçlanmadı, kısa süre içinde tekrar deneyebilirsiniz."},
         {"order refused by the server", {}, 5, nullptr, "Hata", "Satın Almada Bir Sorun Oluştu."},
     };
@@ -332,7 +338,7 @@ TEST_F(StoreScreensE2E, TheStoreOpenedDuringASlideUpLeavesTheLobbyWhole) {
 TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     signIn();
     openSettings();
-    EXPECT_EQ(plays("click"), 1);  // the footer's button
+    EXPECT_EQ(plays("click"), 1);            // the footer's button
     EXPECT_FALSE(isOpen(ViewKeys::FOOTER));  // closed beneath the panel
     EXPECT_EQ(settings().title(), "AYARLAR");
     EXPECT_TRUE(settings().soundsRow().selected());
@@ -400,20 +406,22 @@ TEST_F(StoreScreensE2E, FeedbackGoesWithTheLogAndAnEmptyMessageIsRefused) {
 
     // A toggle changed before the send is not saved.
     settings().vibrationRow().setSelected(false);
-    server.expect("aeb", [](const Json& m) {
-        const std::string message = m.value("message", "");
-        return m["email"] == "ayse@example.com" &&
-               message.starts_with("Masada donma oldu.\n\n< Platform: 2, Version: 1.4.2 >\n\n[") &&
-               message.find("Root started.") != std::string::npos;
-    }, "the message, two newlines and the log dump");
+    server.expect(
+        "aeb",
+        [](const Json& m) {
+            const std::string message = m.value("message", "");
+            return m["email"] == "ayse@example.com" &&
+                   message.starts_with("Masada donma oldu.\n\n< Platform: 2, Version: 1.4.2 >\n\n[") &&
+                   message.find("Root started.") != std::string::npos;
+        },
+        "the message, two newlines and the log dump");
     settings().messageInput().setText("  Masada donma oldu. ");
     settings().emailInput().setText(" ayse@example.com ");
     tapNamed("settingsSend");
     ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
     h.advanceFrames(2);
     EXPECT_EQ(dialogTitle(), "Teşekkürler");
-    EXPECT_EQ(dialogMessage(),
-              "Mesajınız gönderildi. En yakın zamanda adminlerimiz tarafından işleme alınacaktır.");
+    EXPECT_EQ(dialogMessage(), "Mesajınız gönderildi. En yakın zamanda adminlerimiz tarafından işleme alınacaktır.");
     h.advance(0.6);
     EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
     EXPECT_TRUE(settings().messageInput().text().empty());
@@ -641,12 +649,15 @@ TEST_F(StoreScreensPicture, RateUsPickerOpen) {
 }
 
 TEST_F(StoreScreensPicture, BuyChipsWaiting) {
-    shoot("buy_chips_waiting", [this] {
-        signIn();
-        openPopup();
-        popup().purchaseInitiated();
-        h.advance(61);
-    }, false);
+    shoot(
+        "buy_chips_waiting",
+        [this] {
+            signIn();
+            openPopup();
+            popup().purchaseInitiated();
+            h.advance(61);
+        },
+        false);
 }
 
 }  // namespace

@@ -138,11 +138,20 @@ protected:
 
     // Opens a table of two as its owner (seat 0) with Ali sitting down at seat 1.
     void openTableWithAli() {
-        server.expect("aae").reply({{"k", "aae"}, {"result", 0}, {"gameId", 5001}, {"gameCost", 100},
-                                    {"riskAmount", 0}, {"isQuick", false}, {"isPeered", false}, {"isSecure", false},
-                                    {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", true}, {"roomId", 3},
-                                    {"self", {{"played", 4}, {"friendCount", 0}, {"maxChips", 2500},
-                                              {"maxChipsWon", 0}, {"cityId", 6}}}});
+        server.expect("aae").reply(
+            {{"k", "aae"},
+             {"result", 0},
+             {"gameId", 5001},
+             {"gameCost", 100},
+             {"riskAmount", 0},
+             {"isQuick", false},
+             {"isPeered", false},
+             {"isSecure", false},
+             {"turnCount", 1},
+             {"currentTurn", 0},
+             {"isGostergeli", true},
+             {"roomId", 3},
+             {"self", {{"played", 4}, {"friendCount", 0}, {"maxChips", 2500}, {"maxChipsWon", 0}, {"cityId", 6}}}});
         service().createGame(100, 0, false, false, 1, true);
         ASSERT_TRUE(settle([&] { return ViewManager::instance().isOpen(ViewKeys::GAME); }));
         h.advanceFrames(2);
@@ -163,9 +172,15 @@ TEST_F(TableHandE2ETest, AWholeHandByTouchThenTheNextHandStarts) {
     // Start: the owner's button on the notifier.
     // Six pairs, the indicator's other copy (63) and two loose tiles: the player starts with 15.
     const std::vector<int> deal = {0, 52, 13, 65, 26, 78, 39, 91, 1, 53, 2, 54, 63, 40, 41};
-    server.expect("aah").reply({{"k", "aah"}, {"result", 0}})
-        .reply({{"k", "cac"}, {"starterPos", 0}, {"gosterge", 11}, {"deck", deal}, {"turnCount", 1},
-                {"currentTurn", 1}, {"uGameId", "h-5001-1"}});
+    server.expect("aah")
+        .reply({{"k", "aah"}, {"result", 0}})
+        .reply({{"k", "cac"},
+                {"starterPos", 0},
+                {"gosterge", 11},
+                {"deck", deal},
+                {"turnCount", 1},
+                {"currentTurn", 1},
+                {"uGameId", "h-5001-1"}});
     h.advance(1);  // the notifier's shake
     ASSERT_TRUE(h.tap(*table().notifier->startButton()));
     ASSERT_TRUE(settle([&] { return game().gameActive(); }));
@@ -240,22 +255,27 @@ TEST_F(TableHandE2ETest, AWholeHandByTouchThenTheNextHandStarts) {
 
     // Finish by dragging the loose tile onto the middle: seven pairs.
     Json sentHand;
-    server.expect("bae", [&](const Json& m) {
-        sentHand = m.value("hand", Json());
-        return m.value("thrownTile", -1) == 90;
-    }, "the finish with 90").replyWith([](const Json& m) {
-        return Json{{"k", "bae"}, {"result", 0}, {"hand", m["hand"]}, {"double", true}, {"playerCount", 2},
-                    {"winnerChips", 2800}, {"gameCost", 100}, {"isDouble", true}, {"riskWon", false},
-                    {"thrownTile", 90}, {"riskAmount", 0}};
-    });
+    server
+        .expect(
+            "bae",
+            [&](const Json& m) {
+                sentHand = m.value("hand", Json());
+                return m.value("thrownTile", -1) == 90;
+            },
+            "the finish with 90")
+        .replyWith([](const Json& m) {
+            return Json{{"k", "bae"},       {"result", 0},         {"hand", m["hand"]}, {"double", true},
+                        {"playerCount", 2}, {"winnerChips", 2800}, {"gameCost", 100},   {"isDouble", true},
+                        {"riskWon", false}, {"thrownTile", 90},    {"riskAmount", 0}};
+        });
     ASSERT_TRUE(h.drag(*onRack(90), middle()));
     ASSERT_TRUE(settle([&] { return !game().gameActive(); }));
     std::vector<std::vector<int>> pairs;
     for (const auto& p : sentHand) pairs.push_back(p.get<std::vector<int>>());
     for (auto& p : pairs) std::ranges::sort(p);
     std::ranges::sort(pairs);
-    EXPECT_EQ(pairs, (std::vector<std::vector<int>>{{0, 52}, {1, 53}, {2, 54}, {11, 63}, {13, 65}, {26, 78},
-                                                     {39, 91}}));
+    EXPECT_EQ(pairs,
+              (std::vector<std::vector<int>>{{0, 52}, {1, 53}, {2, 54}, {11, 63}, {13, 65}, {26, 78}, {39, 91}}));
     h.advance(3);
     EXPECT_TRUE(table().ending());
     screenshot("hand_won");
@@ -265,10 +285,15 @@ TEST_F(TableHandE2ETest, AWholeHandByTouchThenTheNextHandStarts) {
     h.advance(EndingAnim::TOTAL);
     EXPECT_FALSE(table().ending());
     h.advance(Notifier::POST_GAME_SECONDS + 1.5);
-    server.expect("aah").reply({{"k", "aah"}, {"result", 0}})
-        .reply({{"k", "cac"}, {"starterPos", 1}, {"gosterge", 30}, {"deck", {3, 16, 29, 42, 5, 18, 31, 44, 6, 19,
-                                                                             32, 45, 7, 20}},
-                {"turnCount", 1}, {"currentTurn", 1}, {"uGameId", "h-5001-2"}});
+    server.expect("aah")
+        .reply({{"k", "aah"}, {"result", 0}})
+        .reply({{"k", "cac"},
+                {"starterPos", 1},
+                {"gosterge", 30},
+                {"deck", {3, 16, 29, 42, 5, 18, 31, 44, 6, 19, 32, 45, 7, 20}},
+                {"turnCount", 1},
+                {"currentTurn", 1},
+                {"uGameId", "h-5001-2"}});
     ASSERT_TRUE(h.tap(*table().notifier->startButton()));
     ASSERT_TRUE(settle([&] { return game().gameActive(); }));
     h.advanceFrames(2);
@@ -282,33 +307,55 @@ TEST_F(TableHandE2ETest, AWholeHandByTouchThenTheNextHandStarts) {
     for (auto& m : sent)
         if (m["k"] == "bae") m["hand"] = "pairs";
     EXPECT_EQ(sent, (std::vector<Json>{
-        {{"k", "aae"}, {"name", "Zeynep A."}, {"isPeered", false}, {"isSecure", false}, {"gos", true}, {"tc", 1},
-         {"riskAmount", 0.0}, {"isRisky", true}, {"isVelmor", false}, {"gameCost", 100.0}, {"isQuick", false}},
-        {{"k", "aah"}},
-        {{"k", "aak"}},  // the hand's start
-        {{"k", "bag"}, {"gostergeId", 63}},
-        {{"k", "aak"}},  // after the indicator's reward
-        {{"k", "bab"}, {"token", 40}},
-        {{"k", "baa"}, {"from", 0}},
-        {{"k", "bab"}, {"token", 41}},
-        {{"k", "baa"}, {"from", 1}},
-        {{"k", "bad"}},
-        {{"k", "bae"}, {"thrownTile", 90}, {"hand", "pairs"}},
-        {{"k", "aak"}},  // the hand's end
-        {{"k", "aah"}},
-        {{"k", "aak"}},  // the next hand's start
-    }));
+                        {{"k", "aae"},
+                         {"name", "Zeynep A."},
+                         {"isPeered", false},
+                         {"isSecure", false},
+                         {"gos", true},
+                         {"tc", 1},
+                         {"riskAmount", 0.0},
+                         {"isRisky", true},
+                         {"isVelmor", false},
+                         {"gameCost", 100.0},
+                         {"isQuick", false}},
+                        {{"k", "aah"}},
+                        {{"k", "aak"}},  // the hand's start
+                        {{"k", "bag"}, {"gostergeId", 63}},
+                        {{"k", "aak"}},  // after the indicator's reward
+                        {{"k", "bab"}, {"token", 40}},
+                        {{"k", "baa"}, {"from", 0}},
+                        {{"k", "bab"}, {"token", 41}},
+                        {{"k", "baa"}, {"from", 1}},
+                        {{"k", "bad"}},
+                        {{"k", "bae"}, {"thrownTile", 90}, {"hand", "pairs"}},
+                        {{"k", "aak"}},  // the hand's end
+                        {{"k", "aah"}},
+                        {{"k", "aak"}},  // the next hand's start
+                    }));
 }
 
 TEST_F(TableHandE2ETest, AWatcherSitsDownAndDrawsFromTheDeckInTheHandThatFollows) {
     ASSERT_NO_FATAL_FAILURE(signIn());
     countPushes();
     server.expect("aac", {{"game", 6001}})
-        .reply({{"k", "aac"}, {"result", 0}, {"gameId", 6001}, {"gameCost", 50}, {"riskAmount", 0}, {"ownerPos", 0},
-                {"pos", -1}, {"players", {seat("2002", 0, "Ali Veli"), seat("3003", 1, "Banu Er")}},
-                {"spectators", Json::array()}, {"isQuick", true}, {"isPeered", false}, {"isSecure", false},
-                {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", false}, {"gameActive", false},
-                {"gosterge", 0}, {"pileCount", 0}});
+        .reply({{"k", "aac"},
+                {"result", 0},
+                {"gameId", 6001},
+                {"gameCost", 50},
+                {"riskAmount", 0},
+                {"ownerPos", 0},
+                {"pos", -1},
+                {"players", {seat("2002", 0, "Ali Veli"), seat("3003", 1, "Banu Er")}},
+                {"spectators", Json::array()},
+                {"isQuick", true},
+                {"isPeered", false},
+                {"isSecure", false},
+                {"turnCount", 1},
+                {"currentTurn", 0},
+                {"isGostergeli", false},
+                {"gameActive", false},
+                {"gosterge", 0},
+                {"pileCount", 0}});
     service().joinGame(6001, false);
     ASSERT_TRUE(settle([&] { return ViewManager::instance().isOpen(ViewKeys::GAME); }));
     h.advanceFrames(2);
@@ -327,9 +374,13 @@ TEST_F(TableHandE2ETest, AWatcherSitsDownAndDrawsFromTheDeckInTheHandThatFollows
     EXPECT_FALSE(h.shown(table().frameAt(1)->childByName("frameSit"))) << "seated: no more sitting";
 
     // Ali deals; Ali throws to Banu, Banu to the player; the player draws from the deck.
-    push({{"k", "cac"}, {"starterPos", 0}, {"gosterge", 20}, {"deck", {1, 14, 27, 40, 5, 18, 31, 44, 9, 22, 35, 48,
-                                                                       60, 73}},
-          {"turnCount", 1}, {"currentTurn", 1}, {"uGameId", "h-6001-1"}});
+    push({{"k", "cac"},
+          {"starterPos", 0},
+          {"gosterge", 20},
+          {"deck", {1, 14, 27, 40, 5, 18, 31, 44, 9, 22, 35, 48, 60, 73}},
+          {"turnCount", 1},
+          {"currentTurn", 1},
+          {"uGameId", "h-6001-1"}});
     EXPECT_TRUE(table().frameAt(2)->active());
     push({{"k", "bab"}, {"result", 0}, {"pileCount", 61}, {"token", 50}, {"nextPos", 1}});
     EXPECT_EQ(table().pileAt(3)->count(), 1) << "Ali's throw lies before Banu";
@@ -355,9 +406,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signIn());
         countPushes();
         ASSERT_NO_FATAL_FAILURE(openTableWithAli());
-        server.expect("aah").reply({{"k", "aah"}, {"result", 0}})
-            .reply({{"k", "cac"}, {"starterPos", 1}, {"gosterge", 11}, {"deck", HAND}, {"turnCount", 1},
-                    {"currentTurn", 1}, {"uGameId", "h-5001-1"}});
+        server.expect("aah")
+            .reply({{"k", "aah"}, {"result", 0}})
+            .reply({{"k", "cac"},
+                    {"starterPos", 1},
+                    {"gosterge", 11},
+                    {"deck", HAND},
+                    {"turnCount", 1},
+                    {"currentTurn", 1},
+                    {"uGameId", "h-5001-1"}});
         h.advance(1);
         ASSERT_TRUE(h.tap(*table().notifier->startButton()));
         ASSERT_TRUE(settle([&] { return game().gameActive(); }));
@@ -386,13 +443,24 @@ TEST_F(RunningHandE2ETest, TheTurnRunsOutInTheBackgroundAndTheServerThrowsForThe
 
 TEST_F(RunningHandE2ETest, ADroppedConnectionIsRestoredWithTheGroundAndTheTurnLeft) {
     ASSERT_NO_FATAL_FAILURE(startWithAliFirst());
-    const Json reply = {{"k", "raa"}, {"result", 0}, {"roomId", 3}, {"chips", 2400}, {"inGame", true},
-                        {"gameId", 5001}, {"uGameId", "h-5001-1"},
+    const Json reply = {{"k", "raa"},
+                        {"result", 0},
+                        {"roomId", 3},
+                        {"chips", 2400},
+                        {"inGame", true},
+                        {"gameId", 5001},
+                        {"uGameId", "h-5001-1"},
                         {"players", {seat("1001", 0, "Zeynep A.", 2400), seat("2002", 1, "Ali Veli", 2900)}},
-                        {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", 0}, {"active", true},
-                        {"myHand", HAND}, {"isDouble", false}, {"pileCount", 70}, {"currentTurn", 0},
-                        {"timeLeft", 8}, {"ground", {Json::array({40, 41}), Json::array({90, 92}), Json::array(),
-                                                     Json::array()}},
+                        {"spectators", Json::array()},
+                        {"ownerPos", 0},
+                        {"myPos", 0},
+                        {"active", true},
+                        {"myHand", HAND},
+                        {"isDouble", false},
+                        {"pileCount", 70},
+                        {"currentTurn", 0},
+                        {"timeLeft", 8},
+                        {"ground", {Json::array({40, 41}), Json::array({90, 92}), Json::array(), Json::array()}},
                         {"gosterge", 11}};
     server.awaitConnection().expect("raa", {{"uid", "1001"}}).reply(reply);
     server.disconnect();

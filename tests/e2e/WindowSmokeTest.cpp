@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 
-bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool have(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 int sh(const std::string& cmd) {
     const int status = std::system(cmd.c_str());
@@ -53,7 +55,8 @@ TEST(WindowSmokeTest, SignsInByAClickInTheRealWindow) {
     // A display of this test's own.
     const std::string display = ":" + std::to_string(200 + ::getpid() % 700);
     ASSERT_EQ(sh("Xvfb " + display + " -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & echo $! > '" +
-                 (dir / "xvfb.pid").string() + "'"), 0);
+                 (dir / "xvfb.pid").string() + "'"),
+              0);
     struct StopX {
         fs::path pid;
         ~StopX() { std::system(("kill $(cat '" + pid.string() + "') 2>/dev/null").c_str()); }
@@ -62,7 +65,8 @@ TEST(WindowSmokeTest, SignsInByAClickInTheRealWindow) {
     // the app gets the same leak suppressions as the test programs.
     const fs::path suppressions = dir / "lsan.supp";
     std::ofstream(suppressions) << __lsan_default_suppressions();
-    const std::string env = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" +
+    const std::string env = "DISPLAY=" + display +
+                            " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" +
                             suppressions.string() + "' ";
     bool xUp = false;
     for (int i = 0; i < 100 && !xUp; ++i) {
@@ -74,8 +78,8 @@ TEST(WindowSmokeTest, SignsInByAClickInTheRealWindow) {
     const fs::path shot = dir / "window.png";
     const fs::path rc = dir / "rc";
     const std::string config = std::string(KESTROVA_SOURCE_DIR) + "/config/kestrova.example.conf";
-    ASSERT_EQ(sh("cd '" + std::string(KESTROVA_BINARY_DIR) + "' && (" + env + "KESTROVA_SERVER=127.0.0.1:" +
-                 std::to_string(server.port()) + " ./kestrova --config '" + config +
+    ASSERT_EQ(sh("cd '" + std::string(KESTROVA_BINARY_DIR) + "' && (" + env +
+                 "KESTROVA_SERVER=127.0.0.1:" + std::to_string(server.port()) + " ./kestrova --config '" + config +
                  "' --exit-after 12 --screenshot '" + shot.string() + "' >'" + (dir / "out.log").string() +
                  "' 2>&1; echo $? > '" + rc.string() + "') &"),
               0);
@@ -84,8 +88,9 @@ TEST(WindowSmokeTest, SignsInByAClickInTheRealWindow) {
     // clicked until the sign-in has reached the server.
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!server.scriptDone() && std::chrono::steady_clock::now() < deadline) {
-        sh(env + "xdotool search --name '^Kestrova$' windowactivate --sync mousemove --window %1 480 532 click 1 "
-                 ">/dev/null 2>&1");
+        sh(env +
+           "xdotool search --name '^Kestrova$' windowactivate --sync mousemove --window %1 480 532 click 1 "
+           ">/dev/null 2>&1");
         std::this_thread::sleep_for(500ms);
     }
     EXPECT_TRUE(server.scriptDone()) << "the click in the window did not sign in";
@@ -98,7 +103,8 @@ TEST(WindowSmokeTest, SignsInByAClickInTheRealWindow) {
     EXPECT_EQ(picture->width, 960);
     EXPECT_EQ(picture->height, 640);
     fs::create_directories(KESTROVA_SCREENSHOT_DIR);
-    fs::copy_file(shot, fs::path(KESTROVA_SCREENSHOT_DIR) / "window_signed_in.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(shot, fs::path(KESTROVA_SCREENSHOT_DIR) / "window_signed_in.png",
+                  fs::copy_options::overwrite_existing);
     const auto sent = server.receivedMessages();
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[0]["k"], "oaa");

@@ -45,14 +45,19 @@ Json joinReply(int myPos, bool active) {
 Json dealPush(int starter, int tiles) {
     Json deck = Json::array();
     for (int i = 0; i < tiles; ++i) deck.push_back(i * 7 % 106);
-    return {{"starterPos", starter}, {"gosterge", 20}, {"deck", deck}, {"turnCount", 2}, {"currentTurn", 0},
-            {"uGameId", "g-1"}};
+    return {{"starterPos", starter}, {"gosterge", 20},   {"deck", deck},
+            {"turnCount", 2},        {"currentTurn", 0}, {"uGameId", "g-1"}};
 }
 
 Json authReply() {
-    return {{"result", 0},      {"status", {{"chips", 12500}, {"status", 0}}}, {"settings", 15},
-            {"cityId", 34},     {"rooms", Json::array({{{"id", 3}, {"users", 10}}})}, {"userCount", 100},
-            {"lv", {{"1", "1.0.0"}, {"2", "1.0.0"}}}, {"rating", -1}};
+    return {{"result", 0},
+            {"status", {{"chips", 12500}, {"status", 0}}},
+            {"settings", 15},
+            {"cityId", 34},
+            {"rooms", Json::array({{{"id", 3}, {"users", 10}}})},
+            {"userCount", 100},
+            {"lv", {{"1", "1.0.0"}, {"2", "1.0.0"}}},
+            {"rating", -1}};
 }
 
 class Env : public testing::AppFixture {
@@ -108,18 +113,18 @@ public:
         view_->clear();
         game().leaveGame();
         switch (state) {
-        case 1: send("aac", joinReply(0, false)); break;
-        case 2: send("aac", joinReply(-1, true)); break;
-        case 3:
-            send("aac", joinReply(0, false));
-            send("cac", dealPush(1, 14));
-            send("bab", {{"result", 0}, {"token", 33}, {"pileCount", 48}, {"nextPos", 0}});
-            break;
-        case 4:
-            send("aac", joinReply(0, false));
-            send("cac", dealPush(0, 15));
-            break;
-        default: break;
+            case 1: send("aac", joinReply(0, false)); break;
+            case 2: send("aac", joinReply(-1, true)); break;
+            case 3:
+                send("aac", joinReply(0, false));
+                send("cac", dealPush(1, 14));
+                send("bab", {{"result", 0}, {"token", 33}, {"pileCount", 48}, {"nextPos", 0}});
+                break;
+            case 4:
+                send("aac", joinReply(0, false));
+                send("cac", dealPush(0, 15));
+                break;
+            default: break;
         }
     }
 

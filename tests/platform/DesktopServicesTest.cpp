@@ -68,7 +68,8 @@ TEST_F(Desktop, StoresAnswerPurchasesAsConfigured) {
     LinuxAppStore store(loop, ios);
     keep.push_back(store.onProductsLoaded.connect(
         [&](const std::vector<AppStoreProduct>& p) { heard.push_back("products " + std::to_string(p.size())); }));
-    keep.push_back(store.onPurchased.connect([&](const AppStorePurchase& p) { heard.push_back("bought " + p.productId); }));
+    keep.push_back(
+        store.onPurchased.connect([&](const AppStorePurchase& p) { heard.push_back("bought " + p.productId); }));
     keep.push_back(store.onPurchaseCancelled.connect([&] { heard.push_back("cancelled"); }));
     keep.push_back(store.onPurchaseFailed.connect([&](int c) { heard.push_back("failed " + std::to_string(c)); }));
     store.loadProducts({"chip.ios.1", "chip.ios.9"});
@@ -92,8 +93,8 @@ TEST_F(Desktop, StoresAnswerPurchasesAsConfigured) {
     gp.consume("chip.and.1");
     gp.consume("chip.and.1");
     gp.loadInventory();
-    expectAfter(0, {"ready", "bought chip.and.1 order-1", "owned 1", "consumed chip.and.1",
-                    "consume failed chip.and.1", "owned 0"});
+    expectAfter(0, {"ready", "bought chip.and.1 order-1", "owned 1", "consumed chip.and.1", "consume failed chip.and.1",
+                    "owned 0"});
 }
 
 TEST_F(Desktop, PushTokenAfterADelayOrNever) {

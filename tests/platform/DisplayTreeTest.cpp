@@ -207,7 +207,6 @@ TEST(DisplayTree, DumpAndQueries) {
     EXPECT_FALSE(Harness::shown(q.get()));
     panel->alpha = 1;
     panel->visible = false;
-    EXPECT_NE(h.dumpTree(panel.get()).find("Sprite \"panel\" (0, 0) 10x10 hidden\n  Quad \"dot\""),
-              std::string::npos)
+    EXPECT_NE(h.dumpTree(panel.get()).find("Sprite \"panel\" (0, 0) 10x10 hidden\n  Quad \"dot\""), std::string::npos)
         << h.dumpTree(panel.get());
 }

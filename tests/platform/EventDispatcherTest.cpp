@@ -36,7 +36,7 @@ TEST(EventDispatcher, ListenersChangedDuringDispatchAndRaiiConnections) {
     platform::core::ListenerId second = 0;
     node.on("e", [&](DispatchEvent& e) {
         log += "a";
-        node.off(second);  // removed meanwhile: skipped
+        node.off(second);                                      // removed meanwhile: skipped
         node.on("e", [&](DispatchEvent&) { log += "late"; });  // added meanwhile: not called now
         EXPECT_EQ(e.currentTarget(), &node);
     });

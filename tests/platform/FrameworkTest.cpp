@@ -61,8 +61,7 @@ struct Framework : ::testing::Test {
         LogCmd<1>::raiseInner = false;
     }
     Lines& log() { return injector.get<Journal>().lines; }
-    core::Connection listener(const std::string& type, const std::string& name, int priority = 0,
-                              bool stops = false) {
+    core::Connection listener(const std::string& type, const std::string& name, int priority = 0, bool stops = false) {
         return bus.listen(
             type,
             [this, name, stops](Event& e) {
@@ -96,15 +95,18 @@ TEST_F(Framework, DeliveryOrderTable) {
         mvc::EventBus b;
         mvc::CommandMap cm{b, injector};
         auto on = [&](const std::string& n, int prio = 0, bool stops = false) {
-            return b.listen("T", [&, n, stops](Event& e) {
-                log().push_back(n);
-                if (stops) e.stopImmediatePropagation();
-            }, prio);
+            return b.listen(
+                "T",
+                [&, n, stops](Event& e) {
+                    log().push_back(n);
+                    if (stops) e.stopImmediatePropagation();
+                },
+                prio);
         };
         auto l1 = on("L1");
         cm.map<LogCmd<1>>("T");  // mapped after a listener was added: commands still come first
         auto l2 = on("L2", 0, c.stopInL2);
-        auto p = on("P", 10);   // the rare listener that must come before the others
+        auto p = on("P", 10);  // the rare listener that must come before the others
         cm.map<LogCmd<2>>("T");
         auto l3 = on("L3");
         auto elsewhere = b.listen("V", [&](Event&) { log().push_back("V"); });
@@ -258,9 +260,8 @@ struct PanelMediator : mvc::MediatorFor<Panel> {
         j.lines.push_back("register " + view().name);
         listen("T", [this](Event&) { inject<Journal>().lines.push_back(view().name + " a"); });
         listen("T", [this](Event&) { inject<Journal>().lines.push_back(view().name + " b"); });
-        connect(view().pressed, [this](int v) {
-            inject<Journal>().lines.push_back(view().name + " pressed " + std::to_string(v));
-        });
+        connect(view().pressed,
+                [this](int v) { inject<Journal>().lines.push_back(view().name + " pressed " + std::to_string(v)); });
     }
     void onRemove() override { inject<Journal>().lines.push_back("remove " + view().name); }
     static inline int made = 0;

@@ -52,7 +52,8 @@ struct TinyServer {
         });
     }
     static std::string reply(const std::string& status, const std::string& body, const std::string& extra = {}) {
-        return "HTTP/1.0 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extra + "\r\n" + body;
+        return "HTTP/1.0 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extra + "\r\n" +
+               body;
     }
     static std::string answer(const std::string& path) {
         if (path.starts_with("/doc ")) return reply("200 OK", "<radios/>");

@@ -30,8 +30,7 @@ TEST(Json, EncodeTable) {
         {"infinity refuses the message", Value{{"v", -inf}}, std::nullopt},
         {"an unset text goes out as null", Value{{"pId", nullptr}, {"k", "pux"}}, R"({"pId":null,"k":"pux"})"},
         {"keys keep insertion order", Value{{"z", 1}, {"a", 2}}, R"({"z":1,"a":2})"},
-        {"control characters are escaped", Value{{"t", std::string("a\0b\n\x1f", 5)}},
-         R"({"t":"a\u0000b\n\u001f"})"},
+        {"control characters are escaped", Value{{"t", std::string("a\0b\n\x1f", 5)}}, R"({"t":"a\u0000b\n\u001f"})"},
         {"Turkish letters pass as they are", Value::array({"Çip ğüşıöİ"}), R"(["Çip ğüşıöİ"])"},
         {"bad UTF-8 is replaced, never thrown over", Value::array({std::string("a\xff")}), "[\"a\xEF\xBF\xBD\"]"},
     };

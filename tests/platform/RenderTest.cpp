@@ -166,7 +166,8 @@ TEST_F(RenderTest, OnlyFramesThatChangeAreDrawn) {
     auto picture = std::make_shared<Image>(Texture::fromBitmap(Bitmap(2, 2), 1, "p"));
     h.stage().top().addChild(picture);
     auto clip = std::make_shared<MovieClip>(
-        std::vector<TexturePtr>{Texture::fromBitmap(Bitmap(4, 4), 1, "f0"), Texture::fromBitmap(Bitmap(4, 4), 1, "f1")}, 10);
+        std::vector<TexturePtr>{Texture::fromBitmap(Bitmap(4, 4), 1, "f0"), Texture::fromBitmap(Bitmap(4, 4), 1, "f1")},
+        10);
     h.stage().top().addChild(clip);
     frame();
     const int first = r.frames();
@@ -185,7 +186,8 @@ TEST_F(RenderTest, OnlyFramesThatChangeAreDrawn) {
         {"a hidden node", [&] { q->visible = false; }},
         {"a picture drawn anew", [&] { picture->texture()->source()->replace(Bitmap(2, 2)); }},
         {"a new stage colour", [&] { h.stage().color = Color::rgb(0x101010); }},
-        {"a resized stage", [&] {
+        {"a resized stage",
+         [&] {
              h.runtime().setScreenSize(1136, 640);
              r.setTargetSize(1136, 640);
          }},

@@ -65,8 +65,8 @@ TEST(Runtime, StepRunsItsWorkInOrder) {
     auto after = rt.afterFrame.connect([&] { order.push_back("afterFrame"); });
 
     rt.step(0.016);
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "network", "posted", "timer", "juggler", "enterFrame",
-                                               "afterFrame"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"input", "network", "posted", "timer", "juggler", "enterFrame", "afterFrame"}));
     order.clear();
     rt.deactivate();
     poller.disconnect();

@@ -102,7 +102,7 @@ TEST_F(Fakes, SocketFramesDropsAndOwnClose) {
 
     const std::string msg = R"({"k":"a"})";
     s.write({reinterpret_cast<const std::uint8_t*>(msg.data()), msg.size() + 1});  // with its 0x00
-    EXPECT_TRUE(s.frames().empty());  // not before the flush
+    EXPECT_TRUE(s.frames().empty());                                               // not before the flush
     s.flush();
     EXPECT_EQ(s.frames(), (Lines{msg}));
 
@@ -138,7 +138,8 @@ TEST_F(Fakes, HttpFailuresReachTheCaller) {
     http.fail("https://host/io", Status::IoError, "reset");
     std::vector<services::HttpResponse> got;
     auto record = [&](const services::HttpResponse& r) { got.push_back(r); };
-    for (const char* url : {"https://host/doc.xml", "https://host/secure", "https://host/io", "https://host/unscripted"})
+    for (const char* url :
+         {"https://host/doc.xml", "https://host/secure", "https://host/io", "https://host/unscripted"})
         http.get(url, services::HttpKind::Document, record);
     EXPECT_TRUE(got.empty());
     loop.drain();
@@ -213,15 +214,17 @@ TEST_F(Fakes, AppStorePurchasesAsScripted) {
         heard.push_back("bought " + p.productId + " " + p.transactionId);
     }));
     keep.push_back(store.onPurchaseCancelled.connect([&] { heard.push_back("cancelled"); }));
-    keep.push_back(store.onPurchaseFailed.connect([&](int code) { heard.push_back("failed " + std::to_string(code)); }));
+    keep.push_back(
+        store.onPurchaseFailed.connect([&](int code) { heard.push_back("failed " + std::to_string(code)); }));
     keep.push_back(store.onProductsLoaded.connect([&](const std::vector<services::AppStoreProduct>& ps) {
         heard.push_back("products " + std::to_string(ps.size()));
     }));
-    keep.push_back(store.onProductsFailed.connect([&](int code) { heard.push_back("products failed " + std::to_string(code)); }));
+    keep.push_back(
+        store.onProductsFailed.connect([&](int code) { heard.push_back("products failed " + std::to_string(code)); }));
 
     store.catalogue = {{"chip.1", "10,000 Çip", "19.99 TRY"}, {"chip.2", "50,000 Çip", "49.99 TRY"}};
-    store.purchases.next = {{PurchaseOutcome::Kind::Succeeds}, {PurchaseOutcome::Kind::Cancelled},
-                            {PurchaseOutcome::Kind::Fails, 2}};
+    store.purchases.next = {
+        {PurchaseOutcome::Kind::Succeeds}, {PurchaseOutcome::Kind::Cancelled}, {PurchaseOutcome::Kind::Fails, 2}};
     store.loadProducts({"chip.1", "chip.unknown"});
     for (int i = 0; i < 3; ++i) store.purchase("chip.1");
     expectOnlyAfterPoll({"products 1", "bought chip.1 trans-1", "cancelled", "failed 2"});
@@ -246,9 +249,10 @@ TEST_F(Fakes, GooglePlayPurchasesAndConsumesAsScripted) {
     FakeGooglePlay gp(loop);
     keep.push_back(gp.onReady.connect([&] { heard.push_back("ready"); }));
     keep.push_back(gp.onNotSupported.connect([&] { heard.push_back("not supported"); }));
-    keep.push_back(gp.onPurchased.connect([&](const std::string& id, const std::vector<services::GooglePlayPurchase>& ps) {
-        heard.push_back("bought " + id + " payload " + ps.at(0).developerPayload);
-    }));
+    keep.push_back(
+        gp.onPurchased.connect([&](const std::string& id, const std::vector<services::GooglePlayPurchase>& ps) {
+            heard.push_back("bought " + id + " payload " + ps.at(0).developerPayload);
+        }));
     keep.push_back(gp.onPurchaseFailed.connect([&](int code) { heard.push_back("failed " + std::to_string(code)); }));
     keep.push_back(gp.onConsumed.connect([&](const std::string& id) { heard.push_back("consumed " + id); }));
     keep.push_back(gp.onConsumeFailed.connect([&](const std::string& id) { heard.push_back("consume failed " + id); }));
@@ -258,8 +262,8 @@ TEST_F(Fakes, GooglePlayPurchasesAndConsumesAsScripted) {
     keep.push_back(gp.onInventoryFailed.connect([&] { heard.push_back("inventory failed"); }));
 
     gp.start("key");
-    gp.purchases.next = {{PurchaseOutcome::Kind::Succeeds}, {PurchaseOutcome::Kind::Cancelled},
-                         {PurchaseOutcome::Kind::Fails, 7}};
+    gp.purchases.next = {
+        {PurchaseOutcome::Kind::Succeeds}, {PurchaseOutcome::Kind::Cancelled}, {PurchaseOutcome::Kind::Fails, 7}};
     gp.purchase("chip.1", "order-1");
     gp.purchase("chip.1", "order-2");
     gp.purchase("chip.1", "order-3");
@@ -299,7 +303,8 @@ TEST_F(Fakes, PushTokenFailureAndThrow) {
 TEST_F(Fakes, DeviceAlertsReachabilityAndThrows) {
     FakeDevice device(loop);
     device.alertAnswers["Güncel Sürüm"] = "Güncelle";
-    device.showAlert("Güncel Sürüm", "m", {"Güncelle", "Daha Sonra"}, [&](const std::string& l) { heard.push_back(l); });
+    device.showAlert("Güncel Sürüm", "m", {"Güncelle", "Daha Sonra"},
+                     [&](const std::string& l) { heard.push_back(l); });
     device.showAlert("Çıkış", "m", {"Evet", "Hayır"}, [&](const std::string& l) { heard.push_back(l); });
     expectOnlyAfterPoll({"Güncelle"});
     EXPECT_TRUE(device.answerAlert("Hayır"));

@@ -133,7 +133,9 @@ TEST_F(TextFieldTest, DrawsOneTintedGlyphPerVisibleCharacter) {
 }
 
 TEST_F(TextFieldTest, UnknownCharactersFallBackAndBadUtf8IsHarmless) {
-    auto t = field(400, 20, "a\xC3\x87" "b\xFF");  // Ç is not in the font
+    auto t = field(400, 20,
+                   "a\xC3\x87"
+                   "b\xFF");  // Ç is not in the font
     t->setHAlign(HAlign::Left);
     EXPECT_FLOAT_EQ(t->textBounds().width, 6 * 4) << "missing glyphs show the fallback";
 }

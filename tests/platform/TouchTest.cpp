@@ -137,7 +137,9 @@ TEST(Touch, HoverLeavingANodeTellsItAndTheScaleFactorRule) {
     h.runtime().touch(TouchPhase::Hover, {220, 20});  // now over b
     EXPECT_EQ(aHovered, (std::vector<bool>{true, false}));
 
-    struct Case { int w, h, factor; } cases[] = {{960, 640, 2}, {480, 320, 2}, {479, 320, 1}, {320, 480, 1}};
+    struct Case {
+        int w, h, factor;
+    } cases[] = {{960, 640, 2}, {480, 320, 2}, {479, 320, 1}, {320, 480, 1}};
     for (const auto& c : cases) {
         h.setScreenSize(c.w, c.h);
         EXPECT_EQ(h.stage().scaleFactor(), c.factor) << c.w << "x" << c.h;

@@ -186,7 +186,11 @@ TEST(Tween, ResetInsideCompletionWithoutAddingItAgainWaitsToBeAdded) {
 
     int calls = 0;
     std::shared_ptr<DelayedCall> call;
-    call = h.juggler().delayCall([&] { if (++calls == 1) call->reset(); }, 0.1);
+    call = h.juggler().delayCall(
+        [&] {
+            if (++calls == 1) call->reset();
+        },
+        0.1);
     h.advance(0.5);
     EXPECT_EQ(calls, 1) << "a finished call reset from inside runs only when added again";
 }

@@ -60,10 +60,20 @@ TEST(Utf8, WritesOnlyWellFormedText) {
         std::string bytes;
     };
     const Case cases[] = {
-        {0, std::string(1, '\0')}, {0x7F, "\x7F"},           {0x80, "\xC2\x80"},     {0x7FF, "\xDF\xBF"},
-        {0x800, "\xE0\xA0\x80"},   {0xD7FF, "\xED\x9F\xBF"}, {0xD800, "\xEF\xBF\xBD"}, {0xDFFF, "\xEF\xBF\xBD"},
-        {0xE000, "\xEE\x80\x80"},  {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"},
-        {0x10FFFF, "\xF4\x8F\xBF\xBF"}, {0x110000, "\xEF\xBF\xBD"}, {0xFFFFFFFF, "\xEF\xBF\xBD"},
+        {0, std::string(1, '\0')},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0xD7FF, "\xED\x9F\xBF"},
+        {0xD800, "\xEF\xBF\xBD"},
+        {0xDFFF, "\xEF\xBF\xBD"},
+        {0xE000, "\xEE\x80\x80"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0x110000, "\xEF\xBF\xBD"},
+        {0xFFFFFFFF, "\xEF\xBF\xBD"},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -84,7 +94,7 @@ TEST(Utf8, NumericReferencesOfMarkupWriteWellFormedText) {
         const char* text;
     };
     const Case cases[] = {
-        {"&#351;", "\xC5\x9F"}, {"&#x1F600;", "\xF0\x9F\x98\x80"}, {"&#xD800;", "\xEF\xBF\xBD"},
+        {"&#351;", "\xC5\x9F"},         {"&#x1F600;", "\xF0\x9F\x98\x80"}, {"&#xD800;", "\xEF\xBF\xBD"},
         {"&#x110000;", "\xEF\xBF\xBD"}, {"&#0;", "\xEF\xBF\xBD"},
     };
     for (const auto& c : cases) {

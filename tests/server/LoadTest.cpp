@@ -22,8 +22,8 @@ Config noBots() {
 }
 
 Json createTable() {
-    return {{"k", "aae"}, {"name", "Masa"}, {"isSecure", false}, {"gos", false}, {"tc", 0},
-            {"riskAmount", 0.0}, {"gameCost", 10.0}, {"isQuick", true}};
+    return {{"k", "aae"}, {"name", "Masa"},    {"isSecure", false}, {"gos", false},
+            {"tc", 0},    {"riskAmount", 0.0}, {"gameCost", 10.0},  {"isQuick", true}};
 }
 
 TEST(LoadTest, AHundredConnectionsPlayAHandEachAtTwentyFiveTables) {
@@ -60,9 +60,7 @@ TEST(LoadTest, AHundredConnectionsPlayAHandEachAtTwentyFiveTables) {
     for (int t = 0; t < TABLES; ++t) clients[static_cast<std::size_t>(t * SEATS)]->send({{"k", "aah"}});
 
     const auto end = std::chrono::steady_clock::now() + 120s;
-    auto done = [&] {
-        return std::all_of(players.begin(), players.end(), [](auto& p) { return p->handsEnded >= 1; });
-    };
+    auto done = [&] { return std::all_of(players.begin(), players.end(), [](auto& p) { return p->handsEnded >= 1; }); };
     while (!done() && std::chrono::steady_clock::now() < end)
         for (auto& p : players) ASSERT_TRUE(p->step(0));
     ASSERT_TRUE(done()) << "not every hand ended in time";
@@ -99,7 +97,11 @@ TEST(BadInputTest, HostileBytesDropOnlyTheirSenderAndChangeNoTable) {
     ASSERT_TRUE(deal);
     const auto before = server.call([&](World& w) { return w.table(gameId)->restoreFields(*w.account("1001")); });
 
-    struct Case { const char* what; std::string bytes; bool dropped; } cases[] = {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool dropped;
+    } cases[] = {
         {"garbage", std::string("\x01\xff\xfe garbage", 11) + '\0', true},
         {"not JSON", std::string("{\"k\":\"bab\",") + '\0', true},
         {"JSON that is no object", std::string("[1,2,3]") + '\0', true},

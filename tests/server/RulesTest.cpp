@@ -57,8 +57,9 @@ TEST(DealTest, TheSameSeedGivesTheSameDealAndAnotherSeedAnother) {
 }
 
 TEST(DealTest, TheOkeyIsTheNextNumberOfTheIndicatorsColour) {
-    struct Case { int indicator, okeyFace; } cases[] = {
-        {0, 1}, {11, 12}, {12, 0}, {25, 13}, {38, 26}, {51, 39}, {64, 0}, {103, 39}};
+    struct Case {
+        int indicator, okeyFace;
+    } cases[] = {{0, 1}, {11, 12}, {12, 0}, {25, 13}, {38, 26}, {51, 39}, {64, 0}, {103, 39}};
     for (const auto& c : cases) {
         const Indicator i = Indicator::of(c.indicator);
         EXPECT_EQ(i.okeyFace, c.okeyFace) << c.indicator;
@@ -70,7 +71,11 @@ TEST(DealTest, TheOkeyIsTheNextNumberOfTheIndicatorsColour) {
 }
 
 TEST(GroupTest, SetsAndRunsWithTheirLimits) {
-    struct Case { std::vector<int> group; bool passes; const char* what; } cases[] = {
+    struct Case {
+        std::vector<int> group;
+        bool passes;
+        const char* what;
+    } cases[] = {
         {{red(1), red(2), red(3)}, true, "run"},
         {{red(3), JOKER, red(5)}, true, "joker in the gap"},
         {{blue(12), blue(13), blue(1)}, true, "12-13-1"},
@@ -83,10 +88,14 @@ TEST(GroupTest, SetsAndRunsWithTheirLimits) {
         {{red(5), copy2(red(5)), blue(5)}, false, "a colour twice"},
         {{red(1), red(2)}, false, "two tiles"},
         {{red(1), blue(2), red(3)}, false, "colours mixed"},
-        {{blue(1), blue(2), blue(3), blue(4), blue(5), blue(6), blue(7), blue(8), blue(9), blue(10), blue(11),
-          blue(12), blue(13)}, true, "1 to 13"},
-        {{blue(1), blue(2), blue(3), blue(4), blue(5), blue(6), blue(7), blue(8), blue(9), blue(10), blue(11),
-          blue(12), blue(13), JOKER}, false, "fourteen"},
+        {{blue(1), blue(2), blue(3), blue(4), blue(5), blue(6), blue(7), blue(8), blue(9), blue(10), blue(11), blue(12),
+          blue(13)},
+         true,
+         "1 to 13"},
+        {{blue(1), blue(2), blue(3), blue(4), blue(5), blue(6), blue(7), blue(8), blue(9), blue(10), blue(11), blue(12),
+          blue(13), JOKER},
+         false,
+         "fourteen"},
         {{JOKER, JOKER2, red(7)}, true, "two jokers and one"},
         {{red(1), red(2), 106}, false, "not a tile"},
     };
@@ -108,7 +117,7 @@ std::vector<int> held(const Groups& g, int thrown) {
 
 TEST(FinishTest, AcceptedAndRefusedFinishes) {
     const auto mine = held(HAND, THROWN);
-    const Groups pairs = {{red(1), copy2(red(1))}, {red(2), copy2(red(2))}, {blue(3), copy2(blue(3))},
+    const Groups pairs = {{red(1), copy2(red(1))},   {red(2), copy2(red(2))},     {blue(3), copy2(blue(3))},
                           {blue(4), copy2(blue(4))}, {black(5), copy2(black(5))}, {FAKE_OKEY_1, FAKE_OKEY_2},
                           {yellow(9), JOKER}};
     const auto pairsHeld = held(pairs, yellow(1));
@@ -124,19 +133,32 @@ TEST(FinishTest, AcceptedAndRefusedFinishes) {
         {"four groups", mine, THROWN, HAND, false, FINISH_OK, false},
         {"a tile not held thrown", mine, yellow(2), HAND, false, FINISH_NOT_FINISHED, false},
         {"a tile left out", mine, THROWN, {HAND[0], HAND[1], HAND[2]}, false, FINISH_NOT_FINISHED, false},
-        {"a tile sent twice", mine, THROWN, {HAND[0], HAND[0], HAND[1], HAND[2], HAND[3]}, false,
-         FINISH_NOT_FINISHED, false},
+        {"a tile sent twice",
+         mine,
+         THROWN,
+         {HAND[0], HAND[0], HAND[1], HAND[2], HAND[3]},
+         false,
+         FINISH_NOT_FINISHED,
+         false},
         {"fourteen held", std::vector<int>(mine.begin() + 1, mine.end()), THROWN, HAND, false, FINISH_NOT_FINISHED,
          false},
-        {"a group that is no group", mine, THROWN,
-         {{red(1), red(2), blue(4)}, {red(3), blue(5), blue(6)}, HAND[2], HAND[3]}, false, FINISH_CHECK_FAILED,
+        {"a group that is no group",
+         mine,
+         THROWN,
+         {{red(1), red(2), blue(4)}, {red(3), blue(5), blue(6)}, HAND[2], HAND[3]},
+         false,
+         FINISH_CHECK_FAILED,
          false},
         {"gone double, finished in groups", mine, THROWN, HAND, true, FINISH_CHECK_FAILED, false},
         {"seven pairs", pairsHeld, yellow(1), pairs, false, FINISH_OK, true},
         {"seven pairs gone double", pairsHeld, yellow(1), pairs, true, FINISH_OK, true},
-        {"a pair that is none", pairsHeld, yellow(1),
+        {"a pair that is none",
+         pairsHeld,
+         yellow(1),
          {{red(1), red(2)}, {copy2(red(1)), copy2(red(2))}, pairs[2], pairs[3], pairs[4], pairs[5], pairs[6]},
-         false, FINISH_CHECK_FAILED, true},
+         false,
+         FINISH_CHECK_FAILED,
+         true},
     };
     for (const auto& c : cases) {
         const FinishVerdict v = checkFinish(c.held, c.thrown, c.groups, IND, c.doubled);
@@ -148,17 +170,34 @@ TEST(FinishTest, AcceptedAndRefusedFinishes) {
 }
 
 TEST(FinishTest, TheBotsFindFinishesThatTheCheckAccepts) {
-    struct Case { const char* what; std::vector<int> held; bool finishes; } cases[] = {
+    struct Case {
+        const char* what;
+        std::vector<int> held;
+        bool finishes;
+    } cases[] = {
         {"four groups", held(HAND, THROWN), true},
         {"a joker for blue 5", held({HAND[0], {blue(4), JOKER, blue(6)}, HAND[2], HAND[3]}, THROWN), true},
         {"sets and a wrapping run",
-         held({{red(7), blue(7), black(7)}, {red(9), blue(9), yellow(9), black(9)}, {blue(11), blue(12), blue(13),
-           blue(1)}, {yellow(2), yellow(3), yellow(4)}}, red(2)), true},
-        {"seven pairs", held({{red(1), copy2(red(1))}, {red(2), copy2(red(2))}, {blue(3), copy2(blue(3))},
-                              {blue(4), copy2(blue(4))}, {black(5), copy2(black(5))}, {yellow(6), copy2(yellow(6))},
-                              {yellow(9), JOKER}}, blue(8)), true},
-        {"nothing fits", {red(1), blue(3), black(5), yellow(7), red(9), blue(11), black(13), yellow(2), red(4),
-                          blue(6), black(8), yellow(10), red(12), blue(1), black(3)}, false},
+         held({{red(7), blue(7), black(7)},
+               {red(9), blue(9), yellow(9), black(9)},
+               {blue(11), blue(12), blue(13), blue(1)},
+               {yellow(2), yellow(3), yellow(4)}},
+              red(2)),
+         true},
+        {"seven pairs",
+         held({{red(1), copy2(red(1))},
+               {red(2), copy2(red(2))},
+               {blue(3), copy2(blue(3))},
+               {blue(4), copy2(blue(4))},
+               {black(5), copy2(black(5))},
+               {yellow(6), copy2(yellow(6))},
+               {yellow(9), JOKER}},
+              blue(8)),
+         true},
+        {"nothing fits",
+         {red(1), blue(3), black(5), yellow(7), red(9), blue(11), black(13), yellow(2), red(4), blue(6), black(8),
+          yellow(10), red(12), blue(1), black(3)},
+         false},
     };
     for (const auto& c : cases) {
         const auto f = findFinish(c.held, IND);

@@ -136,8 +136,9 @@ bool Client::closedByServer(std::chrono::milliseconds within) {
 Json Client::authorizeMessage(const std::string& uid, const std::string& name, const std::string& secret,
                               const char* code) const {
     using platform::services::md5Hex;
-    Json m = {{"k", code}, {"uniqueId", md5Hex(uid)}, {"uid", uid},     {"name", name},
-              {"secret", md5Hex(secret + uid + secret)}, {"plat", 2}, {"roster", Json::array()}};
+    Json m = {
+        {"k", code}, {"uniqueId", md5Hex(uid)}, {"uid", uid}, {"name", name}, {"secret", md5Hex(secret + uid + secret)},
+        {"plat", 2}, {"roster", Json::array()}};
     if (std::string(code) == "aaa") m["avs"] = "1.0.0";
     return m;
 }
@@ -147,8 +148,14 @@ bool Client::signIn(const std::string& uid, const std::string& name, const std::
     auto known = waitFor("oaa");
     if (!known) return false;
     if (known->value("result", -1) != 0) {
-        send({{"k", "oab"}, {"uid", uid}, {"name", name}, {"email", ""}, {"gender", ""}, {"birthDate", ""},
-              {"insPlat", 2}, {"ref", ""}});
+        send({{"k", "oab"},
+              {"uid", uid},
+              {"name", name},
+              {"email", ""},
+              {"gender", ""},
+              {"birthDate", ""},
+              {"insPlat", 2},
+              {"ref", ""}});
         auto reg = waitFor("oab");
         if (!reg || reg->value("result", -1) != 0) return false;
     }

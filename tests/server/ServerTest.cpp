@@ -12,9 +12,9 @@ namespace okey::devserver::testing {
 namespace {
 
 Json createTable(double cost = 100, int turnCount = 0) {
-    return {{"k", "aae"},   {"name", "Ayla K."}, {"isPeered", false}, {"isSecure", false}, {"gos", true},
-            {"tc", turnCount}, {"riskAmount", 0.0}, {"isRisky", true},   {"isVelmor", false}, {"gameCost", cost},
-            {"isQuick", false}};
+    return {{"k", "aae"},        {"name", "Ayla K."}, {"isPeered", false}, {"isSecure", false},
+            {"gos", true},       {"tc", turnCount},   {"riskAmount", 0.0}, {"isRisky", true},
+            {"isVelmor", false}, {"gameCost", cost},  {"isQuick", false}};
 }
 
 TEST(SignInTest, KnownNewAndRefusedPlayers) {
@@ -52,7 +52,10 @@ TEST(LobbyTest, RoomsTablesAndPlayNow) {
     Client a(server.port()), b(server.port());
     ASSERT_TRUE(a.signIn("1001", "Ayla K."));
     ASSERT_TRUE(b.signIn("2002", "Berk T."));
-    struct Case { int room; int result; } rooms[] = {{1, 0}, {2, 0}, {3, 1002}, {9, 1001}};
+    struct Case {
+        int room;
+        int result;
+    } rooms[] = {{1, 0}, {2, 0}, {3, 1002}, {9, 1001}};
     for (const auto& c : rooms) {
         a.send({{"k", "aab"}, {"room", c.room}});
         const auto r = a.waitFor("aab");
@@ -102,9 +105,18 @@ TEST(LobbyTest, RoomsTablesAndPlayNow) {
     b.send({{"k", "aam"}, {"pos", 2}});
     const auto sat = b.waitFor("aam");
     ASSERT_TRUE(sat);
-    EXPECT_EQ(*sat, (Json{{"k", "aam"}, {"result", 0}, {"roomId", 1}, {"pos", 2}, {"owner", false},
-                          {"me", {{"uid", "2002"}, {"name", "Berk T."}, {"pos", 2}, {"chips", 10000.0},
-                                  {"status", 1}, {"double", false}}}}));
+    EXPECT_EQ(*sat, (Json{{"k", "aam"},
+                          {"result", 0},
+                          {"roomId", 1},
+                          {"pos", 2},
+                          {"owner", false},
+                          {"me",
+                           {{"uid", "2002"},
+                            {"name", "Berk T."},
+                            {"pos", 2},
+                            {"chips", 10000.0},
+                            {"status", 1},
+                            {"double", false}}}}));
     EXPECT_EQ((*a.waitFor("cad"))["player"]["pos"], 2);
 }
 
@@ -160,7 +172,13 @@ TEST_F(TwoPlayerTest, IllegalMovesAreRefusedWithTheClientsCodesAndChangeNothing)
     const int notIndicator =
         *std::find_if(handA.begin(), handA.end(), [&](int id) { return !ind.isIndicatorCopy(id); });
     std::vector<int> rest(handA.begin() + 1, handA.end());
-    struct Case { const char* what; Client* who; Json m; const char* k; int result; } cases[] = {
+    struct Case {
+        const char* what;
+        Client* who;
+        Json m;
+        const char* k;
+        int result;
+    } cases[] = {
         {"B throws out of turn", &b, {{"k", "bab"}, {"token", handB[0]}}, "bab", 1001},
         {"B takes out of turn", &b, {{"k", "baa"}, {"from", 1}}, "baa", 1001},
         {"B takes from a pile that is none", &b, {{"k", "baa"}, {"from", 7}}, "baa", 1001},
@@ -169,10 +187,16 @@ TEST_F(TwoPlayerTest, IllegalMovesAreRefusedWithTheClientsCodesAndChangeNothing)
         {"A throws a text", &a, {{"k", "bab"}, {"token", "5"}}, "bab", 1003},
         {"A throws nothing", &a, {{"k", "bab"}}, "bab", 1003},
         {"A throws no tile", &a, {{"k", "bab"}, {"token", 300}}, "bab", 1003},
-        {"A finishes with a heap", &a, {{"k", "bae"}, {"thrownTile", handA[0]}, {"hand", Json::array({rest})}}, "bae",
+        {"A finishes with a heap",
+         &a,
+         {{"k", "bae"}, {"thrownTile", handA[0]}, {"hand", Json::array({rest})}},
+         "bae",
          1003},
-        {"A finishes with three tiles", &a,
-         {{"k", "bae"}, {"thrownTile", handA[0]}, {"hand", {{handA[1], handA[2], handA[3]}}}}, "bae", 1002},
+        {"A finishes with three tiles",
+         &a,
+         {{"k", "bae"}, {"thrownTile", handA[0]}, {"hand", {{handA[1], handA[2], handA[3]}}}},
+         "bae",
+         1002},
         {"A finishes with a text", &a, {{"k", "bae"}, {"thrownTile", handA[0]}, {"hand", "x"}}, "bae", 1002},
         {"B finishes out of turn", &b, {{"k", "bae"}, {"thrownTile", handB[0]}, {"hand", Json::array()}}, "bae", 1},
         {"A shows a tile that is no indicator", &a, {{"k", "bag"}, {"gostergeId", notIndicator}}, "bag", 1},
@@ -252,9 +276,10 @@ TEST_F(TwoPlayerTest, AFinishIsToldToAllAndPaysThePot) {
     a.send({{"k", "bae"}, {"thrownTile", 100}, {"hand", {{0, 1, 2}, {16, 17, 18}, {32, 33, 34, 35}, {48, 49, 50}}}});
     EXPECT_EQ(a.waitFor("bae")->value("result", -1), 1002) << "a tile left out";
     a.send({{"k", "bae"}, {"thrownTile", 100}, {"hand", groups}});
-    const Json end = {{"k", "bae"},       {"result", 0},      {"hand", groups},    {"double", false},
-                      {"playerCount", 2}, {"winnerChips", 10100.0}, {"gameCost", 100.0}, {"isDouble", false},
-                      {"riskWon", false}, {"thrownTile", 100}, {"riskAmount", 0.0}};
+    const Json end = {{"k", "bae"},        {"result", 0},       {"hand", groups},
+                      {"double", false},   {"playerCount", 2},  {"winnerChips", 10100.0},
+                      {"gameCost", 100.0}, {"isDouble", false}, {"riskWon", false},
+                      {"thrownTile", 100}, {"riskAmount", 0.0}};
     EXPECT_EQ(*a.waitFor("bae"), end);
     EXPECT_EQ(*b.waitFor("bae"), end);
     b.send({{"k", "aak"}});
@@ -346,8 +371,12 @@ TEST(StoreTest, TheDesktopStoresProofsCreditTheChipsOnce) {
     EXPECT_EQ(order("o1", android), 0);
     EXPECT_EQ(order("o1", android), 1) << "an order id once";
     EXPECT_EQ(order("o2", "com.example.other"), 1) << "not a product";
-    const Json pud = {{"k", "pud"}, {"uid", "1001"}, {"oId", "o1"}, {"pId", android},
-                      {"sd", R"({"productId":"com.tolvane.kestrova.chip.and.1"})"}, {"sig", "desktop-signature"}};
+    const Json pud = {{"k", "pud"},
+                      {"uid", "1001"},
+                      {"oId", "o1"},
+                      {"pId", android},
+                      {"sd", R"({"productId":"com.tolvane.kestrova.chip.and.1"})"},
+                      {"sig", "desktop-signature"}};
     Json forged = pud;
     forged["sig"] = "forged";
     c.send(forged);
@@ -357,7 +386,11 @@ TEST(StoreTest, TheDesktopStoresProofsCreditTheChipsOnce) {
     c.send(pud);
     EXPECT_EQ(c.waitFor("pud")->value("result", -1), 1) << "a proof pays once";
     EXPECT_EQ(order("o3", ios), 0);
-    c.send({{"k", "pue"}, {"uid", "1001"}, {"oId", "o3"}, {"pId", ios}, {"rec", "desktop-receipt-desktop-1"},
+    c.send({{"k", "pue"},
+            {"uid", "1001"},
+            {"oId", "o3"},
+            {"pId", ios},
+            {"rec", "desktop-receipt-desktop-1"},
             {"transId", "desktop-1"}});
     EXPECT_EQ(*c.waitFor("pue"), (Json{{"k", "pue"}, {"result", 0}, {"transId", "desktop-1"}}));
     c.send({{"k", "aak"}});

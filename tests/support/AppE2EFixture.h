@@ -60,7 +60,8 @@ protected:
     // Frames of the runtime, which also move the timers, until done() holds (real time is the bound).
     bool pumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
-        return testsupport::pumpUntil(done, [this] { h.advanceFrames(1); }, limit);
+        return testsupport::pumpUntil(
+            done, [this] { h.advanceFrames(1); }, limit);
     }
 
     platform::ui::Button* facebookButton() { return h.find<platform::ui::Button>("facebookButton"); }

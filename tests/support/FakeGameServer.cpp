@@ -40,11 +40,11 @@ struct Conn {
 
 std::string describe(const Step& s) {
     switch (s.kind) {
-    case Step::Expect: return "expect \"" + s.k + "\"" + (s.what.empty() ? "" : " " + s.what);
-    case Step::Send: return "reply " + s.bytes;
-    case Step::Pause: return "pause";
-    case Step::Close: return "close the connection";
-    case Step::Await: return "await a new connection";
+        case Step::Expect: return "expect \"" + s.k + "\"" + (s.what.empty() ? "" : " " + s.what);
+        case Step::Send: return "reply " + s.bytes;
+        case Step::Pause: return "pause";
+        case Step::Close: return "close the connection";
+        case Step::Await: return "await a new connection";
     }
     return {};
 }
@@ -150,8 +150,8 @@ struct FakeGameServer::Impl {
             return;
         }
         if (tolerated.contains(code)) return;
-        fail("unexpected client message " + text + (steps.empty() ? "; the script has ended"
-                                                                 : "; the script is at: " + describe(steps.front())));
+        fail("unexpected client message " + text +
+             (steps.empty() ? "; the script has ended" : "; the script is at: " + describe(steps.front())));
     }
 
     void write(const std::shared_ptr<Conn>& conn, std::string bytes) {
@@ -207,27 +207,27 @@ struct FakeGameServer::Impl {
         while (!steps.empty() && !pausing) {
             Step& s = steps.front();
             switch (s.kind) {
-            case Step::Expect: return;
-            case Step::Send:
-                sendCurrent(s.make ? s.make(lastMatched).dump() + '\0' : std::move(s.bytes), "a reply");
-                break;
-            case Step::Close: closeCurrent(); break;
-            case Step::Await:
-                // The next connection after the one the script last worked with.
-                if (static_cast<int>(conns.size()) <= scriptConn + 1) return;
-                ++scriptConn;
-                break;
-            case Step::Pause:
-                pausing = true;
-                timer.expires_after(s.ms);
-                timer.async_wait([this](std::error_code ec) {
-                    if (ec) return;
-                    std::lock_guard lock(m);
-                    pausing = false;
-                    advance();
-                });
-                steps.pop_front();
-                return;
+                case Step::Expect: return;
+                case Step::Send:
+                    sendCurrent(s.make ? s.make(lastMatched).dump() + '\0' : std::move(s.bytes), "a reply");
+                    break;
+                case Step::Close: closeCurrent(); break;
+                case Step::Await:
+                    // The next connection after the one the script last worked with.
+                    if (static_cast<int>(conns.size()) <= scriptConn + 1) return;
+                    ++scriptConn;
+                    break;
+                case Step::Pause:
+                    pausing = true;
+                    timer.expires_after(s.ms);
+                    timer.async_wait([this](std::error_code ec) {
+                        if (ec) return;
+                        std::lock_guard lock(m);
+                        pausing = false;
+                        advance();
+                    });
+                    steps.pop_front();
+                    return;
             }
             steps.pop_front();
         }
@@ -292,9 +292,7 @@ FakeGameServer& FakeGameServer::expect(std::string k, Matcher check, std::string
     return *this;
 }
 
-FakeGameServer& FakeGameServer::reply(Json message) {
-    return replyRaw(message.dump() + '\0');
-}
+FakeGameServer& FakeGameServer::reply(Json message) { return replyRaw(message.dump() + '\0'); }
 
 FakeGameServer& FakeGameServer::replyRaw(std::string bytes) {
     impl_->add({Step::Send, {}, {}, {}, std::move(bytes), {}});

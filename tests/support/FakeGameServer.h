@@ -45,7 +45,7 @@ public:
     // the same value in it. Anything else fails.
     FakeGameServer& expect(std::string k, Json fields = Json::object());
     FakeGameServer& expect(std::string k, Matcher check, std::string what);
-    FakeGameServer& reply(Json message);        // one framed message
+    FakeGameServer& reply(Json message);          // one framed message
     FakeGameServer& replyRaw(std::string bytes);  // bytes as given: the test writes the zero bytes
     // A reply made from the message that the latest expect() matched (to echo a token or a uid).
     FakeGameServer& replyWith(std::function<Json(const Json& request)> make);

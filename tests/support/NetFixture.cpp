@@ -10,8 +10,9 @@
 namespace okey::testsupport {
 
 LogCapture::LogCapture()
-    : previous_(platform::core::setLogSink(
-          [this](platform::core::LogLevel, std::string_view m) { lines.emplace_back(m); })) {}
+    : previous_(
+          platform::core::setLogSink([this](platform::core::LogLevel, std::string_view m) { lines.emplace_back(m); })) {
+}
 
 LogCapture::~LogCapture() { platform::core::setLogSink(previous_); }
 

@@ -23,7 +23,9 @@ void RecordingTableView::cleanGameArea() { record("cleanGameArea"); }
 void RecordingTableView::prepareForNewGame() { record("prepareForNewGame"); }
 void RecordingTableView::initGame() { record("initGame"); }
 void RecordingTableView::dealHand(const std::vector<int>& tileIds) { record("dealHand(" + ids(tileIds) + ")"); }
-void RecordingTableView::turnCame(bool vibrate) { record(std::string("turnCame(") + (vibrate ? "true" : "false") + ")"); }
+void RecordingTableView::turnCame(bool vibrate) {
+    record(std::string("turnCame(") + (vibrate ? "true" : "false") + ")");
+}
 
 TakingResult RecordingTableView::canTake() {
     record("canTake");

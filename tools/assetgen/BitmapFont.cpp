@@ -15,8 +15,8 @@ std::vector<char32_t> glyphSet() {
     std::vector<char32_t> cps;
     for (char32_t c = 32; c < 127; ++c) cps.push_back(c);
     for (char32_t c = 0xA0; c <= 0xFF; ++c) cps.push_back(c);
-    for (char32_t c : {U'Ğ', U'ğ', U'İ', U'ı', U'Ş', U'ş', U'Œ', U'œ', U'–', U'—', U'‘', U'’', U'“', U'”',
-                       U'•', U'…', U'€', U'₺', U'−', U'→', U'≤', U'≥', U'✓'})
+    for (char32_t c : {U'Ğ', U'ğ', U'İ', U'ı', U'Ş', U'ş', U'Œ', U'œ', U'–', U'—', U'‘', U'’',
+                       U'“', U'”', U'•', U'…', U'€', U'₺', U'−', U'→', U'≤', U'≥', U'✓'})
         cps.push_back(c);
     return cps;
 }
@@ -48,7 +48,8 @@ void writeBitmapFont(const std::string& dir, Fonts& fonts, const BitmapFontSpec&
                         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
                     }
             if (x1 >= x0) {
-                SurfacePtr crop(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0 + 1, y1 - y0 + 1, 32, SDL_PIXELFORMAT_RGBA32));
+                SurfacePtr crop(
+                    SDL_CreateRGBSurfaceWithFormat(0, x1 - x0 + 1, y1 - y0 + 1, 32, SDL_PIXELFORMAT_RGBA32));
                 SDL_Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
                 SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
                 SDL_BlitSurface(s.get(), &r, crop.get(), nullptr);
@@ -61,7 +62,8 @@ void writeBitmapFont(const std::string& dir, Fonts& fonts, const BitmapFontSpec&
 
     std::vector<Placed> items;
     for (const auto& g : glyphs)
-        if (g.surface) items.push_back({std::to_string(static_cast<std::uint32_t>(g.cp)), 0, 0, g.surface->w, g.surface->h});
+        if (g.surface)
+            items.push_back({std::to_string(static_cast<std::uint32_t>(g.cp)), 0, 0, g.surface->w, g.surface->h});
     int pw = 0, ph = 0;
     const auto placed = pack(items, px >= 48 ? 1024 : 512, 2, pw, ph);
     std::vector<std::uint8_t> page(static_cast<std::size_t>(pw) * ph * 4, 0);
@@ -104,7 +106,8 @@ void writeBitmapFont(const std::string& dir, Fonts& fonts, const BitmapFontSpec&
             x = it->x, y = it->y, w = it->w, h = it->h;
             for (int yy = 0; yy < h; ++yy)
                 for (int xx = 0; xx < w; ++xx) {
-                    const auto* s = static_cast<const std::uint8_t*>(g.surface->pixels) + yy * g.surface->pitch + xx * 4;
+                    const auto* s =
+                        static_cast<const std::uint8_t*>(g.surface->pixels) + yy * g.surface->pitch + xx * 4;
                     page[(static_cast<std::size_t>(y + yy) * pw + x + xx) * 4 + 3] = s[3];
                 }
         }
@@ -137,7 +140,8 @@ void writeBitmapFont(const std::string& dir, Fonts& fonts, const BitmapFontSpec&
     kernings.prepend_attribute("count") = count;
 
     writePng(dir + "/" + spec.name + ".png", pw, ph, page);
-    if (!doc.save_file((dir + "/" + spec.name + ".fnt").c_str(), "  ")) throw std::runtime_error("cannot write " + spec.name + ".fnt");
+    if (!doc.save_file((dir + "/" + spec.name + ".fnt").c_str(), "  "))
+        throw std::runtime_error("cannot write " + spec.name + ".fnt");
 }
 
 }  // namespace assetgen

@@ -48,16 +48,20 @@ Box boundsOf(const std::vector<float>& xy, float pad) {
 }  // namespace
 
 void Canvas::polygon(const std::vector<float>& xy, const Paint& p) {
-    fill(boundsOf(xy, 1), [&](float x, float y) { return sdf::polygon(x, y, xy); }, p);
+    fill(
+        boundsOf(xy, 1), [&](float x, float y) { return sdf::polygon(x, y, xy); }, p);
 }
 
 void Canvas::polyline(const std::vector<float>& xy, float t, const Paint& p) {
-    fill(boundsOf(xy, t), [&](float x, float y) {
-        float d = 1e30f;
-        for (std::size_t i = 0; i + 3 < xy.size(); i += 2)
-            d = std::min(d, sdf::segment(x, y, xy[i], xy[i + 1], xy[i + 2], xy[i + 3], t / 2));
-        return d;
-    }, p);
+    fill(
+        boundsOf(xy, t),
+        [&](float x, float y) {
+            float d = 1e30f;
+            for (std::size_t i = 0; i + 3 < xy.size(); i += 2)
+                d = std::min(d, sdf::segment(x, y, xy[i], xy[i + 1], xy[i + 2], xy[i + 3], t / 2));
+            return d;
+        },
+        p);
 }
 
 void Canvas::draw(const Canvas& src, int ox, int oy) {
@@ -104,7 +108,9 @@ std::vector<std::uint8_t> Canvas::rgba8() const {
                     if (!src[j + 3]) continue;
                     r += src[j], g += src[j + 1], b += src[j + 2], ++n;
                 }
-            if (n) out[i] = static_cast<std::uint8_t>(r / n), out[i + 1] = static_cast<std::uint8_t>(g / n), out[i + 2] = static_cast<std::uint8_t>(b / n);
+            if (n)
+                out[i] = static_cast<std::uint8_t>(r / n), out[i + 1] = static_cast<std::uint8_t>(g / n),
+                out[i + 2] = static_cast<std::uint8_t>(b / n);
         }
     return out;
 }

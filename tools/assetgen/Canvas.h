@@ -115,41 +115,49 @@ public:
             for (int x = x0; x < x1; ++x) {
                 const float dx = (x + 0.5f) / k_;
                 const float d = dist(dx, dy);
-                const float cov = feather > 0 ? std::clamp(0.5f - d / feather, 0.0f, 1.0f)
-                                              : std::clamp(0.5f - d * k_, 0.0f, 1.0f);
+                const float cov =
+                    feather > 0 ? std::clamp(0.5f - d / feather, 0.0f, 1.0f) : std::clamp(0.5f - d * k_, 0.0f, 1.0f);
                 if (cov > 0) blend(x, y, paint.at(dx, dy), cov);
             }
         }
     }
     void fillAll(const Paint& paint) {
-        fill({0, 0, w(), h()}, [](float, float) { return -1e9f; }, paint);
+        fill(
+            {0, 0, w(), h()}, [](float, float) { return -1e9f; }, paint);
     }
 
     // Common shapes.
     void roundRect(Box b, float r, const Paint& p) {
-        fill(b, [=](float x, float y) { return sdf::roundRect(x, y, b, r); }, p);
+        fill(
+            b, [=](float x, float y) { return sdf::roundRect(x, y, b, r); }, p);
     }
     void roundRectStroke(Box b, float r, float t, const Paint& p) {
-        fill(b, [=](float x, float y) { return std::abs(sdf::roundRect(x, y, b, r) + t / 2) - t / 2; }, p);
+        fill(
+            b, [=](float x, float y) { return std::abs(sdf::roundRect(x, y, b, r) + t / 2) - t / 2; }, p);
     }
     void circle(float cx, float cy, float r, const Paint& p) {
-        fill({cx - r, cy - r, 2 * r, 2 * r}, [=](float x, float y) { return sdf::circle(x, y, cx, cy, r); }, p);
+        fill(
+            {cx - r, cy - r, 2 * r, 2 * r}, [=](float x, float y) { return sdf::circle(x, y, cx, cy, r); }, p);
     }
     void ring(float cx, float cy, float r, float t, const Paint& p) {
         const float o = r + t;
-        fill({cx - o, cy - o, 2 * o, 2 * o}, [=](float x, float y) { return std::abs(sdf::circle(x, y, cx, cy, r)) - t / 2; }, p);
+        fill(
+            {cx - o, cy - o, 2 * o, 2 * o},
+            [=](float x, float y) { return std::abs(sdf::circle(x, y, cx, cy, r)) - t / 2; }, p);
     }
     void line(float ax, float ay, float bx, float by, float t, const Paint& p) {
         const float r = t / 2;
         Box b{std::min(ax, bx) - r, std::min(ay, by) - r, std::abs(bx - ax) + t, std::abs(by - ay) + t};
-        fill(b, [=](float x, float y) { return sdf::segment(x, y, ax, ay, bx, by, r); }, p);
+        fill(
+            b, [=](float x, float y) { return sdf::segment(x, y, ax, ay, bx, by, r); }, p);
     }
     void polygon(const std::vector<float>& xy, const Paint& p);
     void polyline(const std::vector<float>& xy, float t, const Paint& p);
     // Soft drop shadow of a rounded rect.
     void shadow(Box b, float r, float blur, Color c) {
         Box g{b.x - blur, b.y - blur, b.w + 2 * blur, b.h + 2 * blur};
-        fill(g, [=](float x, float y) { return sdf::roundRect(x, y, b, r); }, c, blur);
+        fill(
+            g, [=](float x, float y) { return sdf::roundRect(x, y, b, r); }, c, blur);
     }
 
     // Composites a straight-alpha colour with coverage into pixel (x, y).

@@ -58,7 +58,8 @@ void writeContactSheet(const std::string& path, Fonts& fonts, const std::vector<
     std::string lastGroup;
     for (auto& c : cells) {
         const std::string group = c.label.substr(0, c.label.find_last_of('_'));
-        const bool sequence = c.label.starts_with("timer_") || c.label.starts_with("appleloader_") || c.label.starts_with("network_anim_");
+        const bool sequence = c.label.starts_with("timer_") || c.label.starts_with("appleloader_") ||
+                              c.label.starts_with("network_anim_");
         if (x + c.w + kGap > kSheetW || (sequence && group != lastGroup && x > kGap)) {
             x = kGap;
             y += rowH + kGap;
@@ -75,9 +76,10 @@ void writeContactSheet(const std::string& path, Fonts& fonts, const std::vector<
     Canvas sheet(kSheetW, height, 1.0f);
     sheet.fillAll(rgb(0x2B2624));
     // A faint checker shows what is transparent.
-    sheet.fill({0, 0, float(kSheetW), float(height)}, [](float px, float py) {
-        return ((static_cast<int>(px) / 12 + static_cast<int>(py) / 12) % 2) ? -1.0f : 1.0f;
-    }, rgb(0x332D2A));
+    sheet.fill(
+        {0, 0, float(kSheetW), float(height)},
+        [](float px, float py) { return ((static_cast<int>(px) / 12 + static_cast<int>(py) / 12) % 2) ? -1.0f : 1.0f; },
+        rgb(0x332D2A));
     // Tiles at table size: the four colours, the fake okey and a face-down tile, at 1, 0.8 and 0.5.
     TextStyle head;
     head.size = 20, head.face = Face::Bold, head.align = Align::Left, head.color = pal::cream;
@@ -98,7 +100,8 @@ void writeContactSheet(const std::string& path, Fonts& fonts, const std::vector<
     label.size = 13, label.face = Face::Regular, label.align = Align::Left, label.color = rgb(0xE8DDCF);
     for (const auto& c : cells) {
         sheet.draw(*c.c, c.x, c.y);
-        const bool sequence = c.label.starts_with("timer_") || c.label.starts_with("appleloader_") || c.label.starts_with("network_anim_");
+        const bool sequence = c.label.starts_with("timer_") || c.label.starts_with("appleloader_") ||
+                              c.label.starts_with("network_anim_");
         const std::string size = "  " + std::to_string(c.c->width()) + "×" + std::to_string(c.c->height());
         drawText(sheet, fonts, sequence ? c.label : c.label + size, float(c.x), float(c.y + c.c->height() + 10), label);
     }

@@ -35,9 +35,8 @@ Group kitArt() {
         c.roundRectStroke({1, 1, 62, 62}, 18, 1.5f, withAlpha(pal::goldDeep, 0.5f));
     });
     // 3-slice 10, 10 at texture scale 1.
-    add("list_heading_shade", 30, 24, [](Canvas& c, Fonts&) {
-        c.fillAll(vgrad(0, withAlpha(pal::black, 0.75f), 24, withAlpha(pal::black, 0)));
-    });
+    add("list_heading_shade", 30, 24,
+        [](Canvas& c, Fonts&) { c.fillAll(vgrad(0, withAlpha(pal::black, 0.75f), 24, withAlpha(pal::black, 0))); });
     add("divider_cool", 460, 2, [](Canvas& c, Fonts&) {
         c.fillAll(rgb(0x8CC8F0, 0.75f));
         c.mask([](float x, float) { return std::min({1.0f, x / 80, (460 - x) / 80}); });
@@ -45,7 +44,8 @@ Group kitArt() {
     add("divider_gray", 400, 1, [](Canvas& c, Fonts&) { c.fillAll(rgb(0x555555)); });
     add("btn_back", 90, 70, [](Canvas& c, Fonts&) {
         c.roundRect({2, 4, 86, 64}, 18, withAlpha(pal::black, 0.4f));
-        c.roundRect({2, 2, 86, 62}, 18, vgrad(2, withAlpha(lighten(pal::panel, 0.15f), 0.92f), 64, withAlpha(pal::panel, 0.92f)));
+        c.roundRect({2, 2, 86, 62}, 18,
+                    vgrad(2, withAlpha(lighten(pal::panel, 0.15f), 0.92f), 64, withAlpha(pal::panel, 0.92f)));
         c.roundRectStroke({2, 2, 86, 62}, 18, 1.5f, withAlpha(pal::white, 0.18f));
         c.polyline({50, 18, 34, 33, 50, 48}, 7, pal::white);
         c.line(36, 33, 62, 33, 7, pal::white);
@@ -101,7 +101,8 @@ Group kitArt() {
     });
     // 3-slice 30, 30, height 80.
     add("footer_button_90", 90, 80, [](Canvas& c, Fonts&) {
-        c.roundRect({1, 1, 88, 78}, 20, vgrad(1, withAlpha(lighten(pal::panel, 0.1f), 0.7f), 79, withAlpha(pal::panel, 0.8f)));
+        c.roundRect({1, 1, 88, 78}, 20,
+                    vgrad(1, withAlpha(lighten(pal::panel, 0.1f), 0.7f), 79, withAlpha(pal::panel, 0.8f)));
         c.roundRectStroke({1, 1, 88, 78}, 20, 1.5f, withAlpha(pal::white, 0.12f));
     });
     add("footer_button_hover_90", 90, 80, [](Canvas& c, Fonts&) {

@@ -14,7 +14,8 @@ constexpr float kBackgroundWidth = 1136;
 
 // Stable per-position grain in [-1, 1].
 float grain(float x, float y) {
-    std::uint32_t h = static_cast<std::uint32_t>(static_cast<int>(x * 2)) * 73856093u ^ static_cast<std::uint32_t>(static_cast<int>(y * 2)) * 19349663u;
+    std::uint32_t h = static_cast<std::uint32_t>(static_cast<int>(x * 2)) * 73856093u ^
+                      static_cast<std::uint32_t>(static_cast<int>(y * 2)) * 19349663u;
     h ^= h >> 13, h *= 0x5bd1e995u, h ^= h >> 15;
     return (h & 0xFFFF) / 32767.5f - 1.0f;
 }
@@ -27,18 +28,24 @@ void lobbyBackground(Canvas& c, float fullW = 0) {
     const float fw = w + 2 * ox;
     c.fillAll(radial(fw / 2 - ox, h * 0.35f, fw * 0.75f, rgb(0x1D5560), rgb(0x0A1E25)));
     // A faint lattice of diamonds, like a kilim.
-    c.fill({0, 0, w, h}, [ox](float x, float y) {
-        const float s = 64;
-        x += ox;
-        const float u = std::fmod(x + y, s), v = std::fmod(x - y + 4096, s);
-        return std::min(std::abs(u - s / 2), std::abs(v - s / 2)) - 0.8f;
-    }, withAlpha(rgb(0x7FD1C8), 0.05f));
-    c.fill({0, 0, w, h}, [ox](float x, float y) {
-        const float s = 64;
-        x += ox;
-        const float u = std::fmod(x + y + s / 2, s) - s / 2, v = std::fmod(x - y + 4096 + s / 2, s) - s / 2;
-        return std::abs(u) + std::abs(v) - 5;
-    }, withAlpha(pal::gold, 0.05f));
+    c.fill(
+        {0, 0, w, h},
+        [ox](float x, float y) {
+            const float s = 64;
+            x += ox;
+            const float u = std::fmod(x + y, s), v = std::fmod(x - y + 4096, s);
+            return std::min(std::abs(u - s / 2), std::abs(v - s / 2)) - 0.8f;
+        },
+        withAlpha(rgb(0x7FD1C8), 0.05f));
+    c.fill(
+        {0, 0, w, h},
+        [ox](float x, float y) {
+            const float s = 64;
+            x += ox;
+            const float u = std::fmod(x + y + s / 2, s) - s / 2, v = std::fmod(x - y + 4096 + s / 2, s) - s / 2;
+            return std::abs(u) + std::abs(v) - 5;
+        },
+        withAlpha(pal::gold, 0.05f));
     c.fillAll(radial(fw / 2 - ox, h / 2, fw * 0.7f, withAlpha(pal::black, 0), withAlpha(pal::black, 0.45f)));
 }
 

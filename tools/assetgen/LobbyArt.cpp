@@ -12,7 +12,8 @@ void title(Canvas& c, Fonts& f, const std::string& text, float size) {
 }
 
 void footerIcon(Canvas& c, int which) {
-    c.roundRect({4, 4, 92, 72}, 18, vgrad(4, withAlpha(lighten(pal::panel, 0.12f), 0.85f), 76, withAlpha(pal::panel, 0.85f)));
+    c.roundRect({4, 4, 92, 72}, 18,
+                vgrad(4, withAlpha(lighten(pal::panel, 0.12f), 0.85f), 76, withAlpha(pal::panel, 0.85f)));
     c.roundRectStroke({4, 4, 92, 72}, 18, 1.5f, withAlpha(pal::white, 0.14f));
     const float cx = 50, cy = 40;
     switch (which) {
@@ -51,7 +52,8 @@ Group lobbyArt() {
     };
     add("room_list_title", 320, 60, [](Canvas& c, Fonts& f) { title(c, f, "ODALAR", 44); });
     add("footer_button_profile", 300, 100, [](Canvas& c, Fonts&) {
-        c.roundRect({2, 8, 296, 84}, 42, vgrad(8, withAlpha(lighten(pal::panel, 0.12f), 0.85f), 92, withAlpha(pal::panel, 0.85f)));
+        c.roundRect({2, 8, 296, 84}, 42,
+                    vgrad(8, withAlpha(lighten(pal::panel, 0.12f), 0.85f), 92, withAlpha(pal::panel, 0.85f)));
         c.roundRectStroke({2, 8, 296, 84}, 42, 1.5f, withAlpha(pal::gold, 0.5f));
         c.circle(50, 50, 40, withAlpha(pal::black, 0.5f));
         c.ring(50, 50, 39, 3, pal::gold);
@@ -71,18 +73,20 @@ Group lobbyArt() {
         st.size = 26, st.color = rgb(0x4A2A08), st.maxWidth = 140;
         drawText(c, f, "ÇİP AL", 118, 27, st);
     });
-    const char* footer[] = {"footer_button_friends", "footer_button_leaderboard", "footer_button_settings", "footer_rate_us_button"};
+    const char* footer[] = {"footer_button_friends", "footer_button_leaderboard", "footer_button_settings",
+                            "footer_rate_us_button"};
     for (int i = 0; i < 4; ++i) add(footer[i], 100, 80, [i](Canvas& c, Fonts&) { footerIcon(c, i); });
-    add("gamelist_button_createtable", 220, 70, [](Canvas& c, Fonts& f) { labelButton(c, f, pal::orange, "MASA AÇ", 30); });
+    add("gamelist_button_createtable", 220, 70,
+        [](Canvas& c, Fonts& f) { labelButton(c, f, pal::orange, "MASA AÇ", 30); });
     add("divider_vertical", 2, 400, [](Canvas& c, Fonts&) {
         c.fillAll(withAlpha(pal::white, 0.3f));
         c.mask([](float, float y) { return std::min({1.0f, y / 60, (400 - y) / 60}); });
     });
-    add("gamelist_shadow_left", 30, 520, [](Canvas& c, Fonts&) {
-        c.fillAll(hgrad(0, withAlpha(pal::black, 0.6f), 30, withAlpha(pal::black, 0)));
-    });
+    add("gamelist_shadow_left", 30, 520,
+        [](Canvas& c, Fonts&) { c.fillAll(hgrad(0, withAlpha(pal::black, 0.6f), 30, withAlpha(pal::black, 0))); });
     add("gamelist_renderer_bg", 220, 170, [](Canvas& c, Fonts&) {
-        c.roundRect({4, 4, 212, 162}, 18, vgrad(4, withAlpha(rgb(0x2E4A44), 0.92f), 166, withAlpha(rgb(0x1A2C28), 0.92f)));
+        c.roundRect({4, 4, 212, 162}, 18,
+                    vgrad(4, withAlpha(rgb(0x2E4A44), 0.92f), 166, withAlpha(rgb(0x1A2C28), 0.92f)));
         c.roundRectStroke({4, 4, 212, 162}, 18, 2, withAlpha(pal::gold, 0.45f));
         tableIcon(c, 110, 85, 110, false);
     });
@@ -94,9 +98,8 @@ Group lobbyArt() {
     for (int s = 0; s < 4; ++s)
         add("gamelist_renderer_seat" + std::to_string(s), 30, 30, [s](Canvas& c, Fonts&) { seatMark(c, s); });
     add("create_game_btn_ok", 200, 70, [](Canvas& c, Fonts& f) { labelButton(c, f, pal::green, "TAMAM", 30); });
-    add("divider_vertical_down", 2, 300, [](Canvas& c, Fonts&) {
-        c.fillAll(vgrad(0, withAlpha(pal::white, 0.4f), 300, withAlpha(pal::white, 0)));
-    });
+    add("divider_vertical_down", 2, 300,
+        [](Canvas& c, Fonts&) { c.fillAll(vgrad(0, withAlpha(pal::white, 0.4f), 300, withAlpha(pal::white, 0))); });
     add("slider_track", 560, 24, [](Canvas& c, Fonts&) {
         c.roundRect({1, 2, 558, 20}, 10, withAlpha(pal::black, 0.6f));
         c.roundRect({1, 2, 558, 8}, 4, withAlpha(pal::black, 0.4f));

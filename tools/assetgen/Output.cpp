@@ -23,7 +23,8 @@ SurfacePtr wrap(int w, int h, std::vector<std::uint8_t>& rgba) {
 void writePng(const std::string& path, int w, int h, const std::vector<std::uint8_t>& rgba) {
     auto copy = rgba;
     auto s = wrap(w, h, copy);
-    if (IMG_SavePNG(s.get(), path.c_str()) != 0) throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+    if (IMG_SavePNG(s.get(), path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
 }
 
 void writePng(const std::string& path, const Canvas& c) { writePng(path, c.width(), c.height(), c.rgba8()); }
@@ -37,7 +38,8 @@ void writeJpeg(const std::string& path, const Canvas& c, int quality) {
         px[i + 3] = 255;
     }
     auto s = wrap(c.width(), c.height(), px);
-    if (IMG_SaveJPG(s.get(), path.c_str(), quality) != 0) throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+    if (IMG_SaveJPG(s.get(), path.c_str(), quality) != 0)
+        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
 }
 
 std::vector<Placed> pack(std::vector<Placed> items, int maxWidth, int padding, int& pageW, int& pageH) {
@@ -68,7 +70,8 @@ void writeAtlas(const std::string& dir, const std::string& atlas, const std::vec
                 const std::vector<Canvas>& canvases, int maxWidth) {
     constexpr int pad = 2;
     std::vector<Placed> items;
-    for (std::size_t i = 0; i < names.size(); ++i) items.push_back({names[i], 0, 0, canvases[i].width(), canvases[i].height()});
+    for (std::size_t i = 0; i < names.size(); ++i)
+        items.push_back({names[i], 0, 0, canvases[i].width(), canvases[i].height()});
     int pw = 0, ph = 0;
     auto placed = pack(items, maxWidth, pad, pw, ph);
 

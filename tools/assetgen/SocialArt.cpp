@@ -15,7 +15,8 @@ Group socialArt() {
     auto closeButton = [&](std::string name, float s) {
         add(std::move(name), s, s, [s](Canvas& c, Fonts&) {
             c.circle(s / 2, s / 2 + 1.5f, s / 2 - 2, withAlpha(pal::black, 0.4f));
-            c.circle(s / 2, s / 2, s / 2 - 2, radial(s / 2, s * 0.3f, s * 0.7f, lighten(pal::red, 0.15f), pal::redDeep));
+            c.circle(s / 2, s / 2, s / 2 - 2,
+                     radial(s / 2, s * 0.3f, s * 0.7f, lighten(pal::red, 0.15f), pal::redDeep));
             c.ring(s / 2, s / 2, s / 2 - 3, 2, withAlpha(pal::white, 0.5f));
             crossMark(c, s / 2, s / 2, s * 0.34f, s * 0.09f, pal::white);
         });
@@ -47,7 +48,8 @@ Group socialArt() {
     labelled("profile_btn_send_report", 220, 70, pal::green, "GÖNDER", 30);
     // Vertical 3-slice along the screen's height.
     add("friendlist_bg", 380, 90, [](Canvas& c, Fonts&) {
-        c.roundRect({0, 0, 380, 90}, 24, vgrad(0, withAlpha(lighten(pal::panel, 0.08f), 0.95f), 90, withAlpha(pal::panel, 0.95f)));
+        c.roundRect({0, 0, 380, 90}, 24,
+                    vgrad(0, withAlpha(lighten(pal::panel, 0.08f), 0.95f), 90, withAlpha(pal::panel, 0.95f)));
         c.roundRectStroke({1, 1, 378, 88}, 24, 2, withAlpha(pal::gold, 0.4f));
     });
     labelled("friend_list_button_join", 110, 50, pal::green, "KATIL", 24);

@@ -13,7 +13,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr float tau = 2 * std::numbers::pi_v<float>;
 
-std::vector<float> silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f); }
+std::vector<float> silence(float seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f);
+}
 
 // Fixed-seed noise: the same samples every run.
 struct Noise {
@@ -150,17 +152,27 @@ std::vector<float> winGame() {
 }  // namespace
 
 std::vector<SoundDef> soundSet() {
-    return {{"add_chips", addChips},     {"balloon", balloon},       {"chest", chest},
-            {"click", click},            {"friend_notif", friendNotif}, {"game_started", gameStarted},
-            {"player_sit", playerSit},   {"select", select},         {"send_gift", sendGift},
-            {"take_tile", takeTile},     {"throw_tile", throwTile},  {"turn_came", turnCame},
+    return {{"add_chips", addChips},
+            {"balloon", balloon},
+            {"chest", chest},
+            {"click", click},
+            {"friend_notif", friendNotif},
+            {"game_started", gameStarted},
+            {"player_sit", playerSit},
+            {"select", select},
+            {"send_gift", sendGift},
+            {"take_tile", takeTile},
+            {"throw_tile", throwTile},
+            {"turn_came", turnCame},
             {"win_game", winGame}};
 }
 
 void writeWav(const std::string& path, const std::vector<float>& samples) {
     std::ofstream f(path, std::ios::binary);
     if (!f) throw std::runtime_error("cannot write " + path);
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
     auto u16 = [&](std::uint16_t v) { f.put(static_cast<char>(v & 0xFF)), f.put(static_cast<char>(v >> 8)); };
     const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
     f.write("RIFF", 4), u32(36 + bytes), f.write("WAVE", 4);

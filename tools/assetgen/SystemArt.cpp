@@ -34,9 +34,8 @@ Group systemArt() {
         st.size = 34, st.shadow = withAlpha(pal::black, 0.35f);
         drawText(c, f, "Giriş Yap", 240, 41, st);
     });
-    add("login_btn_guest", 420, 90, [](Canvas& c, Fonts& f) {
-        labelButton(c, f, rgb(0x7A736D), "Misafir Girişi", 34);
-    });
+    add("login_btn_guest", 420, 90,
+        [](Canvas& c, Fonts& f) { labelButton(c, f, rgb(0x7A736D), "Misafir Girişi", 34); });
     add("network_restored", 100, 100, [](Canvas& c, Fonts&) {
         c.circle(50, 52, 46, withAlpha(pal::black, 0.35f));
         c.circle(50, 50, 46, radial(42, 36, 60, lighten(pal::green, 0.2f), pal::greenDeep));
@@ -51,7 +50,9 @@ Group systemArt() {
             for (int a = 1; a <= 3; ++a) {
                 const Color col = a <= i ? pal::white : withAlpha(pal::white, 0.18f);
                 const float r = 12.0f + a * 13;
-                c.fill({0, 0, 100, 100}, [=](float x, float y) { return sdf::arc(x, y, cx, cy, r, 7, -kPi / 4, kPi / 2); }, col);
+                c.fill(
+                    {0, 0, 100, 100}, [=](float x, float y) { return sdf::arc(x, y, cx, cy, r, 7, -kPi / 4, kPi / 2); },
+                    col);
             }
         });
     }

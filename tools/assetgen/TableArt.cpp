@@ -18,7 +18,9 @@ void pileSlot(Canvas& c, float angle) {
     const Color col = withAlpha(pal::white, 0.35f);
     c.line(cx - dx * len, cy - dy * len, cx + dx * len, cy + dy * len, 4, col);
     const float hx = cx + dx * len, hy = cy + dy * len;
-    c.polygon({hx + dx * 8, hy + dy * 8, hx - dy * 8 - dx * 2, hy + dx * 8 - dy * 2, hx + dy * 8 - dx * 2, hy - dx * 8 - dy * 2}, col);
+    c.polygon({hx + dx * 8, hy + dy * 8, hx - dy * 8 - dx * 2, hy + dx * 8 - dy * 2, hx + dy * 8 - dx * 2,
+               hy - dx * 8 - dy * 2},
+              col);
 }
 
 void speechBalloon(Canvas& c, bool tailDown) {
@@ -91,7 +93,8 @@ Group tableArt() {
         miniTile(c, {48, 32, 26, 34}, pal::tileBlue, "9", &f);
     });
     add("frame_bg", 240, 90, [](Canvas& c, Fonts&) {
-        c.roundRect({20, 8, 218, 76}, 20, vgrad(8, withAlpha(lighten(pal::panel, 0.1f), 0.85f), 84, withAlpha(pal::panel, 0.85f)));
+        c.roundRect({20, 8, 218, 76}, 20,
+                    vgrad(8, withAlpha(lighten(pal::panel, 0.1f), 0.85f), 84, withAlpha(pal::panel, 0.85f)));
         c.roundRectStroke({20, 8, 218, 76}, 20, 1.5f, withAlpha(pal::gold, 0.45f));
         c.circle(45, 45, 44, withAlpha(pal::panel, 0.95f));
         c.ring(45, 45, 43, 2.5f, withAlpha(pal::gold, 0.8f));
@@ -120,7 +123,8 @@ Group tableArt() {
         const Color col = pal::gold;
         for (int i = 0; i < 2; ++i) {
             const float a0 = i * kPi + 0.35f;
-            c.fill({0, 0, 64, 64}, [=](float x, float y) { return sdf::arc(x, y, 32, 32, 22, 6, a0, kPi - 0.9f); }, col);
+            c.fill(
+                {0, 0, 64, 64}, [=](float x, float y) { return sdf::arc(x, y, 32, 32, 22, 6, a0, kPi - 0.9f); }, col);
             const float ae = a0 + kPi - 0.9f;
             const float hx = 32 + std::sin(ae) * 22, hy = 32 - std::cos(ae) * 22;
             const float tx = std::cos(ae), ty = std::sin(ae);  // tangent, clockwise
@@ -137,7 +141,8 @@ Group tableArt() {
         c.roundRectStroke({2, 2, 636, 56}, 28, 1.5f, withAlpha(pal::white, 0.15f));
     });
     add("game_menu_bg", 300, 250, [](Canvas& c, Fonts&) {
-        c.roundRect({0, -30, 300, 278}, 24, vgrad(0, withAlpha(pal::panel, 0.95f), 248, withAlpha(lighten(pal::panel, 0.08f), 0.95f)));
+        c.roundRect({0, -30, 300, 278}, 24,
+                    vgrad(0, withAlpha(pal::panel, 0.95f), 248, withAlpha(lighten(pal::panel, 0.08f), 0.95f)));
         c.roundRectStroke({1, -30, 298, 278}, 24, 2, withAlpha(pal::gold, 0.55f));
     });
     add("game_menu_item_bg", 280, 44, [](Canvas& c, Fonts&) {
@@ -184,17 +189,23 @@ Group tableArt() {
     // Gift pictures, named as the catalogue's "className" values of the test fixtures.
     add("gift_tea", 100, 100, [](Canvas& c, Fonts&) {
         c.roundRect({28, 88, 44, 6}, 3, withAlpha(pal::black, 0.3f));
-        c.fill({30, 30, 40, 58}, [](float x, float y) {
-            // Tulip glass: narrow waist.
-            const float t = (y - 30) / 58;
-            const float half = 16 - 9 * std::sin(t * kPi) * 0.9f + (t > 0.85f ? 4 : 0);
-            return std::abs(x - 50) - half;
-        }, withAlpha(rgb(0xFFFFFF), 0.35f));
-        c.fill({33, 42, 34, 44}, [](float x, float y) {
-            const float t = (y - 30) / 58;
-            const float half = 13 - 9 * std::sin(t * kPi) * 0.9f;
-            return std::abs(x - 50) - half;
-        }, vgrad(42, rgb(0xD9541E), 86, rgb(0x8E2A0C)));
+        c.fill(
+            {30, 30, 40, 58},
+            [](float x, float y) {
+                // Tulip glass: narrow waist.
+                const float t = (y - 30) / 58;
+                const float half = 16 - 9 * std::sin(t * kPi) * 0.9f + (t > 0.85f ? 4 : 0);
+                return std::abs(x - 50) - half;
+            },
+            withAlpha(rgb(0xFFFFFF), 0.35f));
+        c.fill(
+            {33, 42, 34, 44},
+            [](float x, float y) {
+                const float t = (y - 30) / 58;
+                const float half = 13 - 9 * std::sin(t * kPi) * 0.9f;
+                return std::abs(x - 50) - half;
+            },
+            vgrad(42, rgb(0xD9541E), 86, rgb(0x8E2A0C)));
         c.roundRect({20, 86, 60, 6}, 3, pal::gold);
     });
     add("gift_coffee", 100, 100, [](Canvas& c, Fonts&) {
@@ -202,13 +213,16 @@ Group tableArt() {
         c.roundRect({28, 44, 40, 38}, 8, vgrad(44, pal::white, 82, rgb(0xE4DACB)));
         c.ring(72, 60, 8, 4, pal::white);
         c.roundRect({31, 44, 34, 6}, 3, rgb(0x5A3420));
-        for (int i = 0; i < 3; ++i) c.polyline({40.0f + i * 9, 38, 37.0f + i * 9, 30, 41.0f + i * 9, 22}, 2.5f, withAlpha(pal::white, 0.6f));
+        for (int i = 0; i < 3; ++i)
+            c.polyline({40.0f + i * 9, 38, 37.0f + i * 9, 30, 41.0f + i * 9, 22}, 2.5f, withAlpha(pal::white, 0.6f));
     });
     add("gift_rose", 100, 100, [](Canvas& c, Fonts&) {
         c.line(50, 50, 52, 92, 4, rgb(0x2F8A3A));
         c.polygon({52, 72, 70, 62, 60, 76}, rgb(0x3BA447));
         c.circle(50, 38, 20, radial(46, 32, 26, rgb(0xF05A6E), rgb(0xA0162E)));
-        c.fill({30, 18, 40, 40}, [](float x, float y) { return std::abs(sdf::circle(x, y, 50, 38, 10)) - 1.5f; }, withAlpha(rgb(0x6E0A1C), 0.6f));
+        c.fill(
+            {30, 18, 40, 40}, [](float x, float y) { return std::abs(sdf::circle(x, y, 50, 38, 10)) - 1.5f; },
+            withAlpha(rgb(0x6E0A1C), 0.6f));
     });
     add("gift_cake", 100, 100, [](Canvas& c, Fonts&) {
         c.roundRect({16, 84, 68, 6}, 3, pal::cream);
@@ -219,7 +233,8 @@ Group tableArt() {
     });
     add("gift_trophy", 100, 100, [](Canvas& c, Fonts&) { trophyIcon(c, 50, 52, 80, pal::gold); });
     add("gift_crown", 100, 100, [](Canvas& c, Fonts&) {
-        c.polygon({18, 74, 14, 34, 34, 52, 50, 24, 66, 52, 86, 34, 82, 74}, vgrad(24, rgb(0xFFE08A), 74, pal::goldDeep));
+        c.polygon({18, 74, 14, 34, 34, 52, 50, 24, 66, 52, 86, 34, 82, 74},
+                  vgrad(24, rgb(0xFFE08A), 74, pal::goldDeep));
         c.roundRect({18, 72, 64, 10}, 3, pal::goldDeep);
         for (float x : {34.0f, 50.0f, 66.0f}) c.circle(x, 64, 4, pal::red);
     });

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-
 #include "Canvas.h"
 
 // Kept out of the header so the drawing files compile without the SDL headers.

@@ -4,7 +4,6 @@
 
 namespace assetgen {
 
-
 void button(Canvas& c, Color base, float radius) {
     const float w = c.w(), h = c.h();
     const float lip = std::max(3.0f, h * 0.07f);
@@ -14,7 +13,8 @@ void button(Canvas& c, Color base, float radius) {
     c.roundRect(body, r, vgrad(body.y, lighten(base, 0.22f), body.y + body.h, darken(base, 0.08f)));
     // Gloss on the upper half.
     const Box gloss{body.x + 4, body.y + 3, body.w - 8, body.h * 0.45f};
-    c.roundRect(gloss, r * 0.8f, vgrad(gloss.y, withAlpha(pal::white, 0.28f), gloss.y + gloss.h, withAlpha(pal::white, 0.02f)));
+    c.roundRect(gloss, r * 0.8f,
+                vgrad(gloss.y, withAlpha(pal::white, 0.28f), gloss.y + gloss.h, withAlpha(pal::white, 0.02f)));
     c.roundRectStroke(body, r, 1.5f, withAlpha(lighten(base, 0.5f), 0.7f));
 }
 
@@ -35,12 +35,14 @@ void roundButton(Canvas& c, Color base) {
     const float cx = w / 2, cy = h / 2;
     const float lip = std::max(2.5f, r * 0.08f);
     c.circle(cx, cy + lip / 2, r - lip / 2, darken(base, 0.45f));
-    c.circle(cx, cy - lip / 2, r - lip / 2, radial(cx, cy - r * 0.6f, r * 1.6f, lighten(base, 0.25f), darken(base, 0.12f)));
+    c.circle(cx, cy - lip / 2, r - lip / 2,
+             radial(cx, cy - r * 0.6f, r * 1.6f, lighten(base, 0.25f), darken(base, 0.12f)));
     c.ring(cx, cy - lip / 2, r - lip / 2 - 0.75f, 1.5f, withAlpha(lighten(base, 0.5f), 0.6f));
 }
 
 void darkPanel(Canvas& c, Box b, float r, float alpha) {
-    c.roundRect(b, r, vgrad(b.y, withAlpha(lighten(pal::panel, 0.06f), alpha), b.y + b.h, withAlpha(pal::panel, alpha)));
+    c.roundRect(b, r,
+                vgrad(b.y, withAlpha(lighten(pal::panel, 0.06f), alpha), b.y + b.h, withAlpha(pal::panel, alpha)));
     c.roundRectStroke(b, r, 1.5f, withAlpha(pal::white, 0.10f));
 }
 
@@ -51,7 +53,8 @@ void crossMark(Canvas& c, float cx, float cy, float s, float t, Color col) {
 }
 
 void tick(Canvas& c, float cx, float cy, float s, float t, Color col) {
-    c.polyline({cx - s * 0.45f, cy + s * 0.02f, cx - s * 0.12f, cy + s * 0.32f, cx + s * 0.48f, cy - s * 0.32f}, t, col);
+    c.polyline({cx - s * 0.45f, cy + s * 0.02f, cx - s * 0.12f, cy + s * 0.32f, cx + s * 0.48f, cy - s * 0.32f}, t,
+               col);
 }
 
 void chip(Canvas& c, float cx, float cy, float r, Color body) {
@@ -114,21 +117,27 @@ void cloverMark(Canvas& c, float cx, float cy, float r, Color col) {
 void personIcon(Canvas& c, float cx, float cy, float s, Color col) {
     c.circle(cx, cy - s * 0.18f, s * 0.2f, col);
     const float bw = s * 0.62f, bh = s * 0.36f;
-    c.fill({cx - bw / 2, cy + s * 0.1f, bw, bh}, [=](float x, float y) {
-        const float d = sdf::circle(x, y, cx, cy + s * 0.1f + bh, bw / 2);
-        return std::max(d, cy + s * 0.08f - y + 0.0f);
-    }, col);
+    c.fill(
+        {cx - bw / 2, cy + s * 0.1f, bw, bh},
+        [=](float x, float y) {
+            const float d = sdf::circle(x, y, cx, cy + s * 0.1f + bh, bw / 2);
+            return std::max(d, cy + s * 0.08f - y + 0.0f);
+        },
+        col);
 }
 
 void gearIcon(Canvas& c, float cx, float cy, float s, Color col) {
     const float ro = s * 0.42f, ri = s * 0.32f, hole = s * 0.13f;
-    c.fill({cx - ro, cy - ro, 2 * ro, 2 * ro}, [=](float x, float y) {
-        const float dx = x - cx, dy = y - cy;
-        const float a = std::atan2(dy, dx);
-        const float tooth = std::cos(a * 8) > 0.2f ? ro : ri;
-        const float d = std::hypot(dx, dy);
-        return std::max(d - tooth, hole - d);
-    }, col);
+    c.fill(
+        {cx - ro, cy - ro, 2 * ro, 2 * ro},
+        [=](float x, float y) {
+            const float dx = x - cx, dy = y - cy;
+            const float a = std::atan2(dy, dx);
+            const float tooth = std::cos(a * 8) > 0.2f ? ro : ri;
+            const float d = std::hypot(dx, dy);
+            return std::max(d - tooth, hole - d);
+        },
+        col);
     c.ring(cx, cy, ri * 0.78f, s * 0.04f, withAlpha(darken(col, 0.3f), 0.5f));
 }
 
@@ -136,10 +145,13 @@ void trophyIcon(Canvas& c, float cx, float cy, float s, Color col) {
     const float cupW = s * 0.5f, top = cy - s * 0.36f;
     c.ring(cx - cupW * 0.5f, top + s * 0.14f, s * 0.1f, s * 0.05f, col);
     c.ring(cx + cupW * 0.5f, top + s * 0.14f, s * 0.1f, s * 0.05f, col);
-    c.fill({cx - cupW / 2, top, cupW, s * 0.4f}, [=](float x, float y) {
-        const float d = sdf::circle(x, y, cx, top, cupW / 2);
-        return std::max(d, top - y);
-    }, col);
+    c.fill(
+        {cx - cupW / 2, top, cupW, s * 0.4f},
+        [=](float x, float y) {
+            const float d = sdf::circle(x, y, cx, top, cupW / 2);
+            return std::max(d, top - y);
+        },
+        col);
     c.roundRect({cx - s * 0.05f, top + s * 0.2f, s * 0.1f, s * 0.3f}, 1, col);
     c.roundRect({cx - s * 0.2f, top + s * 0.48f, s * 0.4f, s * 0.1f}, s * 0.03f, col);
     c.roundRect({cx - s * 0.14f, top + s * 0.42f, s * 0.28f, s * 0.08f}, s * 0.02f, darken(col, 0.15f));
@@ -158,8 +170,10 @@ void tableIcon(Canvas& c, float cx, float cy, float s, bool muted) {
     const Color felt = muted ? rgb(0x4E5A55) : pal::feltLight;
     const Color rim = muted ? rgb(0x5A524C) : pal::wood;
     c.shadow({cx - s * 0.4f, cy - s * 0.28f + 3, s * 0.8f, s * 0.56f}, s * 0.14f, 6, withAlpha(pal::black, 0.4f));
-    c.roundRect({cx - s * 0.4f, cy - s * 0.28f, s * 0.8f, s * 0.56f}, s * 0.14f, vgrad(cy - s * 0.28f, lighten(rim, 0.15f), cy + s * 0.28f, darken(rim, 0.2f)));
-    c.roundRect({cx - s * 0.35f, cy - s * 0.23f, s * 0.7f, s * 0.46f}, s * 0.1f, radial(cx, cy, s * 0.45f, lighten(felt, 0.12f), darken(felt, 0.15f)));
+    c.roundRect({cx - s * 0.4f, cy - s * 0.28f, s * 0.8f, s * 0.56f}, s * 0.14f,
+                vgrad(cy - s * 0.28f, lighten(rim, 0.15f), cy + s * 0.28f, darken(rim, 0.2f)));
+    c.roundRect({cx - s * 0.35f, cy - s * 0.23f, s * 0.7f, s * 0.46f}, s * 0.1f,
+                radial(cx, cy, s * 0.45f, lighten(felt, 0.12f), darken(felt, 0.15f)));
     const Color tileC = muted ? rgb(0xB8B2A8) : pal::ivory;
     for (int i = 0; i < 3; ++i)
         c.roundRect({cx - s * 0.1f + i * s * 0.07f, cy - s * 0.05f, s * 0.055f, s * 0.08f}, 1.5f, tileC);

@@ -44,8 +44,8 @@ inline constexpr Color tileYellow = rgb(0xFE9301);
 // A raised rounded button filling the canvas: body gradient, darker lip below, light rim on top.
 void button(Canvas& c, Color base, float radius = -1);
 // The same with a centred Turkish label.
-void labelButton(Canvas& c, Fonts& f, Color base, const std::string& label, float size = 30,
-                 Color text = pal::white, float radius = -1);
+void labelButton(Canvas& c, Fonts& f, Color base, const std::string& label, float size = 30, Color text = pal::white,
+                 float radius = -1);
 // A round raised button filling the canvas.
 void roundButton(Canvas& c, Color base);
 // A dark translucent rounded panel with a faint light rim.

@@ -58,7 +58,6 @@ Canvas render(const Art& art, Fonts& fonts, float k) {
     return c;
 }
 
-
 // Draws one group at one scale and writes it; each task has its own fonts.
 std::vector<Canvas> drawGroup(const Options& o, const Group& g, int scale) {
     Fonts fonts(o.fonts);
@@ -80,12 +79,14 @@ std::vector<Canvas> drawGroup(const Options& o, const Group& g, int scale) {
 }
 
 void run(const Options& o) {
-    const std::vector<Group> groups = {bootArt(), kitArt(), systemArt(), tableArt(), lobbyArt(), socialArt(), largeArt()};
+    const std::vector<Group> groups = {bootArt(),  kitArt(),    systemArt(), tableArt(),
+                                       lobbyArt(), socialArt(), largeArt()};
     std::set<std::string> seen;
     for (const auto& g : groups)
         for (const auto& a : g.items)
             if (!seen.insert(a.name).second) throw std::runtime_error("texture drawn twice: " + a.name);
-    for (const char* sub : {"/textures/1x", "/textures/2x", "/fonts/1x", "/fonts/2x", "/audio"}) fs::create_directories(o.out + sub);
+    for (const char* sub : {"/textures/1x", "/textures/2x", "/fonts/1x", "/fonts/2x", "/audio"})
+        fs::create_directories(o.out + sub);
 
     // Every file is written by exactly one task, so the result does not depend on their order.
     std::vector<std::future<std::vector<Canvas>>> drawn2x;
@@ -104,7 +105,8 @@ void run(const Options& o) {
         for (const auto& f : bitmapFonts)
             tasks.push_back(std::async(std::launch::async, [&o, f, scale] {
                 Fonts fonts(o.fonts);
-                writeBitmapFont(o.out + "/fonts/" + std::to_string(scale) + "x", fonts, f, scale == 2 ? f.size : f.size / 2);
+                writeBitmapFont(o.out + "/fonts/" + std::to_string(scale) + "x", fonts, f,
+                                scale == 2 ? f.size : f.size / 2);
             }));
     tasks.push_back(std::async(std::launch::async, [&o] {
         for (const auto& s : soundSet()) writeWav(o.out + "/audio/" + s.name + ".wav", s.make());
@@ -122,7 +124,8 @@ void run(const Options& o) {
         Fonts fonts(o.fonts);
         std::vector<Drawn> all;
         for (std::size_t g = 0; g < groups.size(); ++g)
-            for (std::size_t i = 0; i < groups[g].items.size(); ++i) all.push_back({groups[g].items[i].name, &kept[g][i]});
+            for (std::size_t i = 0; i < groups[g].items.size(); ++i)
+                all.push_back({groups[g].items[i].name, &kept[g][i]});
         std::sort(all.begin(), all.end(), [](const Drawn& a, const Drawn& b) { return a.name < b.name; });
         fs::create_directories(fs::path(o.contactSheet).parent_path());
         writeContactSheet(o.contactSheet, fonts, all);

@@ -4,8 +4,7 @@
 
 namespace okey::devserver {
 
-Server::Server(asio::io_context& io, Config config)
-    : config_(config), world_(io, std::move(config)), acceptor_(io) {}
+Server::Server(asio::io_context& io, Config config) : config_(config), world_(io, std::move(config)), acceptor_(io) {}
 
 Server::~Server() { stop(); }
 

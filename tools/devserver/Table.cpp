@@ -8,8 +8,14 @@
 namespace okey::devserver {
 
 Table::Table(World& world, int id, int roomId, TableOptions options)
-    : world_(world), id_(id), roomId_(roomId), options_(std::move(options)), turnTimer_(world.io()),
-      botTimer_(world.io()), startTimer_(world.io()), fillTimer_(world.io()) {}
+    : world_(world),
+      id_(id),
+      roomId_(roomId),
+      options_(std::move(options)),
+      turnTimer_(world.io()),
+      botTimer_(world.io()),
+      startTimer_(world.io()),
+      fillTimer_(world.io()) {}
 
 Table::~Table() = default;
 
@@ -51,8 +57,8 @@ int Table::prevSeat(int from) const {
 
 Json Table::record(const Account& a, int seat) const {
     const bool doubled = hand_ && seat >= 0 && hand_->doubled[static_cast<std::size_t>(seat)];
-    return {{"uid", a.uid}, {"name", a.name}, {"pos", seat}, {"chips", a.chips}, {"status", a.status},
-            {"double", doubled}};
+    return {{"uid", a.uid},     {"name", a.name},     {"pos", seat},
+            {"chips", a.chips}, {"status", a.status}, {"double", doubled}};
 }
 
 Json Table::players() const {
@@ -69,8 +75,12 @@ Json Table::spectators() const {
 }
 
 Json Table::listRecord() const {
-    return {{"id", id_},         {"name", options_.name},           {"gameCost", options_.gameCost},
-            {"isQuick", options_.isQuick}, {"userCount", seatedCount()}, {"isActive", hand_.has_value()}};
+    return {{"id", id_},
+            {"name", options_.name},
+            {"gameCost", options_.gameCost},
+            {"isQuick", options_.isQuick},
+            {"userCount", seatedCount()},
+            {"isActive", hand_.has_value()}};
 }
 
 void Table::toAll(const Json& m) const {
@@ -112,8 +122,11 @@ void Table::create(Account& owner) {
     r["currentTurn"] = 0;
     r["isGostergeli"] = options_.isGostergeli;
     r["roomId"] = roomId_;
-    r["self"] = {{"played", owner.played}, {"friendCount", 0}, {"maxChips", std::max(owner.maxChips, owner.chips)},
-                 {"maxChipsWon", 0}, {"cityId", -1}};
+    r["self"] = {{"played", owner.played},
+                 {"friendCount", 0},
+                 {"maxChips", std::max(owner.maxChips, owner.chips)},
+                 {"maxChipsWon", 0},
+                 {"cityId", -1}};
     world_.send(owner, r);
     world_.log(owner.uid + " opened table " + std::to_string(id_));
     scheduleFill();

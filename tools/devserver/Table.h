@@ -34,17 +34,17 @@ struct Hand {
     Indicator indicator;
     std::array<std::vector<int>, SEATS> tiles;
     std::array<std::vector<int>, SEATS> ground;  // each seat's discards, bottom first
-    std::vector<int> deck;                        // drawn from the back
+    std::vector<int> deck;                       // drawn from the back
     int turn = -1;
     int starter = -1;
-    int lastThrower = -1;                         // whose discards are the take pile
-    bool taken = false;                           // the seat to play holds 15 tiles
-    std::array<bool, SEATS> moved{};              // made a take or a throw this hand
+    int lastThrower = -1;             // whose discards are the take pile
+    bool taken = false;               // the seat to play holds 15 tiles
+    std::array<bool, SEATS> moved{};  // made a take or a throw this hand
     std::array<bool, SEATS> doubled{};
-    std::array<bool, SEATS> shown{};              // showed the indicator
-    std::array<int, SEATS> idleTurns{};           // turns in a row the server played for it
+    std::array<bool, SEATS> shown{};     // showed the indicator
+    std::array<int, SEATS> idleTurns{};  // turns in a row the server played for it
     double pot = 0;
-    double turnEnds = 0;                          // on the world's clock
+    double turnEnds = 0;  // on the world's clock
 };
 
 class Table : public std::enable_shared_from_this<Table> {
@@ -69,8 +69,8 @@ public:
     void sit(Account& a, const Json& m);
     void leave(Account& a, int result);  // result of the "aag" sent to it (-1: none)
     void start(Account& a);
-    void dropped(Account& a);    // the connection went; its seat waits in a running hand
-    void returned(Account& a);   // reconnected in time
+    void dropped(Account& a);   // the connection went; its seat waits in a running hand
+    void returned(Account& a);  // reconnected in time
     Json restoreFields(const Account& a) const;
 
     // The hand.

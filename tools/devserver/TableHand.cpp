@@ -66,8 +66,12 @@ void Table::deal() {
     hand_ = std::move(h);
     world_.log("table " + std::to_string(id_) + ": hand " + hand_->uid + " dealt to " + std::to_string(order.size()));
 
-    Json cac = {{"k", "cac"},        {"starterPos", starter},           {"gosterge", hand_->indicator.id},
-                {"deck", Json::array()}, {"turnCount", options_.turnCount}, {"currentTurn", handNumber_},
+    Json cac = {{"k", "cac"},
+                {"starterPos", starter},
+                {"gosterge", hand_->indicator.id},
+                {"deck", Json::array()},
+                {"turnCount", options_.turnCount},
+                {"currentTurn", handNumber_},
                 {"uGameId", hand_->uid}};
     for (int s = 0; s < SEATS; ++s)
         if (const Account* a = seats_[static_cast<std::size_t>(s)]) {
@@ -141,8 +145,11 @@ void Table::doThrow(int s, int tile, int result) {
     h.moved[static_cast<std::size_t>(s)] = true;
     h.lastThrower = s;
     const int next = nextSeat(s);
-    toAll(Json{{"k", "bab"},   {"result", result}, {"pileCount", static_cast<int>(h.deck.size())},
-               {"token", tile}, {"nextPos", next}});
+    toAll(Json{{"k", "bab"},
+               {"result", result},
+               {"pileCount", static_cast<int>(h.deck.size())},
+               {"token", tile},
+               {"nextPos", next}});
     // The throw after the deck's last tile ends the hand (the clients read a count of 0 so).
     if (h.deck.empty()) endByEmptyDeck();
     else startTurn(next);
@@ -222,8 +229,8 @@ void Table::finish(Account& a, const Json& m) {
     else if (s < 0 || hand_->turn != s) code = FINISH_NOT_YOUR_TURN;
     else if (!hand_->taken || !thrown || !isTileId(*thrown) || !groups) code = FINISH_NOT_FINISHED;
     else {
-        v = checkFinish(hand_->tiles[static_cast<std::size_t>(s)], static_cast<int>(*thrown), *groups,
-                        hand_->indicator, hand_->doubled[static_cast<std::size_t>(s)]);
+        v = checkFinish(hand_->tiles[static_cast<std::size_t>(s)], static_cast<int>(*thrown), *groups, hand_->indicator,
+                        hand_->doubled[static_cast<std::size_t>(s)]);
         code = v.code;
     }
     if (code) {
@@ -243,10 +250,17 @@ void Table::finish(Account& a, const Json& m) {
     ++a.won;
     a.maxChips = std::max(a.maxChips, a.chips);
     world_.log("table " + std::to_string(id_) + ": " + a.uid + " finished hand " + h.uid);
-    const Json end = {{"k", "bae"},      {"result", 0},         {"hand", *groups},
-                      {"double", v.pairs}, {"playerCount", n},   {"winnerChips", a.chips},
-                      {"gameCost", options_.gameCost}, {"isDouble", v.pairs}, {"riskWon", riskWon},
-                      {"thrownTile", *thrown}, {"riskAmount", options_.riskAmount}};
+    const Json end = {{"k", "bae"},
+                      {"result", 0},
+                      {"hand", *groups},
+                      {"double", v.pairs},
+                      {"playerCount", n},
+                      {"winnerChips", a.chips},
+                      {"gameCost", options_.gameCost},
+                      {"isDouble", v.pairs},
+                      {"riskWon", riskWon},
+                      {"thrownTile", *thrown},
+                      {"riskAmount", options_.riskAmount}};
     hand_.reset();
     endHand();
     toAll(end);

@@ -17,8 +17,8 @@ constexpr Room ROOMS[] = {
     {3, "Uzman", 100000, 5000, 100000},
 };
 
-constexpr const char* BOT_NAMES[] = {"Ayşe", "Mehmet", "Elif", "Mustafa", "Zeynep", "Emre", "Şule", "Burak",
-                                     "Gül", "Oğuz", "İpek", "Çağan"};
+constexpr const char* BOT_NAMES[] = {"Ayşe", "Mehmet", "Elif", "Mustafa", "Zeynep", "Emre",
+                                     "Şule", "Burak",  "Gül",  "Oğuz",    "İpek",   "Çağan"};
 
 using platform::services::md5Hex;
 
@@ -26,21 +26,45 @@ using platform::services::md5Hex;
 
 World::World(asio::io_context& io, Config config) : io_(io), config_(std::move(config)) {
     handlers_ = {
-        {"aai", &World::getRooms},     {"aab", &World::joinRoom},      {"aal", &World::leaveRoom},
-        {"aaf", &World::getGames},     {"aae", &World::createGame},    {"aac", &World::joinGame},
-        {"aan", &World::playNow},      {"aap", &World::leaderboard},   {"aas", &World::profile},
-        {"aak", &World::chips},        {"aea", &World::settings},      {"aeb", &World::feedback},
-        {"oac", &World::rateApp},      {"abk", &World::friendRequest}, {"abl", &World::friendRequest},
-        {"abm", &World::friendRequest}, {"aar", &World::gift},         {"pua", &World::createOrder},
-        {"pue", &World::verifyIos},    {"pud", &World::verifyAndroid},
+        {"aai", &World::getRooms},
+        {"aab", &World::joinRoom},
+        {"aal", &World::leaveRoom},
+        {"aaf", &World::getGames},
+        {"aae", &World::createGame},
+        {"aac", &World::joinGame},
+        {"aan", &World::playNow},
+        {"aap", &World::leaderboard},
+        {"aas", &World::profile},
+        {"aak", &World::chips},
+        {"aea", &World::settings},
+        {"aeb", &World::feedback},
+        {"oac", &World::rateApp},
+        {"abk", &World::friendRequest},
+        {"abl", &World::friendRequest},
+        {"abm", &World::friendRequest},
+        {"aar", &World::gift},
+        {"pua", &World::createOrder},
+        {"pue", &World::verifyIos},
+        {"pud", &World::verifyAndroid},
         // Taken without a reply: pings, reports, logs, tokens, mutes, cancelled orders.
-        {"xxx", &World::silent},       {"aec", &World::silent},        {"aaz", &World::silent},
-        {"oad", &World::silent},       {"xaa", &World::silent},        {"pub", &World::silent},
-        {"pux", &World::silent},       {"aad", &World::silent},
+        {"xxx", &World::silent},
+        {"aec", &World::silent},
+        {"aaz", &World::silent},
+        {"oad", &World::silent},
+        {"xaa", &World::silent},
+        {"pub", &World::silent},
+        {"pux", &World::silent},
+        {"aad", &World::silent},
         // At a table.
-        {"aam", &World::atTable},      {"aag", &World::atTable},       {"aah", &World::atTable},
-        {"baa", &World::atTable},      {"bab", &World::atTable},       {"bae", &World::atTable},
-        {"bad", &World::atTable},      {"bag", &World::atTable},       {"baf", &World::atTable},
+        {"aam", &World::atTable},
+        {"aag", &World::atTable},
+        {"aah", &World::atTable},
+        {"baa", &World::atTable},
+        {"bab", &World::atTable},
+        {"bae", &World::atTable},
+        {"bad", &World::atTable},
+        {"bag", &World::atTable},
+        {"baf", &World::atTable},
         {"bac", &World::atTable},
     };
 }
@@ -56,9 +80,7 @@ void World::log(const std::string& line) const {
     std::cerr << "kestrova-server: " << clean << std::endl;
 }
 
-double World::now() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-}
+double World::now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(); }
 
 void World::addSession(std::shared_ptr<Session> session) {
     sessions_.insert(session);
@@ -262,8 +284,13 @@ Json World::roomsJson() const {
         int users = 0;
         for (const auto& [uid, a] : accounts_)
             if (!a->bot && a->session && a->roomId == r.id) ++users;
-        rooms.push_back({{"id", r.id}, {"name", r.name}, {"users", users}, {"minchips", r.minChips},
-                         {"mincost", r.minCost}, {"maxcost", r.maxCost}, {"isVelmor", false}});
+        rooms.push_back({{"id", r.id},
+                         {"name", r.name},
+                         {"users", users},
+                         {"minchips", r.minChips},
+                         {"mincost", r.minCost},
+                         {"maxcost", r.maxCost},
+                         {"isVelmor", false}});
     }
     return rooms;
 }
@@ -278,8 +305,10 @@ Json World::authReply(const Account& a, const char* code) const {
     r["roster"] = {{"online", Json::array()}, {"offline", Json::array()}};
     r["settings"] = a.settings;
     r["cityId"] = -1;
-    r["levels"] = Json::array({{{"id", 1}, {"xpRequired", 0}}, {{"id", 2}, {"xpRequired", 100}},
-                               {{"id", 3}, {"xpRequired", 300}}, {{"id", 4}, {"xpRequired", 700}}});
+    r["levels"] = Json::array({{{"id", 1}, {"xpRequired", 0}},
+                               {{"id", 2}, {"xpRequired", 100}},
+                               {{"id", 3}, {"xpRequired", 300}},
+                               {{"id", 4}, {"xpRequired", 700}}});
     r["xp"] = a.played * 10 + a.won * 20;
     r["daily"] = {{"costs", {100, 200, 300, 400, 500}}, {"perFriend", 25}, {"friendCount", 0}, {"day", 0}};
     r["gifts"] = Json::array();
@@ -450,10 +479,19 @@ void World::profile(Session& s, Account&, const Json& m) {
         return;
     }
     Json r = msg::reply("aas", 0);
-    r["user"] = {{"uid", p->uid}, {"name", p->name}, {"chips", p->chips}, {"friendCount", 0}, {"cityId", -1},
+    r["user"] = {{"uid", p->uid},
+                 {"name", p->name},
+                 {"chips", p->chips},
+                 {"friendCount", 0},
+                 {"cityId", -1},
                  {"stats",
-                  {{"gamesWon", p->won}, {"gamesPlayed", p->played}, {"maxChips", std::max(p->maxChips, p->chips)},
-                   {"maxConsecutiveWins", 0}, {"gamesRiskyWon", 0}, {"overallRank", 0}, {"cityRank", -1}}}};
+                  {{"gamesWon", p->won},
+                   {"gamesPlayed", p->played},
+                   {"maxChips", std::max(p->maxChips, p->chips)},
+                   {"maxConsecutiveWins", 0},
+                   {"gamesRiskyWon", 0},
+                   {"overallRank", 0},
+                   {"cityRank", -1}}}};
     s.send(r);
 }
 

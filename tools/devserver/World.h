@@ -28,13 +28,13 @@ struct Account {
     int settings = 15;
     Session* session = nullptr;  // none while dropped, and for bots
     int roomId = 0;
-    int tableId = 0;             // the table sat at or watched, 0 for none
-    bool lostSeat = false;       // dropped in a hand and not back in time
+    int tableId = 0;        // the table sat at or watched, 0 for none
+    bool lostSeat = false;  // dropped in a hand and not back in time
     int played = 0;
     int won = 0;
     double maxChips = 0;
-    double lastChat = -1;        // seconds on the server's clock
-    std::string version;         // the app version it signed in with
+    double lastChat = -1;                           // seconds on the server's clock
+    std::string version;                            // the app version it signed in with
     std::unique_ptr<asio::steady_timer> keepTimer;  // while its seat waits for a reconnect
 };
 
@@ -124,7 +124,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Account>> accounts_;
     std::map<int, std::shared_ptr<Table>> tables_;
     std::map<std::string, std::pair<std::string, std::string>> orders_;  // order id -> (uid, product)
-    std::set<std::string> credited_;                                      // order ids paid out
+    std::set<std::string> credited_;                                     // order ids paid out
     std::map<std::string, Handler> handlers_;
     int nextTableId_ = 5001;
     int nextBot_ = 1;

@@ -42,15 +42,15 @@ void AuthRespCmd::execute() {
         return;
     }
     switch (*result) {
-    case Results::SUCCESS:
-    case Results::AUTH_STATUS_MUTED: accepted(); break;
-    case Results::AUTH_STATUS_BANNED: bannedReply(); break;
-    case Results::FAIL:
-        // Refused: say so and bring the Facebook button back instead of an endless spinner.
-        UIUtils::showDialog("Giriş Hatası", "Giriş işleminiz tamamlanamadı. Lütfen tekrar deneyin.");
-        inject<Facebook>().signInRefused();
-        break;
-    default: break;
+        case Results::SUCCESS:
+        case Results::AUTH_STATUS_MUTED: accepted(); break;
+        case Results::AUTH_STATUS_BANNED: bannedReply(); break;
+        case Results::FAIL:
+            // Refused: say so and bring the Facebook button back instead of an endless spinner.
+            UIUtils::showDialog("Giriş Hatası", "Giriş işleminiz tamamlanamadı. Lütfen tekrar deneyin.");
+            inject<Facebook>().signInRefused();
+            break;
+        default: break;
     }
 }
 
@@ -105,14 +105,16 @@ std::string AuthRespCmd::banDate(const std::string& till) {
 
 std::pair<std::string, std::string> AuthRespCmd::banTexts(int status, const std::string& d) {
     switch (status) {
-    case 98:
-    case 95:
-        return {"İnceleme", "Hesabınızda şüpheli hareket belirlenmiştir. Adminlerimiz incelemede bulunup sizlere en "
-                            "kısa sürede geri dönüş yapılacaktır."};
-    case 70: return {"Yasaklı", "'Uygunsuz Resim' Nedeniyle \n" + d + " \nTarihine Kadar Yasaklandınız."};
-    case 80: return {"Yasaklı", "'Hile' Nedeniyle " + d + " Tarihine Kadar Yasaklandınız."};
-    case 85: return {"Yasaklı", "'Hile' Nedeniyle " + d + " Tarihine Kadar Yasaklandınız.\nHesabınız İncelenmektedir."};
-    default: return {"Yasaklı", d + " Tarihine Kadar Yasaklandınız."};
+        case 98:
+        case 95:
+            return {"İnceleme",
+                    "Hesabınızda şüpheli hareket belirlenmiştir. Adminlerimiz incelemede bulunup sizlere en "
+                    "kısa sürede geri dönüş yapılacaktır."};
+        case 70: return {"Yasaklı", "'Uygunsuz Resim' Nedeniyle \n" + d + " \nTarihine Kadar Yasaklandınız."};
+        case 80: return {"Yasaklı", "'Hile' Nedeniyle " + d + " Tarihine Kadar Yasaklandınız."};
+        case 85:
+            return {"Yasaklı", "'Hile' Nedeniyle " + d + " Tarihine Kadar Yasaklandınız.\nHesabınız İncelenmektedir."};
+        default: return {"Yasaklı", d + " Tarihine Kadar Yasaklandınız."};
     }
 }
 

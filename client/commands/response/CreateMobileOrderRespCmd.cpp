@@ -15,8 +15,8 @@ void CreateMobileOrderRespCmd::execute() {
         inject<AppPurchases>().continueWithOrder(*orderId, *productId);
         return;
     }
-    RLogger("CreateMobileOrderRespCmd").error("Error creating order. result: " +
-                                              (result ? std::to_string(*result) : std::string("none")));
+    RLogger("CreateMobileOrderRespCmd")
+        .error("Error creating order. result: " + (result ? std::to_string(*result) : std::string("none")));
     UIUtils::showDialog("Hata", "Satın Almada Bir Sorun Oluştu.");
 }
 

@@ -30,8 +30,7 @@ void FriendRequestRespCmd::execute() {
         RLogger("FriendRequestRespCmd").warn("Friend request without a uid; dropped.");
         return;
     }
-    ViewManager::instance().openView(ViewKeys::FRIEND_REQUEST,
-                                     FriendRequestParams{std::move(uid), msg.name});
+    ViewManager::instance().openView(ViewKeys::FRIEND_REQUEST, FriendRequestParams{std::move(uid), msg.name});
 }
 
 }  // namespace okey

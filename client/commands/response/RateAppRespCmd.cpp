@@ -1,6 +1,5 @@
 #include "commands/response/RateAppRespCmd.h"
 
-
 #include "models/RatingTracker.h"
 #include "utils/log/RLogger.h"
 

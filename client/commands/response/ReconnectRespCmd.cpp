@@ -19,13 +19,13 @@ void ReconnectRespCmd::execute() {
         return;
     }
     switch (*result) {
-    case Results::SUCCESS: break;
-    case Results::RETRY_CONNECT_AUTH_FAILURE: cm.shutdown(ShutdownReasons::USER_AUTH_ERROR); return;
-    case Results::RETRY_CONNECT_USER_TIMED_OUT: cm.shutdown(ShutdownReasons::USER_TIMED_OUT); return;
-    case Results::RETRY_CONNECT_USER_BANNED: cm.shutdown(ShutdownReasons::USER_BANNED); return;
-    case Results::RETRY_CONNECT_USER_NOT_FOUND: cm.shutdown(ShutdownReasons::USER_NOT_FOUND); return;
-    case Results::RETRY_CONNECT_MULTIPLE_CONNECTION: cm.shutdown(ShutdownReasons::MULTIPLE_CONNECTION); return;
-    default: return;
+        case Results::SUCCESS: break;
+        case Results::RETRY_CONNECT_AUTH_FAILURE: cm.shutdown(ShutdownReasons::USER_AUTH_ERROR); return;
+        case Results::RETRY_CONNECT_USER_TIMED_OUT: cm.shutdown(ShutdownReasons::USER_TIMED_OUT); return;
+        case Results::RETRY_CONNECT_USER_BANNED: cm.shutdown(ShutdownReasons::USER_BANNED); return;
+        case Results::RETRY_CONNECT_USER_NOT_FOUND: cm.shutdown(ShutdownReasons::USER_NOT_FOUND); return;
+        case Results::RETRY_CONNECT_MULTIPLE_CONNECTION: cm.shutdown(ShutdownReasons::MULTIPLE_CONNECTION); return;
+        default: return;
     }
     cm.reconnectSuccessful();
     PostEvent restored(PostEvent::CONNECTION_RESTORED);

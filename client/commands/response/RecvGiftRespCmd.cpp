@@ -16,17 +16,16 @@ const RLogger logger("RecvGiftRespCmd");
 
 void RecvGiftRespCmd::execute() {
     const auto& msg = event().message;
-    GiftSent gift{json::integer(msg, "giftId", 0), TextUtils::idText(msg, "senderUid"),
+    GiftSent gift{json::integer(msg, "giftId", 0),       TextUtils::idText(msg, "senderUid"),
                   TextUtils::idText(msg, "receiverUid"), json::text(msg, "senderName", ""),
-                  json::text(msg, "receiverName", ""), json::text(msg, "giftName", "")};
+                  json::text(msg, "receiverName", ""),   json::text(msg, "giftName", "")};
     // The player's own gift: the reply has done the work.
     if (!UserInfo::fbId.empty() && gift.senderUID == UserInfo::fbId) return;
     // The sender pays on every device at the table, not only on its own. A gift the catalogue
     // lacks has no known price: nobody is charged, the announcement still goes out.
     if (GiftingUtils::instance().getGift(gift.giftId))
         inject<GameManager>().updatePlayersChips(gift.senderUID, -GiftingUtils::instance().getGiftCost(gift.giftId));
-    else
-        logger.warn("Unknown gift id: " + std::to_string(gift.giftId));
+    else logger.warn("Unknown gift id: " + std::to_string(gift.giftId));
     PostEvent e(PostEvent::GIFT_SENT, gift);
     dispatch(e);
 }

@@ -12,9 +12,9 @@ void TakeTileRespCmd::execute() {
     if (result == Results::SUCCESS) {
         if (m.take) inject<GameManager>().tileTake(*m.take);
     } else if (result != 1 && result != 1001 && result != 1002) {
-        RLogger("TakeTileRespCmd").error("onGameTakeTile | resultCode: " +
-                                         (result ? std::to_string(*result) : std::string("null")) +
-                                         " msg: " + m.msg);
+        RLogger("TakeTileRespCmd")
+            .error("onGameTakeTile | resultCode: " + (result ? std::to_string(*result) : std::string("null")) +
+                   " msg: " + m.msg);
     }
 }
 

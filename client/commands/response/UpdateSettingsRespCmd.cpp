@@ -1,6 +1,5 @@
 #include "commands/response/UpdateSettingsRespCmd.h"
 
-
 #include "utils/SettingUtils.h"
 
 namespace okey {

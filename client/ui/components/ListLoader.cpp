@@ -36,7 +36,8 @@ void ListLoader::onAdded() {
     if (!label_) {
         label_ = UIUtils::createImage("flat_loading", 0, 0);
         label_->name = "listLoaderLabel";
-        label_->setPosition((expWidth_ - label_->width()) / 2, (expHeight_ - label_->height()) / 2 - label_->height() / 3);
+        label_->setPosition((expWidth_ - label_->width()) / 2,
+                            (expHeight_ - label_->height()) / 2 - label_->height() / 3);
         addChild(label_);
         std::vector<platform::display::TexturePtr> frames = StoredTextures::LOADER;
         if (frames.empty()) frames.push_back(UIUtils::texture("appleloader"));
@@ -44,7 +45,8 @@ void ListLoader::onAdded() {
         loader_->name = "listLoaderAnim";
         loader_->setWidth(du(50));
         loader_->setHeight(du(50));
-        loader_->setPosition((expWidth_ - loader_->width()) / 2, (expHeight_ - loader_->height()) / 2 + loader_->height() / 2);
+        loader_->setPosition((expWidth_ - loader_->width()) / 2,
+                             (expHeight_ - loader_->height()) / 2 + loader_->height() / 2);
         addChild(loader_);
     }
     setPosition(list->x, list->y);

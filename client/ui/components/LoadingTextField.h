@@ -16,9 +16,8 @@ public:
     static constexpr double DOT_INTERVAL_MS = 500;
     static constexpr std::array<const char*, 4> DOTS = {"", ".", "..", "..."};
 
-    LoadingTextField(float width, float height, std::string text, std::string fontName = "Verdana",
-                     float fontSize = 12, platform::display::Color color = platform::display::Color::rgb(0x000000),
-                     bool bold = false);
+    LoadingTextField(float width, float height, std::string text, std::string fontName = "Verdana", float fontSize = 12,
+                     platform::display::Color color = platform::display::Color::rgb(0x000000), bool bold = false);
 
     // The text before the dots; shows from the next step, or at once when the field next
     // reaches the display.

@@ -30,8 +30,8 @@ void OverlayView::buildOverlay(const std::string& darkenerName, const std::strin
     addChild(group_);
 }
 
-void OverlayView::addTextPanel(float width, float height, float textWidth, float textHeight, float textX,
-                               float textY, const std::string& textName) {
+void OverlayView::addTextPanel(float width, float height, float textWidth, float textHeight, float textX, float textY,
+                               const std::string& textName) {
     panel_ = UIUtils::createBlackThinPanel();
     panel_->setSize(du(width), du(height));
     group_->addChild(panel_);

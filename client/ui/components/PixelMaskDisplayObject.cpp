@@ -25,7 +25,9 @@ PixelMaskDisplayObject::PixelMaskDisplayObject(float scaleFactor, bool isAnimate
     platform::display::registerBlendMode(MASK_MODE, BlendFactor::Zero, BlendFactor::SourceAlpha);
     platform::display::registerBlendMode(MASK_INVERTED_MODE, BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha);
     if (auto* rt = platform::core::Runtime::current())
-        contextRestored_ = rt->contextRestored.connect([this] { if (mask_) makeTextures(); });
+        contextRestored_ = rt->contextRestored.connect([this] {
+            if (mask_) makeTextures();
+        });
 }
 
 PixelMaskDisplayObject::~PixelMaskDisplayObject() = default;
@@ -38,8 +40,7 @@ bool PixelMaskDisplayObject::setMask(platform::display::NodePtr mask) {
     }
     const float w = mask->width(), h = mask->height();
     if (w <= 0 || h <= 0) {
-        logger.error("Mask must have dimensions. Current dimensions are " + number(w) + "x" +
-                     number(h) + ".");
+        logger.error("Mask must have dimensions. Current dimensions are " + number(w) + "x" + number(h) + ".");
         return false;
     }
     mask_ = std::move(mask);

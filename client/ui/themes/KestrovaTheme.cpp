@@ -32,7 +32,8 @@ constexpr const char* DEVICE_FONT = "Helvetica";
 float scale() { return static_cast<float>(AppConstants::SCALE_FACTOR); }
 float du(float designUnits) { return designUnits / scale(); }
 
-TextFormat makeFormat(const char* font, bool bold, float size, std::uint32_t color, TextAlign align = TextAlign::Center) {
+TextFormat makeFormat(const char* font, bool bold, float size, std::uint32_t color,
+                      TextAlign align = TextAlign::Center) {
     TextFormat f;
     f.font = font;
     f.bold = bold;
@@ -127,11 +128,11 @@ void KestrovaTheme::initialize() {
     });
 
     setStyle<Button>(SLIDER_TRACK, [](Button& track) { track.setDefaultSkin(invisible(du(40), du(40))); });
-    setStyle<Button>(std::string(Slider::ThumbStyle), [](Button& thumb) { thumb.setDefaultSkin(image("slider_thumb")); });
+    setStyle<Button>(std::string(Slider::ThumbStyle),
+                     [](Button& thumb) { thumb.setDefaultSkin(image("slider_thumb")); });
 
-    setStyle<PickerList>(RATE_US_PICKER, [](PickerList& picker) {
-        picker.button().styleNames.push_back(RATE_US_PICKER_BUTTON);
-    });
+    setStyle<PickerList>(RATE_US_PICKER,
+                         [](PickerList& picker) { picker.button().styleNames.push_back(RATE_US_PICKER_BUTTON); });
     setStyle<Button>(RATE_US_PICKER_BUTTON, [](Button& button) {
         button.setDefaultSkin(image("rate_picker_button"));
         button.setPaddingLeft(10);

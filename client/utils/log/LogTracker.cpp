@@ -27,8 +27,7 @@ void LogTracker::init(ReportSender sendErrorReport) { send_ = std::move(sendErro
 
 void LogTracker::addToDump(std::string line) {
     dump_.push_back(std::move(line));
-    if (dump_.size() > MAX_LOG)
-        dump_.erase(dump_.begin(), dump_.begin() + DELETE_COUNT_WHEN_MAX_REACHED);
+    if (dump_.size() > MAX_LOG) dump_.erase(dump_.begin(), dump_.begin() + DELETE_COUNT_WHEN_MAX_REACHED);
 }
 
 void LogTracker::warn(std::string log) { addToDump(std::move(log)); }
@@ -48,8 +47,8 @@ void LogTracker::sendReport() {
 }
 
 std::string LogTracker::getDump() const {
-    return "< Platform: " + std::to_string(UserInfo::platform) + ", Version: " + AppConstants::APP_VERSION +
-           " >\n\n" + toJson(dump_);
+    return "< Platform: " + std::to_string(UserInfo::platform) + ", Version: " + AppConstants::APP_VERSION + " >\n\n" +
+           toJson(dump_);
 }
 
 void LogTracker::reset() {

@@ -20,10 +20,10 @@ namespace okey {
 
 class VCreateGame : public View {
 public:
-    static constexpr double SLIDER_CAP = 100'000'000;        // highest slider maximum
-    static constexpr double CAPPED_MINIMUM = 250'000;        // slider minimum used with the cap
-    static constexpr double LOW_STEP_BELOW = 1'000'000;      // values below: the small step
-    static constexpr double HIGH_STEP_ABOVE = 5'000'000;     // values above: the large step
+    static constexpr double SLIDER_CAP = 100'000'000;     // highest slider maximum
+    static constexpr double CAPPED_MINIMUM = 250'000;     // slider minimum used with the cap
+    static constexpr double LOW_STEP_BELOW = 1'000'000;   // values below: the small step
+    static constexpr double HIGH_STEP_ABOVE = 5'000'000;  // values above: the large step
     static constexpr double LOW_STEP = 50'000, MID_STEP = 500'000, HIGH_STEP = 1'000'000;
     static constexpr double CHIPS_DIVISOR = 10;
 

@@ -71,14 +71,15 @@ void VDialog::build() {
     panel_->addChild(background_);
 
     const float bx = background_->x, by = background_->y;
-    title_ = UIUtils::createTextField(bgW * static_cast<float>(AppConstants::SCALE_FACTOR) - 40, 70, 0, 0, 42, 0xFFFFFF);
+    title_ =
+        UIUtils::createTextField(bgW * static_cast<float>(AppConstants::SCALE_FACTOR) - 40, 70, 0, 0, 42, 0xFFFFFF);
     title_->name = "dialogTitle";
     title_->setPosition(bx + du(20), by + du(20));
     panel_->addChild(title_);
 
-    message_ = UIUtils::createTextFieldThin(bgW * static_cast<float>(AppConstants::SCALE_FACTOR) - 60,
-                                            bgH * static_cast<float>(AppConstants::SCALE_FACTOR) - 210, 0, 0, 28,
-                                            0xFFFFFF);
+    message_ =
+        UIUtils::createTextFieldThin(bgW * static_cast<float>(AppConstants::SCALE_FACTOR) - 60,
+                                     bgH * static_cast<float>(AppConstants::SCALE_FACTOR) - 210, 0, 0, 28, 0xFFFFFF);
     message_->name = "dialogMessage";
     message_->setPosition(bx + du(30), by + du(95));
     panel_->addChild(message_);

@@ -34,14 +34,17 @@ void VFooter::build() {
         addChild(b);
         return b;
     };
-    buyChips_ = button("footer_button_buy", "footerBuyChips", [] { ViewManager::instance().openView(ViewKeys::BUY_CHIPS); });
+    buyChips_ =
+        button("footer_button_buy", "footerBuyChips", [] { ViewManager::instance().openView(ViewKeys::BUY_CHIPS); });
     playNow_ = button("room_list_playnow", "footerPlayNow", [this] {
         playNowSignal.emit();
         SoundManager::instance().playSound(SoundList::CLICK);
     });
-    friends_ = button("footer_button_friends", "footerFriends", [] { ViewManager::instance().openView(ViewKeys::FRIEND_LIST); });
+    friends_ = button("footer_button_friends", "footerFriends",
+                      [] { ViewManager::instance().openView(ViewKeys::FRIEND_LIST); });
     rateUs_ = button("footer_rate_us_button", "footerRateUs", [this] { rateUsTapped(); });
-    leaderboard_ = button("footer_button_leaderboard", "footerLeaderboard", [this] { openPanel(ViewKeys::LEADERBOARD); });
+    leaderboard_ =
+        button("footer_button_leaderboard", "footerLeaderboard", [this] { openPanel(ViewKeys::LEADERBOARD); });
     settings_ = button("footer_button_settings", "footerSettings", [this] { openPanel(ViewKeys::SETTINGS); });
 }
 
@@ -56,7 +59,8 @@ void VFooter::layout() {
     UIUtils::positionBottomRight(*settings_, 8, 10);
     UIUtils::positionBottomRight(*leaderboard_, 8, 120);
     const auto s = lobby::screen();
-    online_->setPosition(s.x + (s.width - online_->width()) / 2, friends_->y + (friends_->height() - online_->height()) / 2);
+    online_->setPosition(s.x + (s.width - online_->width()) / 2,
+                         friends_->y + (friends_->height() - online_->height()) / 2);
 }
 
 void VFooter::onRegister() {

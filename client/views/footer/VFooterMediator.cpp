@@ -15,8 +15,10 @@ void VFooterMediator::onRegister() {
     connect(view().playNowSignal, [this] { inject<ServiceManager>().playNow(); });
     connect(view().showRatingViewSignal, [this] { showRatingView(); });
     view().updateChips(inject<User>().chips().value_or(0));
-    listen(PostEvent::CHIPS_UPDATED, [this](platform::mvc::Event&) { view().updateChips(inject<User>().chips().value_or(0)); });
-    listen(PostEvent::ROOMS_FETCHED, [this](platform::mvc::Event&) { view().updateOnlines(inject<Lobby>().numOnline()); });
+    listen(PostEvent::CHIPS_UPDATED,
+           [this](platform::mvc::Event&) { view().updateChips(inject<User>().chips().value_or(0)); });
+    listen(PostEvent::ROOMS_FETCHED,
+           [this](platform::mvc::Event&) { view().updateOnlines(inject<Lobby>().numOnline()); });
     listen(PostEvent::RATING_GIVEN, [this](platform::mvc::Event&) { view().toggleRating(false); });
     view().updateRating(inject<User>().appRating, inject<RatingTracker>().canRate());
 }

@@ -20,11 +20,11 @@ constexpr float PICTURE = 80;
 
 FriendListRenderer::StatusLook FriendListRenderer::lookOf(int status) {
     switch (status) {
-    case FriendStatus::OFFLINE: return {"Çevrimdışı", GREY, false};
-    case FriendStatus::LOBBY: return {"Salonda", GREEN, false};
-    case FriendStatus::AVAILABLE: return {"Oyunda", GREEN, true};
-    case FriendStatus::IN_GAME: return {"Oyunda", YELLOW, false};
-    default: return {"", GREY, false};
+        case FriendStatus::OFFLINE: return {"Çevrimdışı", GREY, false};
+        case FriendStatus::LOBBY: return {"Salonda", GREEN, false};
+        case FriendStatus::AVAILABLE: return {"Oyunda", GREEN, true};
+        case FriendStatus::IN_GAME: return {"Oyunda", YELLOW, false};
+        default: return {"", GREY, false};
     }
 }
 

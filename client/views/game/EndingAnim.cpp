@@ -119,7 +119,7 @@ void EndingAnim::build() {
 }
 
 std::shared_ptr<display::Tween> EndingAnim::tween(const std::shared_ptr<display::Node>& target, double seconds,
-                                                   Ease ease) {
+                                                  Ease ease) {
     auto t = std::make_shared<display::Tween>(target, seconds, ease);
     if (auto* j = juggler()) j->add(t);
     return t;

@@ -45,8 +45,8 @@ public:
     static constexpr int PULSE_LEGS = static_cast<int>(CIRCLE_DURATIONS / SCALE_DELAY);  // out and back
     static constexpr float PULSE_SCALE = 1.5f;
     static constexpr float FRAME_PICTURE_CENTRE = 44;  // design units from the frame's top left
-    static constexpr double TOTAL = CIRCLE_FLIGHT + PULSE_DELAY + PULSE_LEGS * SCALE_DELAY + FADE_DURATION +
-                                    TILE_MOVE_DURATION + HOLD;
+    static constexpr double TOTAL =
+        CIRCLE_FLIGHT + PULSE_DELAY + PULSE_LEGS * SCALE_DELAY + FADE_DURATION + TILE_MOVE_DURATION + HOLD;
 
     EndingAnim();
     ~EndingAnim() override;

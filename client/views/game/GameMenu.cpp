@@ -48,7 +48,8 @@ GameMenu::GameMenu(std::weak_ptr<Istaka> rack) : rack_(std::move(rack)) {
     background_->name = "gameMenuBg";
     addChild(background_);
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        auto button = UIUtils::createButton("game_menu_item_bg", ITEM_LEFT, ITEM_TOP + ITEM_STEP * static_cast<float>(i));
+        auto button =
+            UIUtils::createButton("game_menu_item_bg", ITEM_LEFT, ITEM_TOP + ITEM_STEP * static_cast<float>(i));
         button->name = std::string("gameMenuItem") + std::to_string(i);
         button->setLabel(LABELS[i]);
         button->setLabelFormat({MyFonts::LATO_BLACK, du(26), i == ITEM_BUG ? WARNING_COLOUR : ITEM_COLOUR});

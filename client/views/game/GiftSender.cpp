@@ -161,8 +161,8 @@ void GiftSender::send(bool toAll) {
     hide();
 }
 
-void GiftSender::sendGifts(ServiceManager& service, const GameManager& game, const std::string& receiverUid,
-                           int giftId, bool toAll) {
+void GiftSender::sendGifts(ServiceManager& service, const GameManager& game, const std::string& receiverUid, int giftId,
+                           bool toAll) {
     if (!toAll) {
         if (receiverUid.empty()) {
             logger.error("Exception at sendGift. No receiver.");

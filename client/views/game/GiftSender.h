@@ -45,7 +45,7 @@ class ServiceManager;
 
 // A seat frame as a gift flight sees it.
 struct GiftSeat {
-    std::string uid;                         // the seated player's uid; "" for an empty seat
+    std::string uid;                               // the seated player's uid; "" for an empty seat
     platform::display::Node* giftPlace = nullptr;  // where a gift flies to and from
     std::function<void(double)> updateBalance;     // shows a chip change on the frame
     // Puts the landed picture in the frame's gift place in place of an earlier gift.
@@ -72,8 +72,8 @@ public:
     void hide();
 
     // Sends one "aar" to the receiver, or one to each seated player in the table's order.
-    static void sendGifts(ServiceManager& service, const GameManager& game, const std::string& receiverUid,
-                          int giftId, bool toAll);
+    static void sendGifts(ServiceManager& service, const GameManager& game, const std::string& receiverUid, int giftId,
+                          bool toAll);
     // The table's line about a gift: "S R'ya X gönderdi." or "S kendine X aldı.".
     static std::string giftMessage(const GiftSent& gift);
     // The sender's seat shows the price off at once; the picture flies from the sender's gift

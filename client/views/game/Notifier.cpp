@@ -127,9 +127,7 @@ void Notifier::updateState(int state) {
             startButton_->visible = false;
             background_->visible = true;
             break;
-        default:
-            logger.error("Invalid state came. State: " + std::to_string(state));
-            break;
+        default: logger.error("Invalid state came. State: " + std::to_string(state)); break;
     }
     applyTextColour();
     visible = true;
@@ -163,9 +161,7 @@ void Notifier::resetCounter(int /*playerCount*/) {
     }
 }
 
-void Notifier::toggleStartable(bool enabled) {
-    startButton_->setEnabled(enabled);
-}
+void Notifier::toggleStartable(bool enabled) { startButton_->setEnabled(enabled); }
 
 void Notifier::postGame() {
     postGame_ = true;

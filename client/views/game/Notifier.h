@@ -33,7 +33,7 @@ class Notifier : public platform::display::Sprite {
 public:
     static constexpr int AUTO_START_SECONDS = 10;
     static constexpr int POST_GAME_SECONDS = 6;
-    static constexpr double SHAKE_LEG = 0.2;  // four legs
+    static constexpr double SHAKE_LEG = 0.2;     // four legs
     static constexpr float SHAKE_DISTANCE = 10;  // design units
     // Where it sits on the table, in design units: centred, on the rack's middle.
     static constexpr float DESIGN_Y = 485;

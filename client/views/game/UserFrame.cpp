@@ -108,11 +108,13 @@ void UserFrame::build() {
     giftButton_ = UIUtils::createButton("frame_btn_gift", WIDTH - 56 - 4, (HEIGHT - 56) / 2);
     giftButton_->name = "frameGift";
     giftButton_->visible = false;
-    giftButton_->triggered.connect([this] {
-        if (!player_) return;
-        giftSignal.emit(pos_, *player_);
-        SoundManager::instance().playSound(SoundList::CLICK);
-    }).release();
+    giftButton_->triggered
+        .connect([this] {
+            if (!player_) return;
+            giftSignal.emit(pos_, *player_);
+            SoundManager::instance().playSound(SoundList::CLICK);
+        })
+        .release();
     addChild(giftButton_);
 
     giftContainer_ = std::make_shared<display::Sprite>();

@@ -235,8 +235,7 @@ void VGame::buildMiddle() {
     countText_ = UIUtils::createTextField(TILE_W, TILE_H, GameConstants::DECK_POSITION.x, tileY, 40, 0x242424);
     countText_->name = "remainingTiles";
     addChild(countText_);
-    optionsText_ = UIUtils::createTextField(MID_BG.width + 100, 30, MID_BG.x - 50, MID_BG.bottom() + 2, 24,
-                                            0xFFFFFF);
+    optionsText_ = UIUtils::createTextField(MID_BG.width + 100, 30, MID_BG.x - 50, MID_BG.bottom() + 2, 24, 0xFFFFFF);
     optionsText_->name = "tableOptions";
     addChild(optionsText_);
 }
@@ -253,10 +252,12 @@ void VGame::buildButtons() {
     chatButton_ = UIUtils::createButton("game_button_chat", 0, 0);
     chatButton_->name = "chatButton";
     chatButton_->setPosition(s.right() - chatButton_->width(), (du(640) - chatButton_->height()) / 2);
-    chatButton_->triggered.connect([this] {
-        unreadBadge_->clear();
-        ViewManager::instance().openView(ViewKeys::CHAT);
-    }).release();
+    chatButton_->triggered
+        .connect([this] {
+            unreadBadge_->clear();
+            ViewManager::instance().openView(ViewKeys::CHAT);
+        })
+        .release();
     buttonsLayer_->addChild(chatButton_);
 
     // On the chat button's corner.
@@ -366,7 +367,8 @@ display::Point VGame::frameCentre(int ui) const {
     if (!frame) return {};
     const float tileW = du(TILE_W), tileH = du(TILE_H);
     // Whole design units, as the flights were laid out.
-    const float halfW = du(std::floor(toDesign(frame->width()) / 2)), halfH = du(std::floor(toDesign(frame->height()) / 2));
+    const float halfW = du(std::floor(toDesign(frame->width()) / 2)),
+                halfH = du(std::floor(toDesign(frame->height()) / 2));
     return {frame->x + halfW - tileW / 2, frame->y + halfH - tileH / 2};
 }
 

@@ -110,8 +110,9 @@ void VGame::gameStarted(int currentPos, bool /*isQuick*/, int turnCount, int cur
 void VGame::onDoubleButton() {
     dragLayer_->removeChildren();
     GameVars::selectedTile.reset();
-    UIUtils::showDialog("Çifte Git", "Çifte Gitmek İstediğinizden Emin Misiniz?", "Evet",
-                        [this] { doubleSignal.emit(); }, "Hayır", [] {});
+    UIUtils::showDialog(
+        "Çifte Git", "Çifte Gitmek İstediğinizden Emin Misiniz?", "Evet", [this] { doubleSignal.emit(); }, "Hayır",
+        [] {});
 }
 
 void VGame::onThrownTilesButton() {
@@ -198,14 +199,15 @@ void VGame::giftSent(int giftId, const std::string& senderUID, const std::string
     std::vector<GiftSeat> seats;
     for (auto& f : frames_) {
         UserFrame* frame = f.get();
-        seats.push_back(GiftSeat{f->uid(), &f->giftContainer(), [frame](double change) { frame->updateBalance(change); },
+        seats.push_back(GiftSeat{f->uid(), &f->giftContainer(),
+                                 [frame](double change) { frame->updateBalance(change); },
                                  [frame](std::shared_ptr<display::Image> image) { frame->addGift(std::move(image)); }});
     }
     GiftSender::flyGift(giftId, senderUID, receiverUID, seats, *giftLayer_);
 }
 
-void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips*/, double gameCost,
-                      int playerCount, bool isDouble, bool riskWon, int thrownTile, double riskAmount) {
+void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips*/, double gameCost, int playerCount,
+                      bool isDouble, bool riskWon, int thrownTile, double riskAmount) {
     landThrowFlight();
     animateLayer_->removeChildren();
     for (auto& f : frames_) f->prepareForNewGame();
@@ -220,8 +222,9 @@ void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips
     riskAmount = amount(riskAmount);
     const int count = playerCount > 0 ? playerCount : 0;
     const double won = count * gameCost + (riskWon ? (count - 1) * riskAmount : 0);
-    const std::string winnerUid =
-        winner.is_object() && winner.contains("uid") && winner["uid"].is_string() ? winner["uid"].get<std::string>() : "";
+    const std::string winnerUid = winner.is_object() && winner.contains("uid") && winner["uid"].is_string()
+                                      ? winner["uid"].get<std::string>()
+                                      : "";
 
     UserFrame* winnerFrame = nullptr;
     for (auto& f : frames_) {
@@ -247,7 +250,8 @@ void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips
     _endingAnim->removeFromParent();
     addChild(_endingAnim);
     const auto& record = *winnerFrame->player();
-    const std::string name = record.contains("name") && record["name"].is_string() ? record["name"].get<std::string>() : "";
+    const std::string name =
+        record.contains("name") && record["name"].is_string() ? record["name"].get<std::string>() : "";
     _endingAnim->showWinner(winnerFrame->pos(), winnerFrame->uid(), name, won, endType, thrownTile);
 }
 

@@ -175,8 +175,8 @@ void VGameMediator::connectView() {
             if (gm.gameActive() && gm.myTurn() && !gm.isSpectating() && uid == UserInfo::fbId) return;
             service().getProfile(uid);
         });
-        frameConnections_ += frame->giftSignal.connect(
-            [this](int ui, const VGame::Json& player) { view().showGiftWindow(ui, player); });
+        frameConnections_ +=
+            frame->giftSignal.connect([this](int ui, const VGame::Json& player) { view().showGiftWindow(ui, player); });
     }
 }
 
@@ -220,10 +220,11 @@ void VGameMediator::onGameStarted() {
 
 void VGameMediator::onSpectatorGameStarted() {
     inject<ConnectionManager>().stopPinging();
-    UIUtils::showDialog("Siz Seyirciyken Oyun Başladı",
-                        "Tıklayıp hemen başka bir masaya geçebilirsiniz veya bu elin bitişini bekleyip yeni elde "
-                        "oyuna başlayabilirsiniz.",
-                        "Başka Masa Ara", [this] { onLeaveGame(); }, "Seyirci Kal", [] {});
+    UIUtils::showDialog(
+        "Siz Seyirciyken Oyun Başladı",
+        "Tıklayıp hemen başka bir masaya geçebilirsiniz veya bu elin bitişini bekleyip yeni elde "
+        "oyuna başlayabilirsiniz.",
+        "Başka Masa Ara", [this] { onLeaveGame(); }, "Seyirci Kal", [] {});
     view().hideNotifier();
 }
 
@@ -244,7 +245,8 @@ void VGameMediator::onGameEnded(PostEvent& e) {
 
 void VGameMediator::onAlone(bool withDialog) {
     view().removeDraggingTile();
-    if (withDialog) UIUtils::showDialog("Oyunu Herkes Terketti", "Oyunu herkes terkettiği için siz kazandınız.", "Tamam");
+    if (withDialog)
+        UIUtils::showDialog("Oyunu Herkes Terketti", "Oyunu herkes terkettiği için siz kazandınız.", "Tamam");
     stopTimer();
     view().playersLeftAlone(game().numPlayers());
     service().getChips();
@@ -264,8 +266,7 @@ void VGameMediator::onShowGosterge(PostEvent& e) {
     const std::string name = json::text(*record, "name", "");
     if (gm.isGostergeli() && info->rewardGiven)
         gm.showSystemMessage(name + " gösterge yaptı ve " + UIUtils::currency(info->reward) + " Çip kazandı.");
-    else
-        gm.showSystemMessage(name + " gösterge yaptı.");
+    else gm.showSystemMessage(name + " gösterge yaptı.");
 }
 
 void VGameMediator::onChatMessage(PostEvent& e) {
@@ -292,10 +293,10 @@ void VGameMediator::onLeaveGame() {
         service().leaveGame();
         return;
     }
-    UIUtils::showDialog("Masadan Kalk",
-                        "Ortaya koyduğunuz " + UIUtils::currency(gm.gameCost()) +
-                            " çipi kaybedeceksiniz! Emin misiniz?",
-                        "Evet", [this] { service().leaveGame(); }, "Hayır", [] {});
+    UIUtils::showDialog(
+        "Masadan Kalk",
+        "Ortaya koyduğunuz " + UIUtils::currency(gm.gameCost()) + " çipi kaybedeceksiniz! Emin misiniz?", "Evet",
+        [this] { service().leaveGame(); }, "Hayır", [] {});
 }
 
 void VGameMediator::onDeactivated() {

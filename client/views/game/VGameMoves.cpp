@@ -169,9 +169,8 @@ void VGame::offerDrawTile() {
     drawTile_->setPosition(static_cast<float>(GameConstants::DECK_POSITION.x / AppConstants::SCALE_FACTOR),
                            static_cast<float>(GameConstants::DECK_POSITION.y / AppConstants::SCALE_FACTOR));
     Tile* raw = drawTile_.get();
-    drawTileListeners_ += drawTile_->connect(TileEvent::TAKE_STARTED, [this](platform::core::DispatchEvent&) {
-        onDrawTakeStarted();
-    });
+    drawTileListeners_ +=
+        drawTile_->connect(TileEvent::TAKE_STARTED, [this](platform::core::DispatchEvent&) { onDrawTakeStarted(); });
     drawTileListeners_ += drawTile_->connect(TileEvent::TAKE_ENDED, [this, raw](platform::core::DispatchEvent&) {
         onDrawTakeEnded(std::static_pointer_cast<Tile>(raw->ptr()));
     });

@@ -19,9 +19,8 @@ void VLeaderboardMediator::onRegister() {
     if (const auto* page = view().paramsAs<std::string>(); page && !page->empty()) hide.push_back(*page);
     hide.emplace_back(ViewKeys::FOOTER);
     ViewManager::instance().animateFromBottom(view(), std::move(hide));
-    listen(PostEvent::LEADERBOARD_FETCHED, [this](platform::mvc::Event&) {
-        view().updateLeaderboard(inject<User>().leaderboard());
-    });
+    listen(PostEvent::LEADERBOARD_FETCHED,
+           [this](platform::mvc::Event&) { view().updateLeaderboard(inject<User>().leaderboard()); });
     inject<ServiceManager>().getLeaderboard();
 }
 

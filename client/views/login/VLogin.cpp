@@ -144,32 +144,32 @@ void VLogin::showState(int state) {
     if (!built_) return;
     try {
         switch (state) {
-        case AppStates::NOT_AUTHENTICATED:
-            messageGroup_->visible = false;
-            guestButton_->visible = false;
-            facebookButton_->visible = true;
-            stopLoader();
-            break;
-        case AppStates::CHECKING_FACEBOOK:
-        case AppStates::GETTING_PROFILE:
-        case AppStates::GETTING_FRIENDS:
-        case AppStates::AUTHENTICATING:
-            showMessage(state == AppStates::CHECKING_FACEBOOK ? TEXT_CHECKING
-                        : state == AppStates::AUTHENTICATING  ? TEXT_CONNECTING
-                                                              : TEXT_WAIT);
-            facebookButton_->visible = false;
-            guestButton_->visible = false;
-            startLoader();
-            break;
-        case AppStates::FACEBOOK_NOT_SUPPORTED:
-            showMessage(TEXT_NO_FACEBOOK);
-            facebookButton_->visible = false;
-            guestButton_->visible = guestAllowed;
-            stopLoader();
-            break;
-        case AppStates::FRIENDS_FETCHED:
-        case AppStates::FRIENDS_FAILED: startLoader(); break;
-        default: break;
+            case AppStates::NOT_AUTHENTICATED:
+                messageGroup_->visible = false;
+                guestButton_->visible = false;
+                facebookButton_->visible = true;
+                stopLoader();
+                break;
+            case AppStates::CHECKING_FACEBOOK:
+            case AppStates::GETTING_PROFILE:
+            case AppStates::GETTING_FRIENDS:
+            case AppStates::AUTHENTICATING:
+                showMessage(state == AppStates::CHECKING_FACEBOOK ? TEXT_CHECKING
+                            : state == AppStates::AUTHENTICATING  ? TEXT_CONNECTING
+                                                                  : TEXT_WAIT);
+                facebookButton_->visible = false;
+                guestButton_->visible = false;
+                startLoader();
+                break;
+            case AppStates::FACEBOOK_NOT_SUPPORTED:
+                showMessage(TEXT_NO_FACEBOOK);
+                facebookButton_->visible = false;
+                guestButton_->visible = guestAllowed;
+                stopLoader();
+                break;
+            case AppStates::FRIENDS_FETCHED:
+            case AppStates::FRIENDS_FAILED: startLoader(); break;
+            default: break;
         }
     } catch (const std::exception& e) {
         RLogger::trace(std::string("VLogin.showState: ") + e.what());

@@ -70,9 +70,9 @@ void VNetworkLost::networkRestored() {
         return;
     }
     j->remove(*anim_);
-    close_ = j->delayCall(
-        [this] { slideGroup(hiddenY_, SLIDE_TIME, [this] { ViewManager::instance().closeView(key()); }); },
-        CLOSE_DELAY);
+    close_ =
+        j->delayCall([this] { slideGroup(hiddenY_, SLIDE_TIME, [this] { ViewManager::instance().closeView(key()); }); },
+                     CLOSE_DELAY);
 }
 
 void VNetworkLost::onRemove() {

@@ -181,9 +181,9 @@ void VNotEnoughChips::buildWaitOverlay() {
     panel->setPosition(px, py);
     wait_->addChild(panel);
 
-    waitText_ = std::make_shared<LoadingTextField>(du(WAIT_W - 60), du(60), "Lütfen Bekleyiniz",
-                                                   MyFonts::SOURCE_SANS_PRO, du(36),
-                                                   platform::display::Color::rgb(0x333333));
+    waitText_ =
+        std::make_shared<LoadingTextField>(du(WAIT_W - 60), du(60), "Lütfen Bekleyiniz", MyFonts::SOURCE_SANS_PRO,
+                                           du(36), platform::display::Color::rgb(0x333333));
     waitText_->name = "buyChipsWaitText";
     waitText_->touchable = false;
     waitText_->setPosition(px + du(30), cy - du(30));

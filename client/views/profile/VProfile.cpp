@@ -383,31 +383,31 @@ void VProfile::send() {
     Report r;
     r.chatLog = chatLog_;
     switch (types_.selectedIndex()) {
-    case TYPE_SPEECH:
-        r.type = "Uygunsuz Mesaj";
-        r.reported0 = uid_;
-        break;
-    case TYPE_PICTURE:
-        r.type = "Uygunsuz Resim";
-        r.reported0 = uid_;
-        break;
-    case TYPE_CHEAT: {
-        int ticked = 0;
-        for (const auto& c : checks_) ticked += c->isSelected();
-        if (ticked < 2 || !GameLayers::game) {
-            UIUtils::showDialog("Şikayet", "Lütfen hile yaptığını düşündüğünüz en az 2 kişiyi seçiniz.");
-            return;
+        case TYPE_SPEECH:
+            r.type = "Uygunsuz Mesaj";
+            r.reported0 = uid_;
+            break;
+        case TYPE_PICTURE:
+            r.type = "Uygunsuz Resim";
+            r.reported0 = uid_;
+            break;
+        case TYPE_CHEAT: {
+            int ticked = 0;
+            for (const auto& c : checks_) ticked += c->isSelected();
+            if (ticked < 2 || !GameLayers::game) {
+                UIUtils::showDialog("Şikayet", "Lütfen hile yaptığını düşündüğünüz en az 2 kişiyi seçiniz.");
+                return;
+            }
+            // The ticks only decide whether it may go: the complaint names all four seats.
+            const auto seats = GameLayers::game->formReportingUsers();
+            r.type = "Hile ve Şirket";
+            r.reported0 = seats[0];
+            r.reported1 = seats[1];
+            r.reported2 = seats[2];
+            r.reported3 = seats[3];
+            break;
         }
-        // The ticks only decide whether it may go: the complaint names all four seats.
-        const auto seats = GameLayers::game->formReportingUsers();
-        r.type = "Hile ve Şirket";
-        r.reported0 = seats[0];
-        r.reported1 = seats[1];
-        r.reported2 = seats[2];
-        r.reported3 = seats[3];
-        break;
-    }
-    default: return;
+        default: return;
     }
     reportSignal.emit(r);
 }

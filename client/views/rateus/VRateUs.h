@@ -29,9 +29,8 @@ public:
     static constexpr double DROP_TIME = (STARS - 1) * STAR_DELAY + STAR_FALL;  // 1.1 s
     static constexpr double PICKER_ENTRY = 0.5;
     static inline const std::array<std::string, 6> IMPROVEMENTS{
-        "Tasarım Geliştirilebilir.",           "Oyunda bağlantım kopuyor.",
-        "Oyunda müzik dinlenebilmeli.",        "Oyunda teknik problemler yaşıyorum.",
-        "Yazıları okumakta zorlanıyorum.",     "Yeni oyun özellikleri istiyorum."};
+        "Tasarım Geliştirilebilir.",           "Oyunda bağlantım kopuyor.",       "Oyunda müzik dinlenebilmeli.",
+        "Oyunda teknik problemler yaşıyorum.", "Yazıları okumakta zorlanıyorum.", "Yeni oyun özellikleri istiyorum."};
 
     platform::core::Signal<int, std::string> rateSignal;  // stars, improvement
     platform::core::Signal<> laterSignal;

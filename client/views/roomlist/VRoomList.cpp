@@ -20,9 +20,9 @@
 namespace okey {
 namespace {
 const RLogger logger("VRoomList");
+using lobby::du;
 using platform::display::Ease;
 using platform::display::TweenProperty;
-using lobby::du;
 }  // namespace
 
 VRoomList::VRoomList() = default;
@@ -151,7 +151,8 @@ void VRoomList::slideIn() {
         row_->visible = true;
         title_->visible = true;
         title_->y = titleY_ - TITLE_DROP;
-        if (auto* jj = lobby::juggler()) jj->tween(title_, TITLE_SLIDE_TIME, Ease::EaseOut)->animate(TweenProperty::Y, titleY_);
+        if (auto* jj = lobby::juggler())
+            jj->tween(title_, TITLE_SLIDE_TIME, Ease::EaseOut)->animate(TweenProperty::Y, titleY_);
     };
     rowTween->onComplete = [this] { row_->touchable = true; };
 }

@@ -27,7 +27,8 @@ void VRoomListMediator::onRegister() {
         const auto& lobby = inject<Lobby>();
         view().updateRooms(lobby.rooms(), lobby.numOnline());
     });
-    listen(PostEvent::JOINED_ROOM, [](platform::mvc::Event&) { ViewManager::instance().openView(ViewKeys::GAME_LIST); });
+    listen(PostEvent::JOINED_ROOM,
+           [](platform::mvc::Event&) { ViewManager::instance().openView(ViewKeys::GAME_LIST); });
     listen(PostEvent::RESTARTING_APP, [this](platform::mvc::Event&) { inject<Lobby>().forgetPendingJoins(); });
     listen(AppEvent::PRESSED_BACK, [](platform::mvc::Event&) {
         // The buy-chips popup takes the key for itself while it is up.

@@ -38,7 +38,7 @@ void VStartup::build() {
     addChild(black_);
 
     splash_ = std::make_shared<platform::display::Image>(StoredTextures::SPLASH ? StoredTextures::SPLASH
-                                                                                 : UIUtils::texture("splash"));
+                                                                                : UIUtils::texture("splash"));
     splash_->name = "startupSplash";
     addChild(splash_);
 

@@ -33,7 +33,8 @@ void VWelcome::onRegister() {
     addChild(panel);
     auto title = UIUtils::createTextField(560, 80, 0, 0, 56, 0xFFE26F);
     title->setText(TITLE);
-    title->setPosition(panel->x + (panel->width() - title->width()) / 2, panel->y + (panel->height() - title->height()) / 2);
+    title->setPosition(panel->x + (panel->width() - title->width()) / 2,
+                       panel->y + (panel->height() - title->height()) / 2);
     addChild(title);
     auto button = UIUtils::createCloseDarkButton(0, 0);
     button->name = "welcomeClose";

@@ -34,7 +34,8 @@ protected:
         AppConstants::ASSET_DIR = KESTROVA_ASSET_DIR;
         DeviceUtils::instance().setDevice(&device);
         UIUtils::init();
-        assets = std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
+        assets =
+            std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
         assets->enqueueAssetRoot(KESTROVA_ASSET_DIR);
         root = Root::create();
         h.stage().top().addChild(root);

@@ -11,9 +11,16 @@ namespace okey {
 namespace {
 
 TEST(KestrovaMobileTest, ScaleFactorFromTheFittedStage) {
-    struct Case { int w, h, scale; };
-    for (const Case c : {Case{480, 320, 2}, {479, 320, 1}, {480, 319, 1}, {960, 640, 2}, {1136, 640, 2},
-                         {320, 480, 1}, {2048, 1536, 2}})
+    struct Case {
+        int w, h, scale;
+    };
+    for (const Case c : {Case{480, 320, 2},
+                         {479, 320, 1},
+                         {480, 319, 1},
+                         {960, 640, 2},
+                         {1136, 640, 2},
+                         {320, 480, 1},
+                         {2048, 1536, 2}})
         EXPECT_EQ(KestrovaMobile::scaleFactorFor(c.w, c.h), c.scale) << c.w << "x" << c.h;
 }
 
@@ -41,9 +48,12 @@ TEST(KestrovaMobileTest, CommandLine) {
     EXPECT_FALSE(none.headless);
     EXPECT_FALSE(none.exitAfter.has_value());
 
-    for (auto bad : std::vector<std::vector<const char*>>{
-             {"--config"}, {"--exit-after", "soon"}, {"--exit-after", "-1"}, {"--exit-after", "nan"},
-             {"--screenshot"}, {"--fullscreen"}})
+    for (auto bad : std::vector<std::vector<const char*>>{{"--config"},
+                                                          {"--exit-after", "soon"},
+                                                          {"--exit-after", "-1"},
+                                                          {"--exit-after", "nan"},
+                                                          {"--screenshot"},
+                                                          {"--fullscreen"}})
         EXPECT_TRUE(std::holds_alternative<std::string>(parse(bad))) << bad[0];
 }
 

@@ -15,7 +15,10 @@ namespace {
 using testing::AppFixture;
 
 TEST(ProgressBarTest, PercentIsTheWholePart) {
-    struct Case { float ratio; int percent; };
+    struct Case {
+        float ratio;
+        int percent;
+    };
     for (const Case c : {Case{0, 0}, {0.5f, 50}, {0.99f, 99}, {0.29f, 29}, {0.57f, 57}, {0.999f, 99}, {1, 100}})
         EXPECT_EQ(ProgressBar::percent(c.ratio), c.percent) << c.ratio;
 }
@@ -87,9 +90,8 @@ TEST_F(RootTest, LifecycleAndBackKeyReachTheBus) {
     startAndLoad();
     std::vector<double> activations;
     int deactivations = 0, backs = 0;
-    auto a = bus().listenAs<AppEvent>(AppEvent::APP_ACTIVATED, [&](AppEvent& e) {
-        activations.push_back(std::any_cast<double>(e.args));
-    });
+    auto a = bus().listenAs<AppEvent>(AppEvent::APP_ACTIVATED,
+                                      [&](AppEvent& e) { activations.push_back(std::any_cast<double>(e.args)); });
     auto d = bus().listen(AppEvent::APP_DEACTIVATED, [&](platform::mvc::Event&) { ++deactivations; });
     auto b = bus().listen(AppEvent::PRESSED_BACK, [&](platform::mvc::Event&) { ++backs; });
 

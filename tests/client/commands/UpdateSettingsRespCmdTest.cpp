@@ -23,7 +23,11 @@ protected:
 
 TEST(UpdateSettingsRespCmdTest, OnlyASuccessfulReplyChangesTheMask) {
     SettingsContext context;
-    struct Case { const char* reply; int before; int after; };
+    struct Case {
+        const char* reply;
+        int before;
+        int after;
+    };
     const Case cases[] = {
         {R"({"k":"aea","result":0,"s":9})", 15, 9},
         {R"({"k":"aea","result":1,"s":9})", 15, 15},

@@ -91,7 +91,7 @@ TEST(PixelMaskPixels, TheCircleCutsTheProfilePictureRoundOrOutOfItsMiddle) {
     std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
     EXPECT_TRUE(screen.savePng(std::string(KESTROVA_SCREENSHOT_DIR) + "/round_picture.png"));
 
-    const float in = 3, out = kSize - 3;  // well outside the disc
+    const float in = 3, out = kSize - 3;      // well outside the disc
     const float near = 25, far = kSize - 25;  // well inside it, one point per quarter
     auto seen = [](const Case& c, Color picture) {
         auto mix = [&](std::uint8_t p, std::uint8_t g) { return std::uint8_t(p * c.alpha + g * (1 - c.alpha) + .5f); };

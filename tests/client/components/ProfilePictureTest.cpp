@@ -44,7 +44,9 @@ protected:
         loader->load();
         return loader;
     }
-    void serve(const std::string& id, int w = 4) { http.respond(FBImageLoader::pictureUrl(id, 0), okey::testsupport::pngBytes(w, w)); }
+    void serve(const std::string& id, int w = 4) {
+        http.respond(FBImageLoader::pictureUrl(id, 0), okey::testsupport::pngBytes(w, w));
+    }
 
     platform::services::ServiceLoop loop;
     platform::testing::FakeHttp http{loop};
@@ -55,11 +57,15 @@ protected:
 }  // namespace
 
 TEST_F(ProfilePictures, TheAddressCarriesTheHostTheEncodedIdAndTheForm) {
-    EXPECT_EQ(FBImageLoader::pictureUrl("1001", FBImageLoader::SMALL), "https://graph.facebook.com/1001/picture?type=square");
-    EXPECT_EQ(FBImageLoader::pictureUrl("1001", FBImageLoader::LARGE), "https://graph.facebook.com/1001/picture?type=large");
-    EXPECT_EQ(FBImageLoader::pictureUrl("1001", FBImageLoader::NORMAL), "https://graph.facebook.com/1001/picture?type=normal");
+    EXPECT_EQ(FBImageLoader::pictureUrl("1001", FBImageLoader::SMALL),
+              "https://graph.facebook.com/1001/picture?type=square");
+    EXPECT_EQ(FBImageLoader::pictureUrl("1001", FBImageLoader::LARGE),
+              "https://graph.facebook.com/1001/picture?type=large");
+    EXPECT_EQ(FBImageLoader::pictureUrl("1001", FBImageLoader::NORMAL),
+              "https://graph.facebook.com/1001/picture?type=normal");
     // An id from the server cannot leave its path segment.
-    EXPECT_EQ(FBImageLoader::pictureUrl("../me?x=1#a/b", 0), "https://graph.facebook.com/..%2Fme%3Fx%3D1%23a%2Fb/picture?type=square");
+    EXPECT_EQ(FBImageLoader::pictureUrl("../me?x=1#a/b", 0),
+              "https://graph.facebook.com/..%2Fme%3Fx%3D1%23a%2Fb/picture?type=square");
     EXPECT_EQ(FBImageLoader::pictureUrl("..", 0), "https://graph.facebook.com/%2E%2E/picture?type=square");
 }
 

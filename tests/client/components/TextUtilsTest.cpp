@@ -15,7 +15,7 @@ TEST(GenelUtils, TheDativeEndingFollowsTheLastVowel) {
         std::string word, ending;
     };
     const std::vector<Case> cases = {
-        {"Ayşe", "'ye"},  {"Derya", "'ya"}, {"Ali", "'ye"},  {"Onur", "'a"},  {"Gül", "'e"},
+        {"Ayşe", "'ye"},   {"Derya", "'ya"}, {"Ali", "'ye"},  {"Onur", "'a"},  {"Gül", "'e"},
         {"Göktürk", "'e"}, {"Kıvanç", "'a"}, {"Hakan", "'a"}, {"Emre", "'ye"}, {"Mert", "'e"},
         {"ALTAI", "'ya"},  {"ALİ", "'ye"},   {"Umut", "'a"},  {"Kt", "'e"},    {"", ""},
     };
@@ -27,13 +27,13 @@ TEST(GenelUtils, OnlyAShortenedSurnameIsRemoved) {
         std::string name, first;
     };
     const std::vector<Case> cases = {
-        {"Şule Ç.", "Şule"},            // a two-byte initial is one character
+        {"Şule Ç.", "Şule"},  // a two-byte initial is one character
         {"Ayşe Nur K.", "Ayşe Nur"},
-        {"Mehmet", "Mehmet"},           // one word: nothing to take off
+        {"Mehmet", "Mehmet"},  // one word: nothing to take off
         {"Ali Veli", "Ali Veli"},
         {"Dr.", "Dr."},
         {"Ab", "Ab"},
-        {" K.", " K."},                 // no name before the initial
+        {" K.", " K."},  // no name before the initial
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(GenelUtils::removeSurname(c.name), c.first) << c.name;

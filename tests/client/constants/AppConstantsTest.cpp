@@ -63,8 +63,8 @@ TEST_F(AppConstantsTest, ReadsTheShippedExample) {
 }
 
 TEST_F(AppConstantsTest, EnvironmentOverridesTheFile) {
-    const fs::path file = write(std::string("server = a.example:1\n# comment\n\napp_secret = ") + SECRET +
-                                "\npush_app_id = from-file\n");
+    const fs::path file =
+        write(std::string("server = a.example:1\n# comment\n\napp_secret = ") + SECRET + "\npush_app_id = from-file\n");
     env["KESTROVA_SERVER"] = "game.example:4000";
     env["KESTROVA_PUSH_APP_ID"] = "from-env";
     env["KESTROVA_GRAPH_HOST"] = "graph.example";
@@ -85,7 +85,10 @@ TEST_F(AppConstantsTest, HostWithoutPortKeepsTheGamePort) {
 }
 
 TEST_F(AppConstantsTest, BadSettingsAreStartUpErrors) {
-    struct Case { std::string text; std::string errorPart; };
+    struct Case {
+        std::string text;
+        std::string errorPart;
+    };
     const Case cases[] = {
         {"server = h:1\n", "application secret is not set"},
         {"server = h:1\napp_secret = ABCDEF\n", "32 lower-case"},

@@ -33,21 +33,22 @@ TEST(RackGeometry, BoundsAtBothScales) {
 }
 
 TEST(RackGrid, DropGeometryOnAnEmptyRack) {
-    struct Case { float scale; float x, y; bool found; Slot slot; };
+    struct Case {
+        float scale;
+        float x, y;
+        bool found;
+        Slot slot;
+    };
     const Case cases[] = {
-        {1, 0, kRow0Y, true, {0, 0}},       // centre 36, inside the left bound
-        {1, -21, kRow0Y, true, {0, 0}},     // centre 15: less than half a tile out, pulled in
-        {1, -47, kRow0Y, false, {}},        // centre -11: too far left
-        {1, 0, 51, true, {0, 0}},           // centre on the middle line is row 0
-        {1, 0, 52, true, {1, 0}},
-        {1, 864, kRow0Y, true, {0, 11}},    // centre past the right bound, pulled in
-        {1, 920, kRow0Y, false, {}},
-        {1, 0, 170, true, {1, 0}},          // centre below the bottom, less than half out
-        {1, 0, 200, false, {}},             // below the rack
-        {2, 0, 1, true, {0, 0}},
-        {2, -10, 1, true, {0, 0}},          // centre 8 at scale 2, pulled in
-        {2, -30, 1, false, {}},
-        {2, 400, 40, true, {1, 10}},
+        {1, 0, kRow0Y, true, {0, 0}},    // centre 36, inside the left bound
+        {1, -21, kRow0Y, true, {0, 0}},  // centre 15: less than half a tile out, pulled in
+        {1, -47, kRow0Y, false, {}},     // centre -11: too far left
+        {1, 0, 51, true, {0, 0}},        // centre on the middle line is row 0
+        {1, 0, 52, true, {1, 0}},       {1, 864, kRow0Y, true, {0, 11}},  // centre past the right bound, pulled in
+        {1, 920, kRow0Y, false, {}},    {1, 0, 170, true, {1, 0}},        // centre below the bottom, less than half out
+        {1, 0, 200, false, {}},                                           // below the rack
+        {2, 0, 1, true, {0, 0}},        {2, -10, 1, true, {0, 0}},        // centre 8 at scale 2, pulled in
+        {2, -30, 1, false, {}},         {2, 400, 40, true, {1, 10}},
     };
     for (const auto& c : cases) {
         RackGrid g;
@@ -72,10 +73,18 @@ TEST(RackGrid, DropOnATakenSlot) {
     RackGrid fullRow0;
     for (int c = 0; c < 12; ++c) fullRow0.set({0, c}, c);
     const Case cases[] = {
-        {"columns 2-4, drop over 3: the tie goes left", gridWith({{{0, 2}, 1}, {{0, 3}, 2}, {{0, 4}, 3}}),
-         xFor(3 * 74 + 30), kRow0Y, {0, 3}, {{{0, 2}, {0, 1}}, {{0, 3}, {0, 2}}}},
-        {"columns 3-4, drop over 4: the nearer gap is right", gridWith({{{0, 3}, 1}, {{0, 4}, 2}}),
-         xFor(4 * 74 + 30), kRow0Y, {0, 4}, {{{0, 4}, {0, 5}}}},
+        {"columns 2-4, drop over 3: the tie goes left",
+         gridWith({{{0, 2}, 1}, {{0, 3}, 2}, {{0, 4}, 3}}),
+         xFor(3 * 74 + 30),
+         kRow0Y,
+         {0, 3},
+         {{{0, 2}, {0, 1}}, {{0, 3}, {0, 2}}}},
+        {"columns 3-4, drop over 4: the nearer gap is right",
+         gridWith({{{0, 3}, 1}, {{0, 4}, 2}}),
+         xFor(4 * 74 + 30),
+         kRow0Y,
+         {0, 4},
+         {{{0, 4}, {0, 5}}}},
         {"alone in 5, left part", gridWith({{{0, 5}, 1}}), xFor(370), kRow0Y, {0, 4}, {}},
         {"alone in 5, right part", gridWith({{{0, 5}, 1}}), xFor(420), kRow0Y, {0, 6}, {}},
         // The direction is measured in tile widths, not slot pitches: the far right of slot 5
@@ -107,11 +116,11 @@ TEST(RackGrid, PutTileForms) {
     EXPECT_EQ(g.put(6, 1, -1), (Slot{1, 0}));  // row 1 from the left though row 0 has room
     EXPECT_EQ(g.put(7, -1, 4), (Slot{0, 4}));  // the upper slot of a column first
     EXPECT_EQ(g.put(8, -1, 4), (Slot{1, 4}));
-    EXPECT_FALSE(g.put(9, -1, 4));             // full column
-    EXPECT_FALSE(g.put(9, 2, -1));             // no such row
-    EXPECT_FALSE(g.put(9, 1, 12));             // off the rack
+    EXPECT_FALSE(g.put(9, -1, 4));  // full column
+    EXPECT_FALSE(g.put(9, 2, -1));  // no such row
+    EXPECT_FALSE(g.put(9, 1, 12));  // off the rack
     EXPECT_FALSE(g.put(9, 2, 0));
-    EXPECT_EQ(g.put(-1), (Slot{0, 1}));        // a blank tile takes a slot too
+    EXPECT_EQ(g.put(-1), (Slot{0, 1}));  // a blank tile takes a slot too
     EXPECT_EQ(g.find(8), (Slot{1, 4}));
     EXPECT_EQ(g.count(), 5);
 }
@@ -119,8 +128,8 @@ TEST(RackGrid, PutTileForms) {
 TEST(RackGrid, PutIntoATakenSlotTakesTheFirstEmptyOne) {
     // A dragged tile's cell is empty, so a repair may fill it before the tile is put back.
     RackGrid g = gridWith({{{0, 0}, 10}, {{0, 1}, 11}, {{0, 2}, 12}});
-    g.take({0, 1});                        // 11 is picked up
-    ASSERT_EQ(g.put(20), (Slot{0, 1}));    // a missing tile lands in its cell
+    g.take({0, 1});                      // 11 is picked up
+    ASSERT_EQ(g.put(20), (Slot{0, 1}));  // a missing tile lands in its cell
     EXPECT_EQ(g.put(11, 0, 1), (Slot{0, 3}));
     EXPECT_EQ(g.at({0, 1}), 20);
     EXPECT_EQ(g.count(), 4);

@@ -35,9 +35,8 @@ Deal deal(std::mt19937& rng, int size, bool shaped = false) {
         const int number = static_cast<int>(rng() % 13);
         for (int c = 0; c < 4; ++c)
             if (c != colour && front.size() < 14) front.push_back(c * 13 + number);
-        std::stable_partition(deck.begin(), deck.end(), [&](int id) {
-            return std::find(front.begin(), front.end(), id) != front.end();
-        });
+        std::stable_partition(deck.begin(), deck.end(),
+                              [&](int id) { return std::find(front.begin(), front.end(), id) != front.end(); });
         std::shuffle(deck.begin(), deck.begin() + size, rng);
     }
     Deal d{{deck.begin(), deck.begin() + size}, -1};

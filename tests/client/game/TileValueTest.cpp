@@ -14,12 +14,23 @@ namespace {
 using TileValueTest = GameStateTest;
 
 TEST_F(TileValueTest, ColourAndNumberAcrossTheFaceBoundaries) {
-    struct Case { int id; std::uint32_t color; int number; };
+    struct Case {
+        int id;
+        std::uint32_t color;
+        int number;
+    };
     const Case cases[] = {
-        {0, TileColors::RED, 1},     {12, TileColors::RED, 13},    {13, TileColors::BLUE, 1},
-        {25, TileColors::BLUE, 13},  {26, TileColors::BLACK, 1},   {38, TileColors::BLACK, 13},
-        {39, TileColors::YELLOW, 1}, {51, TileColors::YELLOW, 13}, {52, TileColors::RED, 1},
-        {103, TileColors::YELLOW, 13}, {-1, 0, 0},
+        {0, TileColors::RED, 1},
+        {12, TileColors::RED, 13},
+        {13, TileColors::BLUE, 1},
+        {25, TileColors::BLUE, 13},
+        {26, TileColors::BLACK, 1},
+        {38, TileColors::BLACK, 13},
+        {39, TileColors::YELLOW, 1},
+        {51, TileColors::YELLOW, 13},
+        {52, TileColors::RED, 1},
+        {103, TileColors::YELLOW, 13},
+        {-1, 0, 0},
     };
     for (const auto& c : cases) {
         const TileValue v = TileValue::of(c.id);
@@ -29,9 +40,14 @@ TEST_F(TileValueTest, ColourAndNumberAcrossTheFaceBoundaries) {
 }
 
 TEST_F(TileValueTest, OkeyFollowsTheIndicatorInItsColour) {
-    struct Case { int indicator; int okeyFace; std::uint32_t color; int number; };
+    struct Case {
+        int indicator;
+        int okeyFace;
+        std::uint32_t color;
+        int number;
+    };
     const Case cases[] = {
-        {0, 1, TileColors::RED, 2},       {11, 12, TileColors::RED, 13},  {12, 0, TileColors::RED, 1},
+        {0, 1, TileColors::RED, 2},       {11, 12, TileColors::RED, 13},   {12, 0, TileColors::RED, 1},
         {25, 13, TileColors::BLUE, 1},    {51, 39, TileColors::YELLOW, 1}, {64, 0, TileColors::RED, 1},
         {103, 39, TileColors::YELLOW, 1},
     };
@@ -52,7 +68,7 @@ TEST_F(TileValueTest, OkeyFollowsTheIndicatorInItsColour) {
 TEST_F(TileValueTest, OkeyAndIndicatorTestsNeedAnIndicatorAndANumberedId) {
     EXPECT_FALSE(GameVars::isOkey(0));
     EXPECT_FALSE(GameVars::isGosterge(0));
-    GameVars::setGostergeId(50);  // yellow 12: okey yellow 13 (face 51)
+    GameVars::setGostergeId(50);         // yellow 12: okey yellow 13 (face 51)
     EXPECT_FALSE(GameVars::isOkey(-1));  // the blank tile is never the okey, even with face 51
     EXPECT_TRUE(GameVars::isOkey(51));
     EXPECT_TRUE(GameVars::isGosterge(50));
@@ -79,7 +95,8 @@ TEST_F(TileValueTest, OrdersOfTiles) {
     for (const auto& v : byColour) got.push_back(v.id);
     EXPECT_EQ(got, (std::vector<int>{B(1), K(1), F1, R(1), Y(1)}));
 
-    std::stable_sort(ids.begin(), ids.end(), [](int a, int b) { return TileValue::faceKey(a) < TileValue::faceKey(b); });
+    std::stable_sort(ids.begin(), ids.end(),
+                     [](int a, int b) { return TileValue::faceKey(a) < TileValue::faceKey(b); });
     EXPECT_EQ(ids, (std::vector<int>{R(1), B(1), K(1), F1, Y(1)}));
     EXPECT_EQ(TileValue::faceKey(F1), K(7));
     EXPECT_EQ(TileValue::numberKey(F2), 7);

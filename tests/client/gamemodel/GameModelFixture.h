@@ -73,15 +73,31 @@ protected:
         DeviceUtils::instance().setDevice(&device);
         DeviceUtils::instance().init();
 
-        for (const char* type :
-             {PostEvent::PLAYERS_CHANGED, PostEvent::OWNER_CHANGED, PostEvent::CAN_START_GAME,
-              PostEvent::STILL_WAITING_PLAYERS, PostEvent::PLAYERS_LEFT_ME_ALONE, PostEvent::PLAYERS_LEFT_HIM_ALONE,
-              PostEvent::PLAYER_LEFT, PostEvent::STAND, PostEvent::SPECTATORS_CHANGED, PostEvent::PLAYER_JOINED,
-              PostEvent::SAT_ON_TABLE, PostEvent::CLEAR_CHAT, PostEvent::PLAYER_CHIP_CHANGED,
-              PostEvent::SYSTEM_MESSAGE, PostEvent::GAME_STARTED_FOR_SPECTATOR, PostEvent::GAME_STARTED,
-              PostEvent::TILE_TAKEN, PostEvent::TURN_CHANGED, PostEvent::MY_TURN, PostEvent::WENT_DOUBLE,
-              PostEvent::GAME_ENDED, PostEvent::NO_TILES_LEFT, PostEvent::GAME_RESTORED,
-              PostEvent::RECONNECT_GAME_ENDED, PostEvent::SHOW_GOSTERGE})
+        for (const char* type : {PostEvent::PLAYERS_CHANGED,
+                                 PostEvent::OWNER_CHANGED,
+                                 PostEvent::CAN_START_GAME,
+                                 PostEvent::STILL_WAITING_PLAYERS,
+                                 PostEvent::PLAYERS_LEFT_ME_ALONE,
+                                 PostEvent::PLAYERS_LEFT_HIM_ALONE,
+                                 PostEvent::PLAYER_LEFT,
+                                 PostEvent::STAND,
+                                 PostEvent::SPECTATORS_CHANGED,
+                                 PostEvent::PLAYER_JOINED,
+                                 PostEvent::SAT_ON_TABLE,
+                                 PostEvent::CLEAR_CHAT,
+                                 PostEvent::PLAYER_CHIP_CHANGED,
+                                 PostEvent::SYSTEM_MESSAGE,
+                                 PostEvent::GAME_STARTED_FOR_SPECTATOR,
+                                 PostEvent::GAME_STARTED,
+                                 PostEvent::TILE_TAKEN,
+                                 PostEvent::TURN_CHANGED,
+                                 PostEvent::MY_TURN,
+                                 PostEvent::WENT_DOUBLE,
+                                 PostEvent::GAME_ENDED,
+                                 PostEvent::NO_TILES_LEFT,
+                                 PostEvent::GAME_RESTORED,
+                                 PostEvent::RECONNECT_GAME_ENDED,
+                                 PostEvent::SHOW_GOSTERGE})
             listeners += net.bus.listenAs<PostEvent>(type, [this](PostEvent& e) {
                 std::string line = e.type();
                 if (auto* b = std::any_cast<bool>(&e.args)) line += std::string(":") + (*b ? "true" : "false");
@@ -111,11 +127,12 @@ protected:
 
     // A join reply at a table of two hands without a running hand.
     Json joinReply(int ownerPos, int myPos, Json players, Json spectators = Json::array()) {
-        return {{"k", "aac"},        {"result", 0},          {"gameId", 5001},       {"gameCost", 100},
-                {"riskAmount", 0},   {"ownerPos", ownerPos}, {"pos", myPos},         {"players", players},
-                {"spectators", spectators}, {"isQuick", false}, {"isPeered", false}, {"isSecure", false},
-                {"turnCount", 2},    {"currentTurn", 0},     {"isGostergeli", true}, {"gameActive", false},
-                {"gosterge", 0},     {"pileCount", 0}};
+        return {{"k", "aac"},          {"result", 0},        {"gameId", 5001},
+                {"gameCost", 100},     {"riskAmount", 0},    {"ownerPos", ownerPos},
+                {"pos", myPos},        {"players", players}, {"spectators", spectators},
+                {"isQuick", false},    {"isPeered", false},  {"isSecure", false},
+                {"turnCount", 2},      {"currentTurn", 0},   {"isGostergeli", true},
+                {"gameActive", false}, {"gosterge", 0},      {"pileCount", 0}};
     }
 
     // The dialog now open, or none.

@@ -12,7 +12,8 @@ protected:
     void seat(std::vector<int> seats, int me, int owner = 0) {
         openTable();
         Json players = Json::array();
-        for (int s : seats) players.push_back(s == me ? record("100", s, "Ayşe") : record(std::to_string(s + 1), s, "P"));
+        for (int s : seats)
+            players.push_back(s == me ? record("100", s, "Ayşe") : record(std::to_string(s + 1), s, "P"));
         server(joinReply(owner, me, players));
     }
     static std::vector<int> hand(int n, int from = 0) {
@@ -21,8 +22,13 @@ protected:
         return ids;
     }
     void deal(int starter, int gosterge = 11, std::vector<int> ids = hand(14), std::string uGameId = "h1") {
-        server({{"k", "cac"}, {"starterPos", starter}, {"gosterge", gosterge}, {"deck", ids}, {"turnCount", 1},
-                {"currentTurn", 1}, {"uGameId", uGameId}});
+        server({{"k", "cac"},
+                {"starterPos", starter},
+                {"gosterge", gosterge},
+                {"deck", ids},
+                {"turnCount", 1},
+                {"currentTurn", 1},
+                {"uGameId", uGameId}});
     }
     void throwPush(int token, int nextPos, int result = 0, int pileCount = 60) {
         server({{"k", "bab"}, {"result", result}, {"pileCount", pileCount}, {"token", token}, {"nextPos", nextPos}});
@@ -41,8 +47,9 @@ TEST_F(Hand, ADealCountsTheDeckByThePlayersAndPutsEachDeviceInItsState) {
         int pileCount;
         PlayerState state;
     };
-    for (const auto& tc : {Case{{0, 2}, 0, 0, 76, PlayerState::CAN_THROW}, Case{{0, 1, 3}, 1, 0, 62, PlayerState::NOT_MY_TURN},
-                           Case{{0, 1, 2, 3}, 3, 3, 48, PlayerState::CAN_THROW}}) {
+    for (const auto& tc :
+         {Case{{0, 2}, 0, 0, 76, PlayerState::CAN_THROW}, Case{{0, 1, 3}, 1, 0, 62, PlayerState::NOT_MY_TURN},
+          Case{{0, 1, 2, 3}, 3, 3, 48, PlayerState::CAN_THROW}}) {
         SCOPED_TRACE(tc.seats.size());
         seat(tc.seats, tc.me);
         clearRecords();
@@ -140,7 +147,8 @@ TEST_F(Hand, TheOwnTakeMovesToThrowingAndOnlyAPileTakeIsRemembered) {
     EXPECT_EQ(GameVars::playerState, PlayerState::CAN_THROW);
     EXPECT_EQ(GameVars::lastTakenTile, 77);
     EXPECT_FALSE(GameVars::isFirstRound);
-    EXPECT_EQ(view->calls, (std::vector<std::string>{"removeMidTakableTile", "disableLeftTouch", "updateRemainingTiles"}));
+    EXPECT_EQ(view->calls,
+              (std::vector<std::string>{"removeMidTakableTile", "disableLeftTouch", "updateRemainingTiles"}));
     EXPECT_EQ(rack().serverHand()->back(), 77);
 
     // The same reply again in the same turn was applied already.
@@ -227,7 +235,8 @@ TEST_F(Hand, TheOwnThrowConfirmedEndsTheTurnAndRepairsTheRack) {
     EXPECT_EQ(rack().findTile(ids[7]), 0);
     EXPECT_EQ(rack().findTile(ids[4]), -1);
     EXPECT_EQ(rack().serverHand()->size(), 14u);
-    EXPECT_EQ(events, (std::vector<std::string>{"systemMessage:Kaybolan taşlarınız ıstakanıza iade edildi.", "turnChanged"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"systemMessage:Kaybolan taşlarınız ıstakanıza iade edildi.", "turnChanged"}));
 }
 
 TEST_F(Hand, TheServersThrowForTheIdlePlayerGivesBackTheTileOfTheRequestItAnswered) {
@@ -246,9 +255,9 @@ TEST_F(Hand, TheServersThrowForTheIdlePlayerGivesBackTheTileOfTheRequestItAnswer
     EXPECT_EQ(GameVars::lastThrown, GameVars::NONE_THROWN);
     EXPECT_TRUE(net.log.contains("GREAT! MISSING TILE CATCHED!"));
     EXPECT_EQ(eventsOf({"systemMessage"}), std::vector<std::string>{}) << "nothing else was missing";
-    EXPECT_EQ(view->calls, (std::vector<std::string>{"updateRemainingTiles", "tileThrown(" + std::to_string(ids[9]) + ")",
-                                                     "disableLeftTouch", "removeMidTakableTile",
-                                                     "addTileToPile(tile, 0,1, animated)"}));
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"updateRemainingTiles",
+                                                     "tileThrown(" + std::to_string(ids[9]) + ")", "disableLeftTouch",
+                                                     "removeMidTakableTile", "addTileToPile(tile, 0,1, animated)"}));
     EXPECT_EQ(view->tiles.back()->id(), ids[9]);
 
     // For another seat, 1004 moves the tile and the turn like an ordinary throw.
@@ -289,9 +298,10 @@ TEST_F(Hand, GoingDoubleMarksTheSeatAndTheLocalFlagButSpectatorsIgnoreIt) {
 }
 
 TEST_F(Hand, TheEndOfAHandCountsTheOwnWinAndShowsTheWinnersHandToTheOthers) {
-    const Json end = {{"k", "bae"}, {"result", 0}, {"hand", {{0, 1, 2}, {13, 26, 39}, {"bad"}, 7}},
-                      {"double", false}, {"playerCount", 2}, {"winnerChips", 190}, {"gameCost", 100},
-                      {"isDouble", false}, {"riskWon", 0}, {"thrownTile", 50}, {"riskAmount", 0}};
+    const Json end = {{"k", "bae"},       {"result", 0},       {"hand", {{0, 1, 2}, {13, 26, 39}, {"bad"}, 7}},
+                      {"double", false},  {"playerCount", 2},  {"winnerChips", 190},
+                      {"gameCost", 100},  {"isDouble", false}, {"riskWon", 0},
+                      {"thrownTile", 50}, {"riskAmount", 0}};
     // The winner's own device.
     seat({0, 1}, 0);
     deal(0, 11, hand(15));
@@ -328,11 +338,23 @@ TEST_F(Hand, TheEndOfAHandCountsTheOwnWinAndShowsTheWinnersHandToTheOthers) {
 class Restore : public Hand {
 protected:
     Json reconnect(int myPos, int turn, std::vector<int> myHand, bool active = true, std::string uGameId = "h1") {
-        return {{"k", "raa"},   {"result", 0},          {"inGame", true},       {"gameId", 5001},
-                {"uGameId", uGameId}, {"players", {record("1", 0, "Ali"), record("100", 1, "Ayşe")}},
-                {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", myPos}, {"active", active},
-                {"myHand", myHand}, {"isDouble", true}, {"pileCount", 33}, {"currentTurn", turn},
-                {"timeLeft", 12}, {"ground", {{5, 6}, {7}, Json::array(), Json::array()}}, {"gosterge", 20}};
+        return {{"k", "raa"},
+                {"result", 0},
+                {"inGame", true},
+                {"gameId", 5001},
+                {"uGameId", uGameId},
+                {"players", {record("1", 0, "Ali"), record("100", 1, "Ayşe")}},
+                {"spectators", Json::array()},
+                {"ownerPos", 0},
+                {"myPos", myPos},
+                {"active", active},
+                {"myHand", myHand},
+                {"isDouble", true},
+                {"pileCount", 33},
+                {"currentTurn", turn},
+                {"timeLeft", 12},
+                {"ground", {{5, 6}, {7}, Json::array(), Json::array()}},
+                {"gosterge", 20}};
     }
     void restore(const Json& raa) {
         auto restored = RestoredGame::fromReconnect(raa);

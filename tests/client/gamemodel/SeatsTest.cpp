@@ -13,18 +13,36 @@ TEST_F(Seats, CreatingATableSeatsTheOwnRecordAloneAtSeatZeroAndOpensTheTable) {
     net.injector.get<User>().setChips(8000);
     net.injector.get<User>().setStatus(1);
     vm.openView(ViewKeys::CREATE_GAME);
-    server({{"k", "aae"}, {"result", 0}, {"gameId", 5001}, {"gameCost", 100}, {"riskAmount", 0}, {"isQuick", true},
-            {"isPeered", false}, {"isSecure", false}, {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", false},
+    server({{"k", "aae"},
+            {"result", 0},
+            {"gameId", 5001},
+            {"gameCost", 100},
+            {"riskAmount", 0},
+            {"isQuick", true},
+            {"isPeered", false},
+            {"isSecure", false},
+            {"turnCount", 1},
+            {"currentTurn", 0},
+            {"isGostergeli", false},
             {"self", {{"played", 12}, {"friendCount", 3}, {"maxChips", 9000}, {"maxChipsWon", 800}, {"cityId", 34}}}});
 
     EXPECT_EQ(lobby().roomId(), 7) << "no roomId in the reply leaves the room as it was";
     EXPECT_FALSE(vm.isOpen(ViewKeys::CREATE_GAME));
     EXPECT_TRUE(vm.isOpen(ViewKeys::GAME));
     ASSERT_EQ(game().players().size(), 1u);
-    EXPECT_EQ(game().players()[0],
-              (Json{{"uid", "100"}, {"name", "Ayşe K."}, {"chips", 8000.0}, {"pos", 0}, {"double", false},
-                    {"nowPlaying", ""}, {"isChannelShared", false}, {"status", 1}, {"played", 12},
-                    {"friendCount", 3}, {"maxChips", 9000}, {"maxChipsWon", 800}, {"cityId", 34}}));
+    EXPECT_EQ(game().players()[0], (Json{{"uid", "100"},
+                                         {"name", "Ayşe K."},
+                                         {"chips", 8000.0},
+                                         {"pos", 0},
+                                         {"double", false},
+                                         {"nowPlaying", ""},
+                                         {"isChannelShared", false},
+                                         {"status", 1},
+                                         {"played", 12},
+                                         {"friendCount", 3},
+                                         {"maxChips", 9000},
+                                         {"maxChipsWon", 800},
+                                         {"cityId", 34}}));
     EXPECT_TRUE(game().spectators().empty());
     EXPECT_TRUE(game().isOwner());
     EXPECT_EQ(game().myPosition(), 0);
@@ -42,7 +60,7 @@ TEST_F(Seats, ScreenSeatsCountFromTheOwnSeatOrTheOwnersWhileWatching) {
     struct Case {
         const char* what;
         int owner, me;
-        std::vector<Json> pushes;  // after the join
+        std::vector<Json> pushes;   // after the join
         std::array<int, 4> screen;  // of seats 0-3
         bool spectating;
     };
@@ -51,12 +69,24 @@ TEST_F(Seats, ScreenSeatsCountFromTheOwnSeatOrTheOwnersWhileWatching) {
         {"seated at 1", 0, 1, {}, {3, 0, 1, 2}, false},
         {"seated at 3", 0, 3, {}, {1, 2, 3, 0}, false},
         {"watching, owner at 2", 2, -1, {}, {2, 3, 0, 1}, true},
-        {"watching, owner at 0 leaves and seat 2 owns", 0, -1,
-         {{{"k", "cab"}, {"pos", 0}, {"ownerUid", "3"}}}, {2, 3, 0, 1}, true},
-        {"seated at 1, the player stands up: counted from the owner", 0, 1,
-         {{{"k", "cae"}, {"from", 1}, {"ownerUid", "1"}}}, {0, 1, 2, 3}, true},
-        {"seated at 1, sits at 3 instead", 0, -1,
-         {{{"k", "aam"}, {"result", 0}, {"pos", 3}, {"owner", false}}}, {1, 2, 3, 0}, false},
+        {"watching, owner at 0 leaves and seat 2 owns",
+         0,
+         -1,
+         {{{"k", "cab"}, {"pos", 0}, {"ownerUid", "3"}}},
+         {2, 3, 0, 1},
+         true},
+        {"seated at 1, the player stands up: counted from the owner",
+         0,
+         1,
+         {{{"k", "cae"}, {"from", 1}, {"ownerUid", "1"}}},
+         {0, 1, 2, 3},
+         true},
+        {"seated at 1, sits at 3 instead",
+         0,
+         -1,
+         {{{"k", "aam"}, {"result", 0}, {"pos", 3}, {"owner", false}}},
+         {1, 2, 3, 0},
+         false},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.what);
@@ -86,9 +116,9 @@ TEST_F(Seats, OwnershipFollowsTheSeatsAndNeverFallsToASpectator) {
     server({{"k", "cab"}, {"pos", 0}, {"ownerUid", "100"}});
     EXPECT_TRUE(game().isOwner());
     EXPECT_EQ(game().ownerPosition(), 1);
-    EXPECT_EQ(events, (std::vector<std::string>{"systemMessage:Ali masadan ayrıldı.", "ownerChanged",
-                                                "systemMessage:Masa sahibi sizsiniz.", "playerLeft:0",
-                                                "stillWaitingPlayers"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"systemMessage:Ali masadan ayrıldı.", "ownerChanged",
+                                        "systemMessage:Masa sahibi sizsiniz.", "playerLeft:0", "stillWaitingPlayers"}));
 
     // An owner uid that names nobody seated keeps the owner.
     clearRecords();
@@ -109,7 +139,11 @@ TEST_F(Seats, SittingDownRaisesItsEventsInOrderAndOnlyTheOwnerMayStart) {
         SCOPED_TRACE(owner ? "owner" : "not the owner");
         server(joinReply(0, -1, {record("1", 0, "Ali")}, {record("100", -1, "Ayşe")}));
         clearRecords();
-        server({{"k", "aam"}, {"result", 0}, {"roomId", 12}, {"pos", 1}, {"owner", owner},
+        server({{"k", "aam"},
+                {"result", 0},
+                {"roomId", 12},
+                {"pos", 1},
+                {"owner", owner},
                 {"me", record("100", 1, "Ayşe")}});
         std::vector<std::string> expected = {"spectatorsChanged", "playersChanged:true"};
         if (owner) expected.push_back("canStartGame");
@@ -130,14 +164,22 @@ TEST_F(Seats, ArrivalsAndDeparturesAreAnnouncedByNameOrAsAdminAndUnseenAdminsSta
     };
     const std::vector<Case> cases = {
         {{{"k", "caa"}, {"player", record("7", -1, "Gül", 0)}},
-         {"spectatorsChanged", "systemMessage:Gül masaya katıldı.", "playerJoined"}, 2, 1},
+         {"spectatorsChanged", "systemMessage:Gül masaya katıldı.", "playerJoined"},
+         2,
+         1},
         {{{"k", "caa"}, {"player", record("7", -1, "Gül", 3)}},
-         {"spectatorsChanged", "systemMessage:Admin masaya katıldı.", "playerJoined"}, 2, 1},
+         {"spectatorsChanged", "systemMessage:Admin masaya katıldı.", "playerJoined"},
+         2,
+         1},
         {{{"k", "caa"}, {"player", record("7", -1, "Gül", 4)}}, {"playerJoined"}, 1, 1},
         {{{"k", "cad"}, {"player", record("8", 1, "Hale", 0)}},
-         {"spectatorsChanged", "systemMessage:Hale masaya oturdu.", "playersChanged", "canStartGame"}, 0, 2},
+         {"spectatorsChanged", "systemMessage:Hale masaya oturdu.", "playersChanged", "canStartGame"},
+         0,
+         2},
         {{{"k", "cad"}, {"player", record("8", 1, "Hale", 3)}},
-         {"spectatorsChanged", "systemMessage:Admin masaya oturdu.", "playersChanged", "canStartGame"}, 0, 2},
+         {"spectatorsChanged", "systemMessage:Admin masaya oturdu.", "playersChanged", "canStartGame"},
+         0,
+         2},
         {{{"k", "cab"}, {"pos", 2}, {"ownerUid", "100"}}, {"playerLeft:2"}, 1, 1},  // an empty seat
         {{{"k", "cab"}, {"pos", -1}, {"uid", "8"}}, {"spectatorsChanged"}, 0, 1},
         {{{"k", "cab"}, {"pos", -1}, {"uid", "nobody"}}, {}, 1, 1},
@@ -175,8 +217,8 @@ TEST_F(Seats, TheOwnerStandingUpInAHandEndsItForTheNewOwnerAndForASpectator) {
         int me;
         const char* alone;
     };
-    for (const Case& tc : {Case{"the other player", 1, "playersLeftMeAlone"},
-                           Case{"a spectator", -1, "playersLeftHimAlon"}}) {
+    for (const Case& tc :
+         {Case{"the other player", 1, "playersLeftMeAlone"}, Case{"a spectator", -1, "playersLeftHimAlon"}}) {
         SCOPED_TRACE(tc.device);
         openTable();
         Json players = {record("1", 0, "Ali"), record(tc.me == 1 ? "100" : "2", 1, "Banu")};
@@ -188,8 +230,9 @@ TEST_F(Seats, TheOwnerStandingUpInAHandEndsItForTheNewOwnerAndForASpectator) {
         clearRecords();
         server({{"k", "cae"}, {"from", 0}, {"ownerUid", tc.me == 1 ? "100" : "2"}});
         EXPECT_EQ(game().ownerPosition(), 1);
-        EXPECT_EQ(eventsOf({"ownerChanged", "playerLeft", "playersChanged", "playersLeftMeAlone", "playersLeftHimAlon"}),
-                  (std::vector<std::string>{"ownerChanged", "playerLeft:0", "playersChanged", tc.alone}));
+        EXPECT_EQ(
+            eventsOf({"ownerChanged", "playerLeft", "playersChanged", "playersLeftMeAlone", "playersLeftHimAlon"}),
+            (std::vector<std::string>{"ownerChanged", "playerLeft:0", "playersChanged", tc.alone}));
         EXPECT_FALSE(game().gameActive());
         EXPECT_FALSE(UserInfo::gameIsActive);
         EXPECT_EQ(view->calls, (std::vector<std::string>{"prepareForNewGame"}));

@@ -20,8 +20,10 @@ TEST_F(TableReplies, EachRefusalShowsItsOwnDialogPopupOrMessage) {
     const std::vector<Case> cases = {
         {{{"k", "aae"}, {"result", 1001}}, "", "Masa Açmak İçin Yeterli Çipiniz Yok.", ""},
         {{{"k", "aae"}, {"result", 1012}}, "", "Masa Açmak İçin Yeterli Çipiniz Yok.", ""},
-        {{{"k", "aae"}, {"result", 1011}}, "Uyarı",
-         "Hile/Şirket Riski Sebebiyle Sahip Olduğunuz $12,500 Çip'le Bu Odada Masa Açamazsınız.", ""},
+        {{{"k", "aae"}, {"result", 1011}},
+         "Uyarı",
+         "Hile/Şirket Riski Sebebiyle Sahip Olduğunuz $12,500 Çip'le Bu Odada Masa Açamazsınız.",
+         ""},
         {{{"k", "aae"}, {"result", 1006}}, "Yetersiz Velmor Çip", "Masa Açmak İçin yeterli velmor Çipiniz yok.", ""},
         {{{"k", "aae"}, {"result", 1013}}, "", "", ""},
         {{{"k", "aae"}}, "", "", ""},
@@ -33,13 +35,17 @@ TEST_F(TableReplies, EachRefusalShowsItsOwnDialogPopupOrMessage) {
         {{{"k", "aam"}, {"result", 1}}, "Oyun Kapanmış", "Oyun kapanmış, oyun listesine döndünüz.", ""},
         {{{"k", "aam"}, {"result", 1001}}, sorry, "Oturmak istediğiniz pozisyon dolu.", ""},
         {{{"k", "aam"}, {"result", 1002}}, sorry, "Zaten oturmuşsunuz.", ""},
-        {{{"k", "aam"}, {"result", 1003}}, sorry,
-         "Masadaki oyun başlamış. Lütfen oturmak için oyunun bitmesini bekleyin.", ""},
+        {{{"k", "aam"}, {"result", 1003}},
+         sorry,
+         "Masadaki oyun başlamış. Lütfen oturmak için oyunun bitmesini bekleyin.",
+         ""},
         {{{"k", "aam"}, {"result", 1005}}, sorry, "Masada sizinle aynı IP adresine sahip biri oturmakta.", ""},
         {{{"k", "aam"}, {"result", 1006}}, sorry, "Masaya oturmak için yeterli çipiniz bulunmamaktadır.", ""},
-        {{{"k", "aam"}, {"result", 1008}}, "Uyarı",
+        {{{"k", "aam"}, {"result", 1008}},
+         "Uyarı",
          "Hile/Şirket Riski Sebebiyle Sahip Olduğunuz $12,500 Çip'le Bu Odada Masaya Seyirci Olarak Katılabilir, "
-         "Ancak Masaya Oturamazsınız.", ""},
+         "Ancak Masaya Oturamazsınız.",
+         ""},
         {{{"k", "aam"}, {"result", 1010}}, sorry, "Seçmiş olduğunuz masadaki oyun başlamıştır.", ""},
         {{{"k", "aah"}, {"result", 1002}}, "Eksik Oyuncu", "Oyunu Başlatmak İçin Yeterli Sayıda Oyuncu Yok.", ""},
         {{{"k", "aah"}, {"result", 1005}}, "Başlatma Hatası", "3 Kişi ile Bu Oyun Başlatılamaz.", ""},
@@ -78,8 +84,9 @@ TEST_F(TableReplies, EachRefusalShowsItsOwnDialogPopupOrMessage) {
         } else {
             EXPECT_EQ(dialog(), nullptr);
         }
-        EXPECT_EQ(eventsOf({"systemMessage"}),
-                  tc.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{"systemMessage:" + tc.notice});
+        EXPECT_EQ(eventsOf({"systemMessage"}), tc.notice.empty()
+                                                   ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{"systemMessage:" + tc.notice});
     }
 }
 
@@ -117,9 +124,9 @@ TEST_F(TableReplies, AnIndicatorShownWithAnyRewardKeyPaysTheRewardButAnExplicitF
         bool paid;
     };
     net.connect();
-    for (const auto& tc : {Case{"absent", std::nullopt, false}, Case{"null", Json(), false},
-                           Case{"false", Json(false), false}, Case{"true", Json(true), true},
-                           Case{"a number", Json(0), true}}) {
+    for (const auto& tc :
+         {Case{"absent", std::nullopt, false}, Case{"null", Json(), false}, Case{"false", Json(false), false},
+          Case{"true", Json(true), true}, Case{"a number", Json(0), true}}) {
         SCOPED_TRACE(tc.what);
         net.socket->clearWritten();
         clearRecords();
@@ -143,8 +150,12 @@ TEST_F(TableReplies, AnIndicatorShownWithAnyRewardKeyPaysTheRewardButAnExplicitF
 TEST_F(TableReplies, ARefusedFinishPutsItsTileBackOnceAndNothingWhenNoFinishWentOut) {
     openTable();
     server(joinReply(0, 0, {record("100", 0, "Ayşe"), record("2", 1, "B")}));
-    server({{"k", "cac"}, {"starterPos", 0}, {"gosterge", 3}, {"deck", {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40}},
-            {"turnCount", 1}, {"currentTurn", 1}});
+    server({{"k", "cac"},
+            {"starterPos", 0},
+            {"gosterge", 3},
+            {"deck", {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40}},
+            {"turnCount", 1},
+            {"currentTurn", 1}});
     ASSERT_EQ(rack().numberOfTiles(), 14);
 
     server({{"k", "bae"}, {"result", 1003}});
@@ -159,7 +170,8 @@ TEST_F(TableReplies, ARefusedFinishPutsItsTileBackOnceAndNothingWhenNoFinishWent
 }
 
 TEST_F(TableReplies, TheJoinReplysRoomIdIsTakenOnlyWhenItIsARoomAndANewOne) {
-    for (auto [before, received, after] : {std::tuple{5, std::optional<int>{}, 5}, {5, 9, 9}, {5, -1, 5}, {5, 5, 5}, {0, 0, 0}}) {
+    for (auto [before, received, after] :
+         {std::tuple{5, std::optional<int>{}, 5}, {5, 9, 9}, {5, -1, 5}, {5, 5, 5}, {0, 0, 0}}) {
         lobby().setRoomId(before);
         Json m = joinReply(0, -1, Json::array());
         if (received) m["roomId"] = *received;
@@ -188,9 +200,9 @@ TEST_F(TableReplies, MalformedMessagesAreDroppedBeforeTheyIndexAnything) {
     openTable();
     const Json players = {record("100", 0, "Ayşe"), record("2", 1, "B"), record("3", 2, "C")};
     const std::vector<Json> bad = {
-        {{"k", "aae"}, {"result", 0}},                                      // no game id
-        {{"k", "aae"}, {"result", "0"}, {"gameId", 9}},                     // result as text
-        {{"k", "aac"}, {"result", 0}, {"gameId", 9}, {"ownerPos", 0}},      // no seat
+        {{"k", "aae"}, {"result", 0}},                                  // no game id
+        {{"k", "aae"}, {"result", "0"}, {"gameId", 9}},                 // result as text
+        {{"k", "aac"}, {"result", 0}, {"gameId", 9}, {"ownerPos", 0}},  // no seat
         {{"k", "aac"}, {"result", 0}, {"gameId", 9}, {"ownerPos", 6}, {"pos", 1}},
         {{"k", "aam"}, {"result", 0}, {"pos", 4}},
         {{"k", "aam"}, {"result", 0}},
@@ -202,17 +214,17 @@ TEST_F(TableReplies, MalformedMessagesAreDroppedBeforeTheyIndexAnything) {
         {{"k", "cae"}, {"ownerUid", "100"}},
         {{"k", "cae"}, {"from", 9}, {"ownerUid", "100"}},
         {{"k", "cae"}, {"from", 1}, {"ownerUid", nullptr}},
-        {{"k", "cab"}, {"ownerUid", "100"}},                                 // no seat: never seat 0
+        {{"k", "cab"}, {"ownerUid", "100"}},  // no seat: never seat 0
         {{"k", "cab"}, {"pos", nullptr}, {"ownerUid", "100"}},
         {{"k", "cab"}, {"pos", 12}, {"ownerUid", "100"}},
-        {{"k", "cac"}, {"gosterge", 11}, {"deck", {1, 2}}},                 // no starter
+        {{"k", "cac"}, {"gosterge", 11}, {"deck", {1, 2}}},  // no starter
         {{"k", "cac"}, {"starterPos", 5}, {"gosterge", 11}},
         {{"k", "cac"}, {"starterPos", 0}, {"gosterge", 104}},
-        {{"k", "baa"}, {"result", 0}, {"pileCount", 50}},                    // no pile
+        {{"k", "baa"}, {"result", 0}, {"pileCount", 50}},  // no pile
         {{"k", "baa"}, {"result", 0}, {"from", 3}, {"pileCount", 50}},
         {{"k", "baa"}, {"result", 0}, {"from", 0}, {"token", 300}, {"pileCount", 50}},
         {{"k", "baa"}, {"result", 0}, {"from", 0}, {"token", "x"}, {"pileCount", 50}},
-        {{"k", "bab"}, {"result", 0}, {"token", 10}},                        // no next seat
+        {{"k", "bab"}, {"result", 0}, {"token", 10}},  // no next seat
         {{"k", "bab"}, {"result", 0}, {"token", 10}, {"nextPos", -1}},
         {{"k", "bab"}, {"result", 0}, {"token", -3}, {"nextPos", 1}},
         {{"k", "bab"}, {"result", 0}, {"nextPos", 1}},
@@ -220,7 +232,7 @@ TEST_F(TableReplies, MalformedMessagesAreDroppedBeforeTheyIndexAnything) {
         {{"k", "bad"}, {"result", 0}},
         {{"k", "bag"}, {"result", 0}},
         {{"k", "bag"}, {"result", 0}, {"pos", -2}, {"rewardGiven", true}},
-        {{"k", "bae"}, {"result", 0}, {"hand", "nope"}},                     // no player count, bad hand
+        {{"k", "bae"}, {"result", 0}, {"hand", "nope"}},  // no player count, bad hand
         {{"k", "aag"}},
     };
     for (const auto& m : bad) {
@@ -250,13 +262,18 @@ TEST_F(TableReplies, MalformedMessagesAreDroppedBeforeTheyIndexAnything) {
 
 TEST_F(TableReplies, MalformedEntriesOfAListAreLeftOutAndTheRestIsKept) {
     openTable();
-    Json join = joinReply(0, 0, {record("100", 0, "Ayşe"), "junk", 7, record("2", 1, "B")}, {nullptr, record("9", -1, "S")});
+    Json join =
+        joinReply(0, 0, {record("100", 0, "Ayşe"), "junk", 7, record("2", 1, "B")}, {nullptr, record("9", -1, "S")});
     server(join);
     EXPECT_EQ(game().numPlayers(), 2);
     EXPECT_EQ(game().spectators().size(), 1u);
     clearRecords();
-    server({{"k", "cac"}, {"starterPos", 1}, {"gosterge", 11}, {"deck", {1, "x", 2, -5, 400, 105, nullptr, 3}},
-            {"turnCount", 1}, {"currentTurn", 1}});
+    server({{"k", "cac"},
+            {"starterPos", 1},
+            {"gosterge", 11},
+            {"deck", {1, "x", 2, -5, 400, 105, nullptr, 3}},
+            {"turnCount", 1},
+            {"currentTurn", 1}});
     EXPECT_EQ(view->calls[2], "dealHand([1,2,105,3])");
     EXPECT_EQ(game().lastActiveGameId(), "") << "no unique id reads as empty";
 }

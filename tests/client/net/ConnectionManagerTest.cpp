@@ -85,8 +85,8 @@ TEST(ConnectionManager, WhatIsNotSent) {
 
     net.socket->acceptConnection();
     net.socket->clearWritten();
-    net.cm().sendMessage({{"room", 1}});                                                // no "k"
-    net.cm().sendMessage({{"k", nullptr}});                                             // null "k"
+    net.cm().sendMessage({{"room", 1}});                                                    // no "k"
+    net.cm().sendMessage({{"k", nullptr}});                                                 // null "k"
     net.cm().sendMessage({{"k", "aab"}, {"x", std::numeric_limits<double>::quiet_NaN()}});  // refused by the encoder
     net.cm().sendMessage({{"k", "aab"}, {"x", std::numeric_limits<double>::infinity()}});
     EXPECT_TRUE(net.socket->frames().empty());

@@ -31,11 +31,13 @@ struct Case {
 }  // namespace
 
 TEST(FrameBuffer, SplitsTheStreamIntoFrames) {
-    const std::string ce = "\xC3\xA7";        // ç, two bytes
-    const std::string gb = "\xE2\x82\xBA";    // ₺, three bytes
+    const std::string ce = "\xC3\xA7";      // ç, two bytes
+    const std::string gb = "\xE2\x82\xBA";  // ₺, three bytes
     const std::vector<Case> cases = {
-        {"two whole and the start of a third", {"{\"k\":\"a\"}\0{\"k\":\"b\"}\0{\"k\""s},
-         {{"{\"k\":\"a\"}", "{\"k\":\"b\"}"}}, 4},
+        {"two whole and the start of a third",
+         {"{\"k\":\"a\"}\0{\"k\":\"b\"}\0{\"k\""s},
+         {{"{\"k\":\"a\"}", "{\"k\":\"b\"}"}},
+         4},
         {"one frame over three arrivals", {"{\"k\"", ":\"ba", "b\"}\0"s}, {{}, {}, {"{\"k\":\"bab\"}"}}, 0},
         {"two-byte character split", {"\"" + ce.substr(0, 1), ce.substr(1) + "\"\0"s}, {{}, {"\"" + ce + "\""}}, 0},
         {"three-byte character split", {gb.substr(0, 2), gb.substr(2) + "\0"s}, {{}, {gb}}, 0},

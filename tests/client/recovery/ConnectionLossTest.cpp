@@ -41,7 +41,8 @@ TEST_F(ConnectionLoss, ADropLeadsWhereTheStateSays) {
         {"profile not fetched", [](ConnectionLoss& t) { t.setProfileFetched(false); }, Effect::Login},
         {"app inactive", [](ConnectionLoss& t) { t.cm().appDeactivated(); }, Effect::Nothing},
         {"banned", [](ConnectionLoss&) { User::banned = true; }, Effect::Nothing},
-        {"after shutdown", [](ConnectionLoss& t) { t.cm().shutdown(ShutdownReasons::USER_TIMED_OUT); }, Effect::Nothing},
+        {"after shutdown", [](ConnectionLoss& t) { t.cm().shutdown(ShutdownReasons::USER_TIMED_OUT); },
+         Effect::Nothing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,9 +124,13 @@ TEST_F(ConnectionLoss, EveryShutdownReasonHasItsMessageUnderOneTitle) {
         "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
     const std::vector<std::pair<int, std::string>> cases = {
         {0, "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz."},
-        {1, lost}, {3, lost}, {5, lost}, {6, lost},
+        {1, lost},
+        {3, lost},
+        {5, lost},
+        {6, lost},
         {2, "Engellendiniz."},
-        {4, "Başka bir sayfada Kestrova'e bağlandınız. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz."},
+        {4,
+         "Başka bir sayfada Kestrova'e bağlandınız. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz."},
         {9, "Üzgünüz bağlantınızı kaybettik. Yeniden bağlana tıklayarak, hemen oyuna giriş yapabilirsiniz."},
     };
     for (const auto& [reason, message] : cases) {

@@ -33,9 +33,8 @@ public:
         auto pending = std::make_shared<std::unique_ptr<testsupport::RecordingSocket>>(
             std::make_unique<testsupport::RecordingSocket>());
         socket = pending->get();
-        cm().setSocketFactory([pending]() -> std::unique_ptr<platform::services::TcpSocket> {
-            return std::move(*pending);
-        });
+        cm().setSocketFactory(
+            [pending]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(*pending); });
         cm().setReachability([this] { return std::optional<bool>(network); });
         cm().checkNetwork();
         cm().appActivated();
@@ -49,13 +48,17 @@ public:
     }
     void setProfileFetched(bool v) { root->context()->injector().get<Facebook>().setUserInfoFetched(v); }
     template <typename T>
-    T& model() { return root->context()->injector().get<T>(); }
+    T& model() {
+        return root->context()->injector().get<T>();
+    }
 
     ConnectionManager& cm() { return root->context()->injector().get<ConnectionManager>(); }
     ViewManager& vm() { return ViewManager::instance(); }
     bool open(const char* key) { return vm().isOpen(key); }
     template <typename V>
-    V& view(const char* key) { return *std::static_pointer_cast<V>(vm().getView(key)); }
+    V& view(const char* key) {
+        return *std::static_pointer_cast<V>(vm().getView(key));
+    }
 
     // Connects and lets it succeed; what the client wrote so far is cleared.
     void connect() {

@@ -52,17 +52,20 @@ std::vector<int> hand(int size) {
 
 // A join reply: me at seat 0 (or watching), owner at 0, two players.
 Json joinReply(int myPos, bool active) {
-    return {{"result", 0},       {"gameId", 5001},       {"gameCost", 100},     {"riskAmount", 0},
-            {"ownerPos", 0},     {"pos", myPos},         {"players", players()},
-            {"spectators", Json::array({seated("9", -1, "Can")})},
-            {"isQuick", false},  {"isPeered", false},    {"isSecure", false},   {"turnCount", 2},
-            {"currentTurn", 0},  {"isGostergeli", true}, {"gameActive", active}, {"gosterge", 20},
-            {"pileCount", 48},   {"roomId", 3}};
+    return {{"result", 0},          {"gameId", 5001},
+            {"gameCost", 100},      {"riskAmount", 0},
+            {"ownerPos", 0},        {"pos", myPos},
+            {"players", players()}, {"spectators", Json::array({seated("9", -1, "Can")})},
+            {"isQuick", false},     {"isPeered", false},
+            {"isSecure", false},    {"turnCount", 2},
+            {"currentTurn", 0},     {"isGostergeli", true},
+            {"gameActive", active}, {"gosterge", 20},
+            {"pileCount", 48},      {"roomId", 3}};
 }
 
 Json dealPush(int starter, int tiles) {
-    return {{"starterPos", starter}, {"gosterge", 20}, {"deck", hand(tiles)}, {"turnCount", 2},
-            {"currentTurn", 0},      {"uGameId", "g-1"}};
+    return {{"starterPos", starter}, {"gosterge", 20},   {"deck", hand(tiles)},
+            {"turnCount", 2},        {"currentTurn", 0}, {"uGameId", "g-1"}};
 }
 
 Json authReply() {
@@ -83,8 +86,9 @@ Json authReply() {
             {"rating", -1},
             {"rooms", Json::array({{{"id", 3}, {"users", 10}, {"isVelmor", false}}})},
             {"userCount", 100},
-            {"roster", {{"online", Json::array({{{"uid", "7"}, {"name", "Ali"}, {"status", 1}}})},
-                        {"offline", Json::array({{{"uid", "8"}, {"name", "Efe"}, {"lastSeen", "dün"}}})}}}};
+            {"roster",
+             {{"online", Json::array({{{"uid", "7"}, {"name", "Ali"}, {"status", 1}}})},
+              {"offline", Json::array({{{"uid", "8"}, {"name", "Efe"}, {"lastSeen", "dün"}}})}}}};
 }
 
 // What each code's handler reads, filled as a well-formed message; a code without an entry gets
@@ -96,19 +100,31 @@ std::vector<Json> basesOf(std::string_view code) {
     if (code == "aab") return {{{"result", 1003}, {"roomCost", 1000}}};
     if (code == "aac" || code == "aad") return {joinReply(0, true), joinReply(-1, false)};
     if (code == "aae")
-        return {{{"result", 0}, {"gameId", 5002}, {"gameCost", 100}, {"riskAmount", 0}, {"isQuick", true},
-                 {"turnCount", 1}, {"currentTurn", 0}, {"isGostergeli", false}, {"roomId", 3},
-                 {"self",
-                  {{"played", 5}, {"friendCount", 1}, {"maxChips", 9000}, {"maxChipsWon", 100}, {"cityId", 34}}}}};
+        return {
+            {{"result", 0},
+             {"gameId", 5002},
+             {"gameCost", 100},
+             {"riskAmount", 0},
+             {"isQuick", true},
+             {"turnCount", 1},
+             {"currentTurn", 0},
+             {"isGostergeli", false},
+             {"roomId", 3},
+             {"self", {{"played", 5}, {"friendCount", 1}, {"maxChips", 9000}, {"maxChipsWon", 100}, {"cityId", 34}}}}};
     if (code == "aaf")
-        return {{{"gameList", Json::array({{{"gameId", 1}, {"players", players()}}})}, {"waitingCount", 3},
+        return {{{"gameList", Json::array({{{"gameId", 1}, {"players", players()}}})},
+                 {"waitingCount", 3},
                  {"playingCount", 4}}};
     if (code == "aag") return {{{"result", 2}}};
     if (code == "aak") return {{{"chips", 13000}}};
     if (code == "aam")
         return {{{"result", 0}, {"pos", 2}, {"owner", false}, {"me", seated(ME, 2, "Ayşe K.")}, {"roomId", 3}}};
     if (code == "aar")
-        return {{{"result", 0}, {"giftId", 3}, {"uid", "7"}, {"senderName", "Ayşe"}, {"receiverName", "Ali"},
+        return {{{"result", 0},
+                 {"giftId", 3},
+                 {"uid", "7"},
+                 {"senderName", "Ayşe"},
+                 {"receiverName", "Ali"},
                  {"giftName", "Çay"}}};
     if (code == "aas") return {{{"result", 0}, {"user", friendRecord}}};
     if (code == "abk") return {{{"uid", "7"}, {"name", "Ali"}}, {{"result", 0}}};
@@ -120,8 +136,11 @@ std::vector<Json> basesOf(std::string_view code) {
         return {{{"result", 0}, {"text", "selam"}, {"senderPos", 1}, {"senderName", "Ali"}, {"senderUid", "7"}}};
     if (code == "bad") return {{{"result", 0}, {"pos", 1}}};
     if (code == "bae")
-        return {{{"result", 0}, {"hand", Json::array({{1, 2, 3}, {40, 41, 42, 43}})}, {"double", false},
-                 {"playerCount", 2}, {"winnerChips", 500}},
+        return {{{"result", 0},
+                 {"hand", Json::array({{1, 2, 3}, {40, 41, 42, 43}})},
+                 {"double", false},
+                 {"playerCount", 2},
+                 {"winnerChips", 500}},
                 {{"result", 2}}};
     if (code == "bag") return {{{"result", 0}, {"pos", 1}, {"rewardGiven", true}, {"reward", 100}}};
     if (code == "caa") return {{{"player", seated("9", -1, "Can")}}};
@@ -130,15 +149,32 @@ std::vector<Json> basesOf(std::string_view code) {
     if (code == "cad") return {{{"player", seated("9", 2, "Can")}}};
     if (code == "cae") return {{{"from", 1}, {"ownerUid", ME}}};
     if (code == "caf")
-        return {{{"giftId", 3}, {"senderUid", "7"}, {"receiverUid", ME}, {"senderName", "Ali"},
-                 {"receiverName", "Ayşe"}, {"giftName", "Çay"}}};
+        return {{{"giftId", 3},
+                 {"senderUid", "7"},
+                 {"receiverUid", ME},
+                 {"senderName", "Ali"},
+                 {"receiverName", "Ayşe"},
+                 {"giftName", "Çay"}}};
     if (code == "cag") return {{{"uid", "7"}, {"status", 1}, {"roomId", 3}, {"chips", 500}}};
     if (code == "raa")
-        return {{{"result", 0}, {"inGame", true}, {"gameId", 5001}, {"uGameId", "g-2"}, {"players", players()},
-                 {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", 0}, {"active", true},
-                 {"myHand", hand(14)}, {"isDouble", false}, {"pileCount", 40}, {"currentTurn", 0},
-                 {"timeLeft", 10}, {"ground", Json::array({{5, 6}, {7}})}, {"gosterge", 20},
-                 {"roomId", 3}, {"chips", 12000}}};
+        return {{{"result", 0},
+                 {"inGame", true},
+                 {"gameId", 5001},
+                 {"uGameId", "g-2"},
+                 {"players", players()},
+                 {"spectators", Json::array()},
+                 {"ownerPos", 0},
+                 {"myPos", 0},
+                 {"active", true},
+                 {"myHand", hand(14)},
+                 {"isDouble", false},
+                 {"pileCount", 40},
+                 {"currentTurn", 0},
+                 {"timeLeft", 10},
+                 {"ground", Json::array({{5, 6}, {7}})},
+                 {"gosterge", 20},
+                 {"roomId", 3},
+                 {"chips", 12000}}};
     if (code == "oac") return {{{"result", 0}, {"r", 4}}};
     if (code == "pua") return {{{"result", 0}, {"oId", "o-1"}, {"pId", "com.tolvane.kestrova.chip.and.1"}}};
     if (code == "pue") return {{{"result", 0}, {"transId", "t-1"}}};
@@ -161,9 +197,9 @@ std::vector<Json> oddValuesFor(const Json& original) {
     if (!original.is_object()) out.push_back(Json::object());
     if (original.is_array()) out.push_back(Json::array());
     if (original.is_number())
-        out.insert(out.end(), {Json(-1), Json(4), Json(106), Json(1000000000), Json(0.5),
-                               Json(1e300), Json(std::numeric_limits<std::int64_t>::min()),
-                               Json(std::numeric_limits<std::uint64_t>::max())});
+        out.insert(out.end(),
+                   {Json(-1), Json(4), Json(106), Json(1000000000), Json(0.5), Json(1e300),
+                    Json(std::numeric_limits<std::int64_t>::min()), Json(std::numeric_limits<std::uint64_t>::max())});
     return out;
 }
 
@@ -198,39 +234,41 @@ public:
     explicit Random(std::uint32_t seed) : engine_(seed) {}
     std::uint32_t below(std::uint32_t n) { return engine_() % n; }
     template <typename T>
-    const T& pick(const std::vector<T>& from) { return from[below(static_cast<std::uint32_t>(from.size()))]; }
+    const T& pick(const std::vector<T>& from) {
+        return from[below(static_cast<std::uint32_t>(from.size()))];
+    }
 
     Json value(const std::vector<std::string>& keys, int depth = 0) {
         switch (below(depth < 2 ? 10 : 8)) {
-        case 0: return nullptr;
-        case 1: return below(2) == 0;
-        case 2: return static_cast<int>(below(115)) - 5;  // seats, tile ids, piles and their edges
-        case 3: return static_cast<std::int64_t>(engine_()) * (below(2) ? 1 : -1) * (1ll << below(32));
-        case 4: {
-            static const std::vector<double> odd = {1e308, -1e308, 4.9e-324, 2147483648.0, -2147483649.0,
-                                                    9.3e18, -9.3e18, 3.5, -0.5, 1.7e12};
-            return pick(odd);
-        }
-        case 5: {
-            static const std::vector<std::string> pieces = {"a", "7", "ğ", "İ", "€", "😀", " ", "\n", "\"", "\\",
-                                                            std::string(1, '\0'), "-", "1e9", ".", "null"};
-            std::string s;
-            const auto n = below(8) == 0 ? 300 + below(300) : below(12);
-            for (std::uint32_t i = 0; i < n; ++i) s += pick(pieces);
-            return s;
-        }
-        case 6: return pick(keys);
-        case 7: return below(4) == 0 ? Json::array() : Json::object();
-        case 8: {
-            Json a = Json::array();
-            for (auto n = below(5); n > 0; --n) a.push_back(value(keys, depth + 1));
-            return a;
-        }
-        default: {
-            Json o = Json::object();
-            for (auto n = below(5); n > 0; --n) o[pick(keys)] = value(keys, depth + 1);
-            return o;
-        }
+            case 0: return nullptr;
+            case 1: return below(2) == 0;
+            case 2: return static_cast<int>(below(115)) - 5;  // seats, tile ids, piles and their edges
+            case 3: return static_cast<std::int64_t>(engine_()) * (below(2) ? 1 : -1) * (1ll << below(32));
+            case 4: {
+                static const std::vector<double> odd = {1e308,  -1e308,  4.9e-324, 2147483648.0, -2147483649.0,
+                                                        9.3e18, -9.3e18, 3.5,      -0.5,         1.7e12};
+                return pick(odd);
+            }
+            case 5: {
+                static const std::vector<std::string> pieces = {
+                    "a", "7", "ğ", "İ", "€", "😀", " ", "\n", "\"", "\\", std::string(1, '\0'), "-", "1e9", ".", "null"};
+                std::string s;
+                const auto n = below(8) == 0 ? 300 + below(300) : below(12);
+                for (std::uint32_t i = 0; i < n; ++i) s += pick(pieces);
+                return s;
+            }
+            case 6: return pick(keys);
+            case 7: return below(4) == 0 ? Json::array() : Json::object();
+            case 8: {
+                Json a = Json::array();
+                for (auto n = below(5); n > 0; --n) a.push_back(value(keys, depth + 1));
+                return a;
+            }
+            default: {
+                Json o = Json::object();
+                for (auto n = below(5); n > 0; --n) o[pick(keys)] = value(keys, depth + 1);
+                return o;
+            }
         }
     }
 
@@ -325,9 +363,14 @@ protected:
     // What tells one state from another; a state is entered again only when this moved.
     std::vector<std::int64_t> where() {
         auto& g = game();
-        return {g.myPosition(), g.ownerPosition(), g.gameActive(), g.numPlayers(),
-                static_cast<std::int64_t>(g.spectators().size()), g.currentPlayerPos(),
-                static_cast<std::int64_t>(GameVars::playerState), GameLayers::istaka->numberOfTiles(),
+        return {g.myPosition(),
+                g.ownerPosition(),
+                g.gameActive(),
+                g.numPlayers(),
+                static_cast<std::int64_t>(g.spectators().size()),
+                g.currentPlayerPos(),
+                static_cast<std::int64_t>(GameVars::playerState),
+                GameLayers::istaka->numberOfTiles(),
                 cm().authorized()};
     }
 
@@ -345,19 +388,19 @@ protected:
             signedIn_ = true;
         }
         switch (s) {
-        case State::AtTable: send("aac", joinReply(0, false)); break;
-        case State::Watching: send("aac", joinReply(-1, true)); break;
-        case State::HandMyTake:
-            // Seat 1 starts with 15 tiles and throws to me: my turn to take.
-            send("aac", joinReply(0, false));
-            send("cac", dealPush(1, 14));
-            send("bab", {{"result", 0}, {"token", 33}, {"pileCount", 48}, {"nextPos", 0}});
-            break;
-        case State::HandMyThrow:
-            send("aac", joinReply(0, false));
-            send("cac", dealPush(0, 15));
-            break;
-        default: break;
+            case State::AtTable: send("aac", joinReply(0, false)); break;
+            case State::Watching: send("aac", joinReply(-1, true)); break;
+            case State::HandMyTake:
+                // Seat 1 starts with 15 tiles and throws to me: my turn to take.
+                send("aac", joinReply(0, false));
+                send("cac", dealPush(1, 14));
+                send("bab", {{"result", 0}, {"token", 33}, {"pileCount", 48}, {"nextPos", 0}});
+                break;
+            case State::HandMyThrow:
+                send("aac", joinReply(0, false));
+                send("cac", dealPush(0, 15));
+                break;
+            default: break;
         }
     }
 
@@ -365,24 +408,24 @@ protected:
     void expectEntered(State s) {
         enter(s);
         switch (s) {
-        case State::SignedIn: EXPECT_TRUE(cm().authorized()); break;
-        case State::AtTable:
-            EXPECT_EQ(game().myPosition(), 0);
-            EXPECT_FALSE(game().gameActive());
-            break;
-        case State::Watching:
-            EXPECT_TRUE(game().isSpectating());
-            EXPECT_TRUE(game().gameActive());
-            break;
-        case State::HandMyTake:
-            EXPECT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
-            EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 14);
-            break;
-        case State::HandMyThrow:
-            EXPECT_EQ(GameVars::playerState, PlayerState::CAN_THROW);
-            EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 15);
-            break;
-        default: break;
+            case State::SignedIn: EXPECT_TRUE(cm().authorized()); break;
+            case State::AtTable:
+                EXPECT_EQ(game().myPosition(), 0);
+                EXPECT_FALSE(game().gameActive());
+                break;
+            case State::Watching:
+                EXPECT_TRUE(game().isSpectating());
+                EXPECT_TRUE(game().gameActive());
+                break;
+            case State::HandMyTake:
+                EXPECT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
+                EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 14);
+                break;
+            case State::HandMyThrow:
+                EXPECT_EQ(GameVars::playerState, PlayerState::CAN_THROW);
+                EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 15);
+                break;
+            default: break;
         }
     }
 
@@ -620,14 +663,20 @@ TEST_F(ServerInputRobustness, ContradictingRecordsLeaveTheTableWhole) {
         {"two records on one seat", {{"aac", joinWith(sameSeat)}}, 2, 1},
         {"a sit onto a taken seat", {{"cad", {{"player", seated("9", 1, "Can")}}}}, 2, 1},
         {"the same player sitting twice",
-         {{"cad", {{"player", seated("9", 2, "Can")}}}, {"cad", {{"player", seated("9", 3, "Can")}}}}, 3, 0},
+         {{"cad", {{"player", seated("9", 2, "Can")}}}, {"cad", {{"player", seated("9", 3, "Can")}}}},
+         3,
+         0},
         {"a seated player sitting again", {{"cad", {{"player", seated("7", 2, "Ali V.")}}}}, 2, 1},
         {"a seated player coming to watch", {{"caa", {{"player", seated("7", -1, "Ali V.")}}}}, 2, 1},
-        {"a spectator twice in the list", {{"aac", [&] {
-             Json j = joinReply(0, false);
-             j["spectators"].push_back(seated("9", -1, "Can"));
-             return j;
-         }()}}, 2, 1},
+        {"a spectator twice in the list",
+         {{"aac",
+           [&] {
+               Json j = joinReply(0, false);
+               j["spectators"].push_back(seated("9", -1, "Can"));
+               return j;
+           }()}},
+         2,
+         1},
     };
     for (const auto& tc : cases) {
         entered_.reset();

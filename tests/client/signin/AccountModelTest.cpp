@@ -22,8 +22,8 @@ TEST_F(AccountModelTest, ChipsMirrorAndRaiseEveryTime) {
 }
 
 TEST_F(AccountModelTest, StatusDecidesAdmin) {
-    for (const auto& [status, admin] : std::vector<std::pair<int, bool>>{{3, true}, {1, false}, {2, true}, {4, true},
-                                                                          {5, false}, {0, false}}) {
+    for (const auto& [status, admin] :
+         std::vector<std::pair<int, bool>>{{3, true}, {1, false}, {2, true}, {4, true}, {5, false}, {0, false}}) {
         user().setStatus(status);
         EXPECT_EQ(User::isAdmin, admin) << status;
     }
@@ -34,7 +34,8 @@ TEST_F(AccountModelTest, PointsPickTheHighestLevelReached) {
     EXPECT_EQ(user().level(), 0) << "no level table: the level stays";
     Experience::levels = Json::parse(R"([{"id": 1, "xpRequired": 0}, {"id": 2, "xpRequired": 100},
                                          {"id": 3, "xpRequired": 300}])");
-    for (const auto& [xp, level] : std::vector<std::pair<double, int>>{{150, 1}, {300, 2}, {50, 0}, {99.5, 0}, {1e9, 2}}) {
+    for (const auto& [xp, level] :
+         std::vector<std::pair<double, int>>{{150, 1}, {300, 2}, {50, 0}, {99.5, 0}, {1e9, 2}}) {
         user().setXp(xp);
         EXPECT_EQ(user().level(), level) << xp;
     }
@@ -55,7 +56,8 @@ TEST_F(AccountModelTest, LeaderboardRaisesItsEvent) {
 TEST_F(AccountModelTest, FriendOperationsAnswerOnTheAccount) {
     EXPECT_FALSE(user().isMyFriend("2")) << "no roster yet";
     EXPECT_EQ(user().getFriend("2"), nullptr);
-    user().initFriends(Json::parse(R"({"online": [{"name": "Ali Kaya", "uid": "2", "chips": 50, "fType": 0, "status": 1}],
+    user().initFriends(
+        Json::parse(R"({"online": [{"name": "Ali Kaya", "uid": "2", "chips": 50, "fType": 0, "status": 1}],
         "offline": [{"name": "Can", "uid": 3, "chips": 10, "fType": 1, "lastSeen": "dün"}]})"));
     EXPECT_TRUE(user().isMyFriend("2"));
     EXPECT_TRUE(user().isMyFriend("3")) << "a numeric uid is kept as text";
@@ -95,9 +97,16 @@ TEST(VersionTrackerTest, ComparesPartsAsNumbers) {
         const char* latest;
         bool older;
     };
-    for (const Case& c : {Case{"2.10", "2.9", false}, {"1.2.3", "1.2.4", true}, {"2.0", "1.9", false},
-                          {"1.2", "1.2.1", false}, {"1.2.1", "1.2", false}, {"1.0", "1.0", false},
-                          {"1.x", "1.1", true}, {"", "1.0", true}, {"1.0.0", "", false}, {"9.9", "10.0", true}})
+    for (const Case& c : {Case{"2.10", "2.9", false},
+                          {"1.2.3", "1.2.4", true},
+                          {"2.0", "1.9", false},
+                          {"1.2", "1.2.1", false},
+                          {"1.2.1", "1.2", false},
+                          {"1.0", "1.0", false},
+                          {"1.x", "1.1", true},
+                          {"", "1.0", true},
+                          {"1.0.0", "", false},
+                          {"9.9", "10.0", true}})
         EXPECT_EQ(VersionTracker::isOlder(c.running, c.latest), c.older) << c.running << " vs " << c.latest;
 }
 
@@ -119,7 +128,8 @@ TEST_F(VersionCheckTest, OlderVersionAsksToUpdateAndOpensThePlatformsStore) {
     VersionTracker::instance().init(Json{{"1", "1.2.4"}, {"2", "1.3"}});
     EXPECT_TRUE(logged("WARN [VersionTracker] Latest ios: 1.2.4"));
     EXPECT_TRUE(logged("WARN [VersionTracker] Latest android: 1.3"));
-    for (const Case& c : {Case{2, "Güncelle", {"market://kestrova"}}, {1, "Güncelle", {"https://apps.example/kestrova"}},
+    for (const Case& c : {Case{2, "Güncelle", {"market://kestrova"}},
+                          {1, "Güncelle", {"https://apps.example/kestrova"}},
                           {2, "Daha Sonra", {}}}) {
         SCOPED_TRACE(std::to_string(c.platform) + " " + c.answer);
         UserInfo::platform = c.platform;

@@ -75,10 +75,8 @@ TEST_F(FacebookTest, ProfileFillsThePlayerRecord) {
     struct Case {
         std::string name, userName;
     };
-    for (const Case& c : std::vector<Case>{{"Ayşe Nur Kaya", "Ayşe K."},
-                                           {"Ahmet Özdemir", "Ahmet Ö."},
-                                           {"Cher", "Cher"},
-                                           {"", ""}}) {
+    for (const Case& c :
+         std::vector<Case>{{"Ayşe Nur Kaya", "Ayşe K."}, {"Ahmet Özdemir", "Ahmet Ö."}, {"Cher", "Cher"}, {"", ""}}) {
         SCOPED_TRACE(c.name);
         platform::testing::FakeFacebook service(loop);
         service.profile = {"1000", c.name, "female", "a@b.c"};
@@ -96,24 +94,26 @@ TEST_F(FacebookTest, ProfileFillsThePlayerRecord) {
         EXPECT_TRUE(UserInfo::profileUpdated);
         EXPECT_EQ(UserInfo::myFBProfile.at("name"), c.name);
         // The digest: MD5 of secret, id and secret again.
-        EXPECT_EQ(UserInfo::secret,
-                  platform::services::md5Hex("0123456789abcdef0123456789abcdef1000" "0123456789abcdef0123456789abcdef"));
+        EXPECT_EQ(UserInfo::secret, platform::services::md5Hex("0123456789abcdef0123456789abcdef1000"
+                                                               "0123456789abcdef0123456789abcdef"));
     }
     net.injector.mapValue<platform::services::Facebook>(facebook);
 }
 
 TEST_F(FacebookTest, DigestAndTesterFlag) {
-    const std::map<std::string, std::string> env = {
-        {"KESTROVA_SERVER", "127.0.0.1:1"}, {"KESTROVA_APP_SECRET", "0123456789abcdef0123456789abcdef"},
-        {"KESTROVA_FACEBOOK_TESTER_UIDS", "77, 1000"}};
-    ASSERT_EQ(AppConstants::load({}, {}, [env](const std::string& k) -> std::optional<std::string> {
-                  auto it = env.find(k);
-                  return it == env.end() ? std::nullopt : std::optional(it->second);
-              }),
+    const std::map<std::string, std::string> env = {{"KESTROVA_SERVER", "127.0.0.1:1"},
+                                                    {"KESTROVA_APP_SECRET", "0123456789abcdef0123456789abcdef"},
+                                                    {"KESTROVA_FACEBOOK_TESTER_UIDS", "77, 1000"}};
+    ASSERT_EQ(AppConstants::load({}, {},
+                                 [env](const std::string& k) -> std::optional<std::string> {
+                                     auto it = env.find(k);
+                                     return it == env.end() ? std::nullopt : std::optional(it->second);
+                                 }),
               "");
     // A fixed vector, so a change of the mixing order shows.
     EXPECT_EQ(Facebook::digest("1"), "61aae6ed7d8c878d07d171c8aa2e17ce");
-    for (const auto& [id, tester] : std::vector<std::pair<std::string, bool>>{{"1000", true}, {"77", true}, {"100", false}}) {
+    for (const auto& [id, tester] :
+         std::vector<std::pair<std::string, bool>>{{"1000", true}, {"77", true}, {"100", false}}) {
         UserInfo::fbId = id;
         Facebook::completeIdentity();
         EXPECT_EQ(UserInfo::isTester, tester) << id;

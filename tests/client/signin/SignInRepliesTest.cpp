@@ -52,9 +52,9 @@ TEST_F(SignInRepliesTest, CheckUserAndRegisterLeadToTheRightMessage) {
         std::vector<std::string> sent;
     };
     const std::vector<Case> cases = {
-        {ServerResponse::CHECK_USER, 0, {"aaa"}},     {ServerResponse::CHECK_USER, 1, {"oab"}},
-        {ServerResponse::CHECK_USER, 7, {"oab"}},     {ServerResponse::REGISTER_USER, 0, {"aaa"}},
-        {ServerResponse::REGISTER_USER, 1001, {}},    {ServerResponse::REGISTER_USER, 1005, {}},
+        {ServerResponse::CHECK_USER, 0, {"aaa"}},  {ServerResponse::CHECK_USER, 1, {"oab"}},
+        {ServerResponse::CHECK_USER, 7, {"oab"}},  {ServerResponse::REGISTER_USER, 0, {"aaa"}},
+        {ServerResponse::REGISTER_USER, 1001, {}}, {ServerResponse::REGISTER_USER, 1005, {}},
         {ServerResponse::REGISTER_USER, "0", {}},
     };
     for (const Case& c : cases) {
@@ -179,8 +179,13 @@ TEST_F(SignInRepliesTest, RoomListReplyOnlyRefreshesTheRooms) {
 TEST_F(SignInRepliesTest, BadRepliesChangeNothing) {
     for (const Json& m : {Json{{"k", "aaa"}}, Json{{"k", "aaa"}, {"result", "0"}},
                           Json{{"k", "aaa"}, {"result", 0}, {"status", "x"}, {"rooms", 5}},
-                          Json{{"k", "aaa"}, {"result", 0}, {"status", {{"chips", "many"}, {"status", nullptr}}},
-                               {"levels", {{"x", 1}}}, {"xp", 5}, {"daily", 3}, {"lv", {{"1", 2}, {"x", "1.0"}}}},
+                          Json{{"k", "aaa"},
+                               {"result", 0},
+                               {"status", {{"chips", "many"}, {"status", nullptr}}},
+                               {"levels", {{"x", 1}}},
+                               {"xp", 5},
+                               {"daily", 3},
+                               {"lv", {{"1", 2}, {"x", "1.0"}}}},
                           Json{{"k", "aaa"}, {"result", 1234}}}) {
         SCOPED_TRACE(m.dump());
         reply(ServerResponse::AUTHORIZATION, m);
@@ -235,8 +240,12 @@ TEST_F(SignInRepliesTest, BanSetsTheFlagAndPicksItsTexts) {
         std::string title, message;
     };
     for (const Text& t : std::vector<Text>{
-             {95, "İnceleme", "Hesabınızda şüpheli hareket belirlenmiştir. Adminlerimiz incelemede bulunup sizlere en kısa sürede geri dönüş yapılacaktır."},
-             {98, "İnceleme", "Hesabınızda şüpheli hareket belirlenmiştir. Adminlerimiz incelemede bulunup sizlere en kısa sürede geri dönüş yapılacaktır."},
+             {95, "İnceleme",
+              "Hesabınızda şüpheli hareket belirlenmiştir. Adminlerimiz incelemede bulunup sizlere en kısa sürede geri "
+              "dönüş yapılacaktır."},
+             {98, "İnceleme",
+              "Hesabınızda şüpheli hareket belirlenmiştir. Adminlerimiz incelemede bulunup sizlere en kısa sürede geri "
+              "dönüş yapılacaktır."},
              {70, "Yasaklı", "'Uygunsuz Resim' Nedeniyle \n" + d + " \nTarihine Kadar Yasaklandınız."},
              {80, "Yasaklı", "'Hile' Nedeniyle " + d + " Tarihine Kadar Yasaklandınız."},
              {85, "Yasaklı", "'Hile' Nedeniyle " + d + " Tarihine Kadar Yasaklandınız.\nHesabınız İncelenmektedir."},
@@ -264,8 +273,8 @@ TEST_F(SignInRepliesTest, ChipsReplyPlaysTheCoinOnlyForAGain) {
         bool plays;
         double after;
     };
-    const std::vector<Step> steps = {{100, false, false, 100}, {150, false, true, 150}, {150, false, false, 150},
-                                     {90, false, false, 90},   {200, true, false, 200}, {300, false, true, 300},
+    const std::vector<Step> steps = {{100, false, false, 100},   {150, false, true, 150}, {150, false, false, 150},
+                                     {90, false, false, 90},     {200, true, false, 200}, {300, false, true, 300},
                                      {"lots", false, false, 300}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.chips.dump());

@@ -92,9 +92,12 @@ TEST_F(ChatTest, SenderWithoutASeatIsMarkedAsSpectator) {
         int seat;
     };
     const std::vector<Case> cases = {
-        {false, nullptr, "(Seyirci) Ali V.", -1}, {true, nullptr, "(Seyirci) Ali V.", -1},
-        {true, -1, "(Seyirci) Ali V.", -1},       {true, 3, "Ali V.", 3},
-        {true, 0, "Ali V.", 0},                   {true, 9, "(Seyirci) Ali V.", -1},
+        {false, nullptr, "(Seyirci) Ali V.", -1},
+        {true, nullptr, "(Seyirci) Ali V.", -1},
+        {true, -1, "(Seyirci) Ali V.", -1},
+        {true, 3, "Ali V.", 3},
+        {true, 0, "Ali V.", 0},
+        {true, 9, "(Seyirci) Ali V.", -1},
         {true, "2", "(Seyirci) Ali V.", -1},
     };
     for (const auto& c : cases) {
@@ -174,10 +177,17 @@ TEST_F(ChatTest, TooFrequentAndUnknownResults) {
 }
 
 TEST(TextUtilsTest, OneLineWideningAndWholeNumbers) {
-    EXPECT_EQ(TextUtils::oneLine("a\nb\rc\xC2\x85" "d\xE2\x80\xA8" "e\xE2\x80\xA9" "f"), "a b c d e f");
+    EXPECT_EQ(TextUtils::oneLine("a\nb\rc\xC2\x85"
+                                 "d\xE2\x80\xA8"
+                                 "e\xE2\x80\xA9"
+                                 "f"),
+              "a b c d e f");
     EXPECT_EQ(TextUtils::oneLine("Şule\xE2\x80\x99s"), "Şule\xE2\x80\x99s");  // other three-byte letters stay
     EXPECT_EQ(TextUtils::narrow(TextUtils::widen("ğüşiöç İ 😀")), "ğüşiöç İ 😀");
-    EXPECT_EQ(TextUtils::narrow(TextUtils::widen("a\xFF" "b\xE2\x80")), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(TextUtils::narrow(TextUtils::widen("a\xFF"
+                                                 "b\xE2\x80")),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(ChatUtils::trim(std::nullopt), "");
     EXPECT_EQ(ChatUtils::filterBadWords(std::nullopt), "");
     EXPECT_EQ(ChatUtils::trim("\xC2\xA0 selam \xE3\x80\x80"), "selam");

@@ -34,15 +34,15 @@ TEST_F(ContextWiringTest, RepliesReachTheSharedModels) {
     Lobby& lobby = injector().get<Lobby>();
     lobby.setJoiningRoomId(5);
     respond(ServerResponse::JOIN_ROOM, {{"result", 0}});
-    respond(ServerResponse::GET_GAMES, {{"gameList", nlohmann::ordered_json::array()}, {"waitingCount", 1},
-                                        {"playingCount", 2}});
+    respond(ServerResponse::GET_GAMES,
+            {{"gameList", nlohmann::ordered_json::array()}, {"waitingCount", 1}, {"playingCount", 2}});
     EXPECT_EQ(lobby.roomId(), 5);
     EXPECT_EQ(lobby.playersInRoom(), 3);
     EXPECT_EQ(joined, 1);
     EXPECT_EQ(fetched, 1);
 
-    respond(ServerResponse::GAME_CHAT, {{"result", 0}, {"text", "selam"}, {"senderPos", 1},
-                                        {"senderName", "Ali"}, {"senderUid", "7"}});
+    respond(ServerResponse::GAME_CHAT,
+            {{"result", 0}, {"text", "selam"}, {"senderPos", 1}, {"senderName", "Ali"}, {"senderUid", "7"}});
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(injector().get<ChatManager>().getAllHistory(), "Ali(7): selam\n");
 

@@ -13,11 +13,12 @@ protected:
         SocialFixture::SetUp();
         UserInfo::myChips = 300;
         friends().initFriends({
-            {"online", Json::array({Json{{"name", "Ayşe K."}, {"uid", "1"}, {"chips", 500}, {"fType", 0}, {"status", 1}},
-                                    Json{{"name", "Bora T."}, {"uid", "2"}, {"chips", 100}, {"fType", 1}, {"status", 3}}})},
-            {"offline", Json::array({Json{{"name", "Cem E."}, {"uid", "3"}, {"chips", 900}, {"fType", 1},
-                                          {"lastSeen", "dün"}},
-                                     Json{{"name", "no uid"}, {"chips", 1}}})},
+            {"online",
+             Json::array({Json{{"name", "Ayşe K."}, {"uid", "1"}, {"chips", 500}, {"fType", 0}, {"status", 1}},
+                          Json{{"name", "Bora T."}, {"uid", "2"}, {"chips", 100}, {"fType", 1}, {"status", 3}}})},
+            {"offline",
+             Json::array({Json{{"name", "Cem E."}, {"uid", "3"}, {"chips", 900}, {"fType", 1}, {"lastSeen", "dün"}},
+                          Json{{"name", "no uid"}, {"chips", 1}}})},
         });
     }
     static std::string uids(const std::vector<FriendPtr>& list) {
@@ -52,7 +53,8 @@ TEST_F(FriendsTest, RosterFillsTheListsWithThePlayerLast) {
     EXPECT_EQ(friends().getFriendLeaderboard().back()->chips, 5000);
 
     // A later roster rebuilds the lists; the map keeps friends the new roster leaves out.
-    friends().initFriends({{"online", Json::array()}, {"offline", Json::array({Json{{"uid", "1"}, {"name", "Ayşe K."}}})}});
+    friends().initFriends(
+        {{"online", Json::array()}, {"offline", Json::array({Json{{"uid", "1"}, {"name", "Ayşe K."}}})}});
     EXPECT_EQ(uids(friends().friends()), "1,100");
     EXPECT_EQ(friends().getFriendType("2"), FriendTypes::INGAME);
 }
@@ -136,22 +138,46 @@ TEST_F(FriendsTest, RepliesAndPushesAreToldApartByTheirResult) {
         const char* friendsAfter;
     };
     const std::vector<Case> cases = {
-        {"own acceptance confirmed", {{"k", "abl"}, {"result", 0}, {"uid", "4"}, {"name", "Filiz"}, {"chips", 50}},
-         "Arkadaş Ekle", "Filiz arkadaşlık listenize eklendi.", "1,2,3,100,4"},
-        {"accepted by the other player (push)", {{"k", "abl"}, {"uid", "5"}, {"name", "Gül"}, {"chips", 10}},
-         "Arkadaş Ekle", "Gül arkadaşlık listenize eklendi.", "1,2,3,100,4,5"},
-        {"the same friendship confirmed again", {{"k", "abl"}, {"uid", "5"}, {"name", "Gül"}, {"chips", 20}},
-         "Arkadaş Ekle", "Gül arkadaşlık listenize eklendi.", "1,2,3,100,4,5"},
-        {"a refused acceptance adds nobody", {{"k", "abl"}, {"result", 1001}, {"uid", "6"}}, nullptr, nullptr,
+        {"own acceptance confirmed",
+         {{"k", "abl"}, {"result", 0}, {"uid", "4"}, {"name", "Filiz"}, {"chips", 50}},
+         "Arkadaş Ekle",
+         "Filiz arkadaşlık listenize eklendi.",
+         "1,2,3,100,4"},
+        {"accepted by the other player (push)",
+         {{"k", "abl"}, {"uid", "5"}, {"name", "Gül"}, {"chips", 10}},
+         "Arkadaş Ekle",
+         "Gül arkadaşlık listenize eklendi.",
          "1,2,3,100,4,5"},
-        {"own removal confirmed", {{"k", "abm"}, {"result", 0}, {"uid", "3"}}, "Arkadaş Sil",
-         "Cem E. arkadaşlık listenizden silindi.", "1,2,100,4,5"},
+        {"the same friendship confirmed again",
+         {{"k", "abl"}, {"uid", "5"}, {"name", "Gül"}, {"chips", 20}},
+         "Arkadaş Ekle",
+         "Gül arkadaşlık listenize eklendi.",
+         "1,2,3,100,4,5"},
+        {"a refused acceptance adds nobody",
+         {{"k", "abl"}, {"result", 1001}, {"uid", "6"}},
+         nullptr,
+         nullptr,
+         "1,2,3,100,4,5"},
+        {"own removal confirmed",
+         {{"k", "abm"}, {"result", 0}, {"uid", "3"}},
+         "Arkadaş Sil",
+         "Cem E. arkadaşlık listenizden silindi.",
+         "1,2,100,4,5"},
         {"removed by the other player (push)", {{"k", "abm"}, {"uid", "2"}}, nullptr, nullptr, "1,100,4,5"},
-        {"a refused removal keeps the friend", {{"k", "abm"}, {"result", 1}, {"uid", "1"}}, nullptr, nullptr,
+        {"a refused removal keeps the friend",
+         {{"k", "abm"}, {"result", 1}, {"uid", "1"}},
+         nullptr,
+         nullptr,
          "1,100,4,5"},
-        {"removing someone who is no friend", {{"k", "abm"}, {"result", 0}, {"uid", "9"}}, nullptr, nullptr,
+        {"removing someone who is no friend",
+         {{"k", "abm"}, {"result", 0}, {"uid", "9"}},
+         nullptr,
+         nullptr,
          "1,100,4,5"},
-        {"own request taken", {{"k", "abk"}, {"result", 0}}, "Yeni Arkadaşlık", "Arkadaşlık İsteğiniz Gönderildi.",
+        {"own request taken",
+         {{"k", "abk"}, {"result", 0}},
+         "Yeni Arkadaşlık",
+         "Arkadaşlık İsteğiniz Gönderildi.",
          "1,100,4,5"},
         {"own request refused", {{"k", "abk"}, {"result", 1001}}, nullptr, nullptr, "1,100,4,5"},
     };

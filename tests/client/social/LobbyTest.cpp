@@ -61,8 +61,8 @@ TEST_F(LobbyTest, RoomListEdgeInputs) {
     EXPECT_EQ(lobby().currentRoom(), nullptr);
 
     // A room without the flag, or with it false, stays; entries that are not rooms go.
-    lobby().setRooms(Json::array({Json{{"id", 4}}, Json{{"id", 5}, {"isVelmor", false}}, 7, nullptr,
-                                  Json{{"id", 6}, {"isVelmor", "yes"}}}));
+    lobby().setRooms(Json::array(
+        {Json{{"id", 4}}, Json{{"id", 5}, {"isVelmor", false}}, 7, nullptr, Json{{"id", 6}, {"isVelmor", "yes"}}}));
     ASSERT_EQ(lobby().rooms().size(), 3u);
     EXPECT_EQ(lobby().getRoom(5)->at("id"), 5);
 
@@ -168,8 +168,14 @@ TEST_F(LobbyTest, JoinRoomReplyByResult) {
 
 TEST_F(LobbyTest, IntegerMembersKeepTheWholePartAndNeverOverflow) {
     const std::vector<std::pair<double, int>> cases = {
-        {3.9, 3}, {-2.5, -2}, {0, 0}, {2147483647, 2147483647}, {1e12, 0}, {-1e12, 0},
-        {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 0},
+        {3.9, 3},
+        {-2.5, -2},
+        {0, 0},
+        {2147483647, 2147483647},
+        {1e12, 0},
+        {-1e12, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::infinity(), 0},
     };
     for (auto [in, out] : cases) {
         lobby().setRoomId(in);

@@ -77,13 +77,15 @@ protected:
         root = std::make_shared<platform::display::Sprite>();
         h.stage().addChild(root);
         ViewManager::instance().init(root);
-        for (const char* key : {ViewKeys::DIALOG, ViewKeys::BUY_CHIPS, ViewKeys::FRIEND_REQUEST, ViewKeys::FRIEND_NOTIF})
+        for (const char* key :
+             {ViewKeys::DIALOG, ViewKeys::BUY_CHIPS, ViewKeys::FRIEND_REQUEST, ViewKeys::FRIEND_NOTIF})
             ViewManager::instance().mapViewClass<StandInView>(key);
 
         for (const char* type : {PostEvent::JOINED_ROOM, PostEvent::GAMES_FETCHED, PostEvent::CHAT_MESSAGE,
                                  PostEvent::SYSTEM_MESSAGE, PostEvent::GIFT_SENT, PostEvent::FRIEND_STATUS_CHANGED,
                                  PostEvent::FRIEND_LIST_UPDATED, PostEvent::FRIEND_FEED_CAME})
-            listeners += net.bus.listenAs<PostEvent>(type, [this](PostEvent& e) { posted[e.type()].push_back(e.args); });
+            listeners +=
+                net.bus.listenAs<PostEvent>(type, [this](PostEvent& e) { posted[e.type()].push_back(e.args); });
 
         sound.known = {SoundList::FRIEND_NOTIF, SoundList::SEND_GIFT};
         SoundManager::instance().setServices(&sound, &host);
@@ -104,7 +106,9 @@ protected:
         return it == posted.end() ? 0 : it->second.size();
     }
     template <typename T>
-    T last(const char* type) const { return std::any_cast<T>(posted.at(type).back()); }
+    T last(const char* type) const {
+        return std::any_cast<T>(posted.at(type).back());
+    }
 
     StandInView& screen(const char* key) {
         return *std::static_pointer_cast<StandInView>(ViewManager::instance().getView(key));

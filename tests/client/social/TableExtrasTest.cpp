@@ -75,8 +75,13 @@ TEST_F(TableExtrasTest, GiftCatalogueKeepsOrderAndMergesIds) {
 }
 
 TEST_F(TableExtrasTest, OwnGiftConfirmedRaisesTheEventAndRefreshesChips) {
-    receive({{"k", "aar"}, {"result", 0}, {"giftId", 3}, {"uid", "200"}, {"senderName", "Deniz A."},
-             {"receiverName", "Ali V."}, {"giftName", "Kahve"}});
+    receive({{"k", "aar"},
+             {"result", 0},
+             {"giftId", 3},
+             {"uid", "200"},
+             {"senderName", "Deniz A."},
+             {"receiverName", "Ali V."},
+             {"giftName", "Kahve"}});
     ASSERT_EQ(count(PostEvent::GIFT_SENT), 1u);
     const auto gift = last<GiftSent>(PostEvent::GIFT_SENT);
     EXPECT_EQ(gift.giftId, 3);
@@ -102,8 +107,13 @@ TEST_F(TableExtrasTest, OwnGiftConfirmedRaisesTheEventAndRefreshesChips) {
 TEST_F(TableExtrasTest, GiftFromAnotherPlayerIsAnnouncedOwnEchoIsNot) {
     receive({{"k", "caf"}, {"giftId", 2}, {"senderUid", "100"}, {"receiverUid", "200"}, {"giftName", "Çay"}});
     EXPECT_EQ(count(PostEvent::GIFT_SENT), 0u);
-    receive({{"k", "caf"}, {"giftId", 2}, {"senderUid", 300}, {"receiverUid", "100"}, {"senderName", "Veli K."},
-             {"receiverName", "Deniz A."}, {"giftName", "Çay"}});
+    receive({{"k", "caf"},
+             {"giftId", 2},
+             {"senderUid", 300},
+             {"receiverUid", "100"},
+             {"senderName", "Veli K."},
+             {"receiverName", "Deniz A."},
+             {"giftName", "Çay"}});
     ASSERT_EQ(count(PostEvent::GIFT_SENT), 1u);
     const auto gift = last<GiftSent>(PostEvent::GIFT_SENT);
     EXPECT_EQ(gift.senderUID, "300");
@@ -122,8 +132,9 @@ TEST_F(TableExtrasTest, GiftFromAnotherPlayerCostsTheSenderItsPriceHere) {
                                  Json{{"pos", 2}, {"uid", "400"}, {"name", "Ece T."}, {"chips", 2000}}}),
                     Json::array(), false, false, false, 1, 0, false);
     auto push = [](Json giftId, const char* sender) {
-        return Json{{"k", "caf"}, {"giftId", giftId}, {"senderUid", sender}, {"receiverUid", "400"},
-                    {"senderName", "Veli K."}, {"receiverName", "Ece T."}, {"giftName", "Çay"}};
+        return Json{{"k", "caf"},           {"giftId", giftId},        {"senderUid", sender},
+                    {"receiverUid", "400"}, {"senderName", "Veli K."}, {"receiverName", "Ece T."},
+                    {"giftName", "Çay"}};
     };
     receive(push(2, "300"));
     EXPECT_EQ(chipsOf("300"), 900);

@@ -48,10 +48,14 @@ TEST(PurchaseFlow, TheTapAsksForAnOrderNamedByPlayerTimeAndPack) {
     s.sent();
     const auto pack = s.product(0);
     s.purchases().startPurchase(pack);
-    const std::string orderId = platform::services::md5Hex("1001" "4711" "com.tolvane.kestrova.chip.ios.2");
-    EXPECT_EQ(s.sent(), (std::vector<Json>{{{"k", "pua"}, {"uid", "1001"}, {"oId", orderId},
-                                            {"pId", "com.tolvane.kestrova.chip.ios.2"}},
-                                           logLine("CREATING_ORDER", "com.tolvane.kestrova.chip.ios.2")}));
+    const std::string orderId = platform::services::md5Hex(
+        "1001"
+        "4711"
+        "com.tolvane.kestrova.chip.ios.2");
+    EXPECT_EQ(s.sent(),
+              (std::vector<Json>{
+                  {{"k", "pua"}, {"uid", "1001"}, {"oId", orderId}, {"pId", "com.tolvane.kestrova.chip.ios.2"}},
+                  logLine("CREATING_ORDER", "com.tolvane.kestrova.chip.ios.2")}));
     EXPECT_EQ(UserInfo::buyingProduct, pack);
     EXPECT_EQ(UserInfo::buyingProductId, "com.tolvane.kestrova.chip.ios.2");
     EXPECT_FALSE(UserInfo::waitingPurchase);
@@ -70,9 +74,9 @@ TEST(PurchaseFlow, EachCreatedOrderGoesToTheStoreOnItsOwn) {
     s.start(ANDROID);
     s.orderReply("order-1", "com.tolvane.kestrova.chip.and.1");
     s.orderReply("order-2", "com.tolvane.kestrova.chip.and.3");
-    EXPECT_EQ(s.fake.googlePlay.bought, (std::vector<std::pair<std::string, std::string>>{
-                                            {"com.tolvane.kestrova.chip.and.1", "order-1"},
-                                            {"com.tolvane.kestrova.chip.and.3", "order-2"}}));
+    EXPECT_EQ(s.fake.googlePlay.bought,
+              (std::vector<std::pair<std::string, std::string>>{{"com.tolvane.kestrova.chip.and.1", "order-1"},
+                                                                {"com.tolvane.kestrova.chip.and.3", "order-2"}}));
     EXPECT_EQ(UserInfo::latestOrderId, "order-2");
     EXPECT_EQ(s.events(PostEvent::IN_APP_PURCHASE_INITIATED), 2);
 }
@@ -96,11 +100,19 @@ TEST(PurchaseFlow, VerifiedPurchaseOnBothPlatforms) {
         ASSERT_EQ(proof.size(), 2u);
         EXPECT_EQ(proof[0], logLine("PURCHASED", pack));
         if (ios) {
-            EXPECT_EQ(proof[1], (Json{{"k", "pue"}, {"uid", "1001"}, {"oId", orderId}, {"pId", pack},
-                                      {"rec", "receipt-trans-1"}, {"transId", "trans-1"}}));
+            EXPECT_EQ(proof[1], (Json{{"k", "pue"},
+                                      {"uid", "1001"},
+                                      {"oId", orderId},
+                                      {"pId", pack},
+                                      {"rec", "receipt-trans-1"},
+                                      {"transId", "trans-1"}}));
         } else {
-            EXPECT_EQ(proof[1], (Json{{"k", "pud"}, {"uid", "1001"}, {"oId", orderId}, {"pId", pack},
-                                      {"sd", R"({"productId":")" + pack + R"("})"}, {"sig", "signature"}}));
+            EXPECT_EQ(proof[1], (Json{{"k", "pud"},
+                                      {"uid", "1001"},
+                                      {"oId", orderId},
+                                      {"pId", pack},
+                                      {"sd", R"({"productId":")" + pack + R"("})"},
+                                      {"sig", "signature"}}));
             EXPECT_TRUE(s.fake.googlePlay.consumed.empty()) << "nothing is consumed before the server credits it";
         }
 
@@ -113,7 +125,7 @@ TEST(PurchaseFlow, VerifiedPurchaseOnBothPlatforms) {
         ASSERT_EQ(DialogRecorder::shown.size(), 1u);
         EXPECT_EQ(DialogRecorder::shown[0].title, "Tebrikler!");
         EXPECT_EQ(DialogRecorder::shown[0].message, std::string(ios ? "1,000,000 Çip" : "2,500,000 Çip") +
-                                                         " hesabınıza yüklendi, keyifli oyunlar dileriz.");
+                                                        " hesabınıza yüklendi, keyifli oyunlar dileriz.");
         EXPECT_EQ(s.events(PostEvent::IN_APP_PURCHASE_SUCCESSFUL), 1);
         if (ios) {
             EXPECT_EQ(s.fake.appStore.finished, std::vector<std::string>{"trans-1"});
@@ -212,8 +224,9 @@ TEST(PurchaseFlow, AppStoreProofCarriesTheOrderOfItsOwnPack) {
     std::vector<std::pair<std::string, std::string>> proofs;  // pack, order
     for (const auto& m : s.sent())
         if (m["k"] == "pue") proofs.emplace_back(m["pId"], m["oId"]);
-    EXPECT_EQ(proofs, (std::vector<std::pair<std::string, std::string>>{{"com.tolvane.kestrova.chip.ios.1", "order-A"},
-                                                                        {"com.tolvane.kestrova.chip.ios.2", "order-B"}}));
+    EXPECT_EQ(proofs,
+              (std::vector<std::pair<std::string, std::string>>{{"com.tolvane.kestrova.chip.ios.1", "order-A"},
+                                                                {"com.tolvane.kestrova.chip.ios.2", "order-B"}}));
     EXPECT_EQ(UserInfo::latestOrderId, "order-B");
 }
 
@@ -266,7 +279,7 @@ TEST(PurchaseFlow, AProofLostWithItsConnectionIsNotAnsweredByTheNextOne) {
     Shop s;
     s.tapFirst(ANDROID);
     s.buy("com.tolvane.kestrova.chip.and.1");  // its answer never comes
-    s.arrive({{"k", "raa"}, {"result", 0}});     // a new connection
+    s.arrive({{"k", "raa"}, {"result", 0}});   // a new connection
     s.arrive({{"k", "oaa"}, {"result", 0}});
     s.buy("com.tolvane.kestrova.chip.and.3");
     s.arrive({{"k", "pud"}, {"result", 0}});

@@ -26,10 +26,14 @@ TEST(StoreProductIds, FromTheAuthorisationReplyOrThePlatformsDefaults) {
         {"empty mpr, Android", 2, {{"mpr", Json::array()}}, android},
         {"null mpr", 2, {{"mpr", nullptr}}, android},
         {"mpr not a list", 1, {{"mpr", ".chip.ios.2"}}, ios},
-        {"two suffixes", 2, {{"mpr", {".chip.ios.3", ".chip.ios.4"}}},
+        {"two suffixes",
+         2,
+         {{"mpr", {".chip.ios.3", ".chip.ios.4"}}},
          {"com.tolvane.kestrova.chip.ios.3", "com.tolvane.kestrova.chip.ios.4"}},
         {"an entry brings its own separator", 1, {{"mpr", {"-x"}}}, {"com.tolvane.kestrova-x"}},
-        {"entries that are not texts are skipped", 2, {{"mpr", {7, ".chip.and.9", nullptr}}},
+        {"entries that are not texts are skipped",
+         2,
+         {{"mpr", {7, ".chip.and.9", nullptr}}},
          {"com.tolvane.kestrova.chip.and.9"}},
         {"only bad entries give the defaults", 1, {{"mpr", {7}}}, ios},
     };
@@ -103,24 +107,74 @@ TEST(StoreSetUp, EachStateDecidesWhetherProductsAreAskedFor) {
         const char* line = "";
     };
     const std::vector<Case> cases{
-        {"App Store ready", "Test iOS Device", true, true, "", true, true,
+        {"App Store ready",
+         "Test iOS Device",
+         true,
+         true,
+         "",
+         true,
+         true,
          {"isSupported", "create", "storeAvailable", "setManualTransactionMode", "loadProducts"}},
         // Nothing was created, so the second set-up asks again.
-        {"App Store not supported", "Test iOS Device", false, true, "", false, false, {"isSupported", "isSupported"},
-         "Cannot get products, billing not supported."},
-        {"App Store unavailable", "Test iOS Device", true, false, "", true, false,
-         {"isSupported", "create", "storeAvailable"}, "Cannot get products, billing not supported."},
-        {"App Store creation fails", "Test iOS Device", true, true, "create", true, true,
-         {"isSupported", "create", "loadProducts"}},
-        {"App Store product load fails", "Test iOS Device", true, true, "loadProducts", true, true,
-         {"isSupported", "create", "storeAvailable", "setManualTransactionMode", "loadProducts"},
-         "Exception at gettingProducts. scripted failure of loadProducts"},
-        {"Google Play ready", "Android Test Device", true, true, "", true, true,
-         {"isSupported", "create", "start", "loadInventory", "loadItems"}},
-        {"Google Play not supported", "Android Test Device", false, true, "", false, false,
+        {"App Store not supported",
+         "Test iOS Device",
+         false,
+         true,
+         "",
+         false,
+         false,
          {"isSupported", "isSupported"},
          "Cannot get products, billing not supported."},
-        {"Google Play start fails", "Android Test Device", true, true, "start", true, true,
+        {"App Store unavailable",
+         "Test iOS Device",
+         true,
+         false,
+         "",
+         true,
+         false,
+         {"isSupported", "create", "storeAvailable"},
+         "Cannot get products, billing not supported."},
+        {"App Store creation fails",
+         "Test iOS Device",
+         true,
+         true,
+         "create",
+         true,
+         true,
+         {"isSupported", "create", "loadProducts"}},
+        {"App Store product load fails",
+         "Test iOS Device",
+         true,
+         true,
+         "loadProducts",
+         true,
+         true,
+         {"isSupported", "create", "storeAvailable", "setManualTransactionMode", "loadProducts"},
+         "Exception at gettingProducts. scripted failure of loadProducts"},
+        {"Google Play ready",
+         "Android Test Device",
+         true,
+         true,
+         "",
+         true,
+         true,
+         {"isSupported", "create", "start", "loadInventory", "loadItems"}},
+        {"Google Play not supported",
+         "Android Test Device",
+         false,
+         true,
+         "",
+         false,
+         false,
+         {"isSupported", "isSupported"},
+         "Cannot get products, billing not supported."},
+        {"Google Play start fails",
+         "Android Test Device",
+         true,
+         true,
+         "start",
+         true,
+         true,
          {"isSupported", "create", "start", "loadItems"}},
     };
     for (const auto& c : cases) {
@@ -150,12 +204,14 @@ TEST(StoreSetUp, EachStateDecidesWhetherProductsAreAskedFor) {
 TEST(StoreSetUp, GooglePlayStartsWithTheLicenceKeyFromTheSettings) {
     StoreRig r;
     const std::string key(392, 'Q');
-    ASSERT_EQ(AppConstants::load({}, {}, [&](const std::string& name) -> std::optional<std::string> {
-        if (name == "KESTROVA_SERVER") return "127.0.0.1:12044";
-        if (name == "KESTROVA_APP_SECRET") return "0123456789abcdef0123456789abcdef";
-        if (name == "KESTROVA_ANDROID_LICENSE_KEY") return key;
-        return std::nullopt;
-    }), "");
+    ASSERT_EQ(AppConstants::load({}, {},
+                                 [&](const std::string& name) -> std::optional<std::string> {
+                                     if (name == "KESTROVA_SERVER") return "127.0.0.1:12044";
+                                     if (name == "KESTROVA_APP_SECRET") return "0123456789abcdef0123456789abcdef";
+                                     if (name == "KESTROVA_ANDROID_LICENSE_KEY") return key;
+                                     return std::nullopt;
+                                 }),
+              "");
     r.start("Android Test Device");
     EXPECT_EQ(r.fake.googlePlay.licenseKey, key);
     for (const auto& line : LogTracker::instance().lines()) EXPECT_EQ(line.find(key), std::string::npos);

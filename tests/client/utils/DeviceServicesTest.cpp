@@ -38,9 +38,14 @@ protected:
 
 TEST_F(DeviceServicesTest, SoundsPlayOnlyWhileActiveWithTheSoundsBit) {
     SoundManager& sm = SoundManager::instance();
-    struct Case { bool active; int mask; bool debugger; bool plays; };
+    struct Case {
+        bool active;
+        int mask;
+        bool debugger;
+        bool plays;
+    };
     const Case cases[] = {
-        {true, 0, false, false},   // no mask yet
+        {true, 0, false, false},  // no mask yet
         {true, Settings::DEFAULT_MASK, false, true},
         {false, Settings::DEFAULT_MASK, false, false},
         {false, Settings::DEFAULT_MASK, true, true},  // a debugging runtime skips the activity test

@@ -12,7 +12,10 @@ TEST(SettingUtilsTest, BitsOfTheLastMask) {
     for (int bit : {8, 4, 2, 1}) EXPECT_FALSE(s.isEnabled(bit)) << "before any mask: " << bit;
     EXPECT_EQ(s.mySettings(), 0);
 
-    struct Case { int mask; bool sounds, vibration, games, friends; };
+    struct Case {
+        int mask;
+        bool sounds, vibration, games, friends;
+    };
     const Case cases[] = {
         {Settings::DEFAULT_MASK, true, true, true, true},
         {0, false, false, false, false},

@@ -10,13 +10,18 @@ namespace {
 
 TEST(UIUtilsTextTest, ChipAmounts) {
     UIUtils::init();
-    struct Case { double amount; const char* currency; const char* plain; const char* withM; };
+    struct Case {
+        double amount;
+        const char* currency;
+        const char* plain;
+        const char* withM;
+    };
     const Case cases[] = {
         {0, "$0", "0", "0"},
         {12, "$12", "12", "12"},
         {12.5, "$12.5", "12.5", "12.5"},
         {0.25, "$0.25", "0.25", "0.25"},
-        {1.005, "$1", "1", "1"},           // below the cent in binary: rounds down
+        {1.005, "$1", "1", "1"},  // below the cent in binary: rounds down
         {2.999, "$3", "3", "3"},
         {1000, "$1,000", "1,000", "1,000"},
         {999999, "$999,999", "999,999", "999,999"},
@@ -37,7 +42,10 @@ TEST(UIUtilsTextTest, ChipAmounts) {
 }
 
 TEST(UIUtilsTextTest, ParsesEnUsAmounts) {
-    struct Case { const char* text; double value; };
+    struct Case {
+        const char* text;
+        double value;
+    };
     const Case good[] = {{"1,000,000", 1e6}, {"$1,000", 1000}, {"10000", 10000}, {" 12.5 ", 12.5}, {"-$3", -3}};
     for (const Case& c : good) EXPECT_DOUBLE_EQ(UIUtils::parseCurrency(c.text), c.value) << c.text;
     for (const char* bad : {"", "abc", "1,00", "1,0000", ",100", "1.", "12 Çip", "$", "1.2.3"})
@@ -52,7 +60,10 @@ TEST(UIUtilsTextTest, ShortensByCharacters) {
 }
 
 TEST(UIUtilsTextTest, RemoveSurname) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"", ""},
         {"Mehmet", "Mehmet"},

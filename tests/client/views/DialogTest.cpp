@@ -37,7 +37,8 @@ TEST_F(DialogTest, NoticeHasOneCentredTamam) {
 
 TEST_F(DialogTest, EachButtonRunsItsOwnCallbackThenCloses) {
     int yes = 0, no = 0;
-    UIUtils::showDialog("Çıkış", "Emin misiniz?", "Evet", [&] { ++yes; }, "Hayır", [&] { ++no; });
+    UIUtils::showDialog(
+        "Çıkış", "Emin misiniz?", "Evet", [&] { ++yes; }, "Hayır", [&] { ++no; });
     settle();
     auto* accept = dialog().acceptButton();
     auto* decline = dialog().declineButton();
@@ -48,7 +49,8 @@ TEST_F(DialogTest, EachButtonRunsItsOwnCallbackThenCloses) {
     EXPECT_EQ(yes, 0);
     EXPECT_FALSE(open());
 
-    UIUtils::showDialog("Çıkış", "Emin misiniz?", "Evet", [&] { ++yes; }, "Hayır", [&] { ++no; });
+    UIUtils::showDialog(
+        "Çıkış", "Emin misiniz?", "Evet", [&] { ++yes; }, "Hayır", [&] { ++no; });
     settle();
     EXPECT_TRUE(h.tap(*dialog().acceptButton()));
     EXPECT_EQ(yes, 1);
@@ -57,7 +59,8 @@ TEST_F(DialogTest, EachButtonRunsItsOwnCallbackThenCloses) {
 
 TEST_F(DialogTest, ASecondDialogReplacesTextsAndCallbacks) {
     int first = 0, second = 0;
-    UIUtils::showDialog("Bir", "ilk", "Evet", [&] { ++first; }, "Hayır", [&] { ++first; });
+    UIUtils::showDialog(
+        "Bir", "ilk", "Evet", [&] { ++first; }, "Hayır", [&] { ++first; });
     settle();
     auto* mediator = root->context()->mediators().mediatorOf(dialog());
     UIUtils::showDialog("İki", "ikinci");
@@ -78,7 +81,10 @@ TEST_F(DialogTest, ASecondDialogReplacesTextsAndCallbacks) {
 
 TEST_F(DialogTest, DarkenerBackKeyAndEarlyTapsCloseWithoutCallbacks) {
     int calls = 0;
-    auto ask = [&] { UIUtils::showDialog("S", "m", "Evet", [&] { ++calls; }, "Hayır", [&] { ++calls; }); };
+    auto ask = [&] {
+        UIUtils::showDialog(
+            "S", "m", "Evet", [&] { ++calls; }, "Hayır", [&] { ++calls; });
+    };
 
     ask();
     settle();
@@ -101,7 +107,8 @@ TEST_F(DialogTest, DarkenerBackKeyAndEarlyTapsCloseWithoutCallbacks) {
 
 TEST_F(DialogTest, ExitPromptOverAScreenThatAsksOnBack) {
     // A page's back handler, added before the dialog's, asks to leave.
-    auto page = bus().listen(AppEvent::PRESSED_BACK, [](platform::mvc::Event&) { DeviceUtils::instance().checkExit(); });
+    auto page =
+        bus().listen(AppEvent::PRESSED_BACK, [](platform::mvc::Event&) { DeviceUtils::instance().checkExit(); });
     h.runtime().key(platform::core::keys::Back);
     h.advanceFrames(1);
     ASSERT_TRUE(open());

@@ -201,8 +201,7 @@ TEST_F(AssetManagerTest, ProgressRisesOneStepPerFileAndEndsOnExactlyOne) {
             other.loadQueue([&](float r2) { again.push_back(r2); });
         }
     });
-    while (other.update()) {
-    }
+    while (other.update()) {}
     EXPECT_EQ(again, (std::vector<float>{1.f, 0.5f, 1.f}));
     EXPECT_EQ(other.getSound("turn_came"), (root / "audio" / "turn_came.wav").string());
 }
@@ -247,16 +246,18 @@ TEST_F(AssetManagerTest, BrokenFilesAreOneLineEachAndLoadingGoesOn) {
          [](const fs::path& d) { writeFile(d / "lost.xml", "<TextureAtlas imagePath=\"gone.png\"/>"); }, "gone.png"},
         {"atlas with a corrupt picture",
          [](const fs::path& d) {
-             writeFile(d / "bad.xml", "<TextureAtlas imagePath=\"bad.png\"><SubTexture name=\"q\" x=\"0\" y=\"0\" "
-                                      "width=\"1\" height=\"1\"/></TextureAtlas>");
+             writeFile(d / "bad.xml",
+                       "<TextureAtlas imagePath=\"bad.png\"><SubTexture name=\"q\" x=\"0\" y=\"0\" "
+                       "width=\"1\" height=\"1\"/></TextureAtlas>");
              writeFile(d / "bad.png", "garbage");
          },
          "bad.png"},
         {"atlas region outside its picture",
          [](const fs::path& d) {
              writePng(d / "small.png", 4, 4);
-             writeFile(d / "small.xml", "<TextureAtlas imagePath=\"small.png\"><SubTexture name=\"big\" x=\"0\" "
-                                        "y=\"0\" width=\"9\" height=\"9\"/></TextureAtlas>");
+             writeFile(d / "small.xml",
+                       "<TextureAtlas imagePath=\"small.png\"><SubTexture name=\"big\" x=\"0\" "
+                       "y=\"0\" width=\"9\" height=\"9\"/></TextureAtlas>");
          },
          "small.xml"},
         {"corrupt font", [](const fs::path& d) { writeFile(d / "f.fnt", "<font><info face="); }, "f.fnt"},
@@ -327,8 +328,7 @@ TEST_F(AssetManagerTest, WorkerLoadingKeepsOrderAndTheCallingThread) {
     // The font is wanted before its turn: taken at once, and loaded once.
     am.loadNow(root / "fonts" / "2x" / "testfont.fnt");
     EXPECT_TRUE(am.getBitmapFont("testfont"));
-    while (am.update(0)) {
-    }
+    while (am.update(0)) {}
     core::setLogSink(previous);
 
     EXPECT_TRUE(offThread.empty()) << offThread.front();
@@ -366,8 +366,7 @@ TEST_F(AssetManagerTest, QueueingDuringALoadJoinsIt) {
     ASSERT_TRUE(am.update(0));
     am.enqueue(root / "extra");
     am.loadQueue([&](float r) { reports.push_back(r); });
-    while (am.update(0)) {
-    }
+    while (am.update(0)) {}
     for (std::size_t i = 0; i + 1 < reports.size(); ++i) EXPECT_LT(reports[i], reports[i + 1]);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back(), 1.f);

@@ -54,13 +54,14 @@ int worstDifference(const Bitmap& shot, const Bitmap& pic, display::Point at, fl
     int worst = 0;
     for (int y = y0; y < y1; y += 2)
         for (int x = x0; x < x1; x += 2) {
-            const int sx = static_cast<int>((x - at.x + 0.5f) / scale), sy = static_cast<int>((y - at.y + 0.5f) / scale);
+            const int sx = static_cast<int>((x - at.x + 0.5f) / scale),
+                      sy = static_cast<int>((y - at.y + 0.5f) / scale);
             for (int c = 0; c < 3; ++c) {
                 int lo = 255, hi = 0;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
-                        const int v = pic.pixel(std::clamp(sx + dx, 0, pic.width - 1),
-                                                std::clamp(sy + dy, 0, pic.height - 1))[c];
+                        const int v =
+                            pic.pixel(std::clamp(sx + dx, 0, pic.width - 1), std::clamp(sy + dy, 0, pic.height - 1))[c];
                         lo = std::min(lo, v), hi = std::max(hi, v);
                     }
                 const int got = shot.pixel(x, y)[c];
@@ -103,11 +104,17 @@ TEST(PictureDraw, DecodedPicturesShowTheirPixelsScaledOrNotWhicheverRendererDraw
         bool smoothing;
         display::Point at{0, 0};
     };
-    const Way ways[] = {{1, BlendMode::Normal, false},   {1, BlendMode::None, true},       {0.5f, BlendMode::None, false},
-                        {0.5f, BlendMode::Normal, true}, {1.5f, BlendMode::None, true},    {1.5f, BlendMode::Normal, false},
-                        {2, BlendMode::Normal, true},    {0.75f, BlendMode::None, true},
+    const Way ways[] = {{1, BlendMode::Normal, false},
+                        {1, BlendMode::None, true},
+                        {0.5f, BlendMode::None, false},
+                        {0.5f, BlendMode::Normal, true},
+                        {1.5f, BlendMode::None, true},
+                        {1.5f, BlendMode::Normal, false},
+                        {2, BlendMode::Normal, true},
+                        {0.75f, BlendMode::None, true},
                         // Overflowing the screen on every side, as a picture covering a wider one.
-                        {1.3f, BlendMode::None, true, {-90, -60}}, {1.3f, BlendMode::Normal, false, {-90, -60}},
+                        {1.3f, BlendMode::None, true, {-90, -60}},
+                        {1.3f, BlendMode::Normal, false, {-90, -60}},
                         {1, BlendMode::None, false, {-31, 17}}};
     for (const auto& pic : pictures) {
         ASSERT_FALSE(pic.path.empty()) << pic.what;

@@ -61,13 +61,13 @@ TEST(Screenshot, SmallSceneRendersHeadlessWithTurkishText) {
     quad->setPosition(400, 20);
     stage.addChild(quad);
 
-    auto bitmapText = std::make_shared<display::TextField>(440, 40, "Okey 1 2 3 ÇĞİÖŞÜ", "lato", 24,
-                                                           Color::rgb(0xFFFFFF));
+    auto bitmapText =
+        std::make_shared<display::TextField>(440, 40, "Okey 1 2 3 ÇĞİÖŞÜ", "lato", 24, Color::rgb(0xFFFFFF));
     bitmapText->setPosition(20, 180);
     stage.addChild(bitmapText);
 
-    auto trueType = std::make_shared<display::TextField>(440, 40, "ÇĞİÖŞÜ çğıöşü", "SourceSansPro", 24,
-                                                         Color::rgb(0xFFFFFF));
+    auto trueType =
+        std::make_shared<display::TextField>(440, 40, "ÇĞİÖŞÜ çğıöşü", "SourceSansPro", 24, Color::rgb(0xFFFFFF));
     trueType->setPosition(20, 240);
     stage.addChild(trueType);
 

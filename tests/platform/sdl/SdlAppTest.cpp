@@ -58,7 +58,8 @@ SDL_Event key(SDL_Keycode k) {
 struct App {
     core::Runtime runtime;
     sdl::SdlApp app;
-    explicit App(int w = 960, int h = 640) : app(runtime, {.title = "test", .width = w, .height = h, .headless = true}) {}
+    explicit App(int w = 960, int h = 640)
+        : app(runtime, {.title = "test", .width = w, .height = h, .headless = true}) {}
 };
 
 TEST(SdlApp, FitsTheStageWithBlackBands) {

@@ -23,8 +23,8 @@
 namespace {
 
 using namespace platform;
-using display::BlendMode;
 using display::Bitmap;
+using display::BlendMode;
 using display::Color;
 using display::Rect;
 using display::TextureSource;
@@ -101,7 +101,8 @@ TEST(SdlRenderer, BuiltInBlendModesGiveTheirPixels) {
     ASSERT_TRUE(screen.ok());
     auto& r = screen.renderer();
     TextureSource white(solid(4, 4, {255, 255, 255, 255}));
-    for (const TextureSource* tex : {static_cast<const TextureSource*>(nullptr), static_cast<const TextureSource*>(&white)}) {
+    for (const TextureSource* tex :
+         {static_cast<const TextureSource*>(nullptr), static_cast<const TextureSource*>(&white)}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(tex ? "textured" : "colour only");
             r.beginTarget(nullptr, Color{200, 100, 50, 255});
@@ -270,7 +271,8 @@ int maskCheck() {
 
 TEST(SdlRendererDeathTest, MaskModesScaleTheDestinationOnTheGpuAndTheSoftwareRendererAgrees) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(maskCheck()), [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 1; }, "");
+    EXPECT_EXIT(
+        std::_Exit(maskCheck()), [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 1; }, "");
 }
 
 // The software renderer has no custom blend factors; the mask modes must still scale the
@@ -291,7 +293,7 @@ TEST(SdlRenderer, MaskModesScaleTheDestinationOnTheSoftwareRenderer) {
                                          std::to_string(alpha) + " source " + std::to_string(static_cast<int>(source));
                 const auto a = static_cast<std::uint8_t>(alpha);
                 TextureSource tex(solid(4, 4, {10, 20, 30, source == Source::TextureAlpha ? a : std::uint8_t{255}}));
-                const Color tint = source == Source::Colour ? Color{10, 20, 30, a}
+                const Color tint = source == Source::Colour      ? Color{10, 20, 30, a}
                                    : source == Source::TintAlpha ? Color{255, 255, 255, a}
                                                                  : Color{255, 255, 255, 255};
                 r.beginTarget(target.get(), Color{200, 100, 40, 255});
@@ -391,10 +393,14 @@ TEST(SdlTextRasterizer, FamiliesMapOntoLatoCuts) {
         const char* file;
     };
     const Case cases[] = {
-        {"SourceSansPro", false, "Lato-Regular.ttf"},   {"SourceSansPro", true, "Lato-Bold.ttf"},
-        {"SourceSansPro-Light", false, "Lato-Light.ttf"}, {"SourceSansPro-Black", false, "Lato-Black.ttf"},
-        {"SourceSansPro-Semibold", false, "Lato-Semibold.ttf"}, {"Helvetica", false, "Lato-Regular.ttf"},
-        {"Helvetica", true, "Lato-Bold.ttf"},           {"Verdana", false, "Lato-Regular.ttf"},
+        {"SourceSansPro", false, "Lato-Regular.ttf"},
+        {"SourceSansPro", true, "Lato-Bold.ttf"},
+        {"SourceSansPro-Light", false, "Lato-Light.ttf"},
+        {"SourceSansPro-Black", false, "Lato-Black.ttf"},
+        {"SourceSansPro-Semibold", false, "Lato-Semibold.ttf"},
+        {"Helvetica", false, "Lato-Regular.ttf"},
+        {"Helvetica", true, "Lato-Bold.ttf"},
+        {"Verdana", false, "Lato-Regular.ttf"},
         {"NoSuchFamily", false, "Lato-Regular.ttf"},
     };
     for (const auto& c : cases) {
@@ -456,8 +462,8 @@ TEST(ImageCodec, PngRoundTripKeepsStraightAlphaAndRejectsGarbage) {
     EXPECT_FALSE(assets::decodeImage(garbage, &why));
     EXPECT_FALSE(why.empty());
     // A signature then a chunk length near 2 GB: refused at once, not after libpng skips it.
-    const std::uint8_t bogus[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 'n', 'o', 't', ' ', 'r', 'e', 'a', 'l', 'l', 'y',
-                                  0, 0, 0, 0};
+    const std::uint8_t bogus[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 'n', 'o', 't',
+                                  ' ',  'r', 'e', 'a', 'l',  'l',  'y',  0,    0,   0,   0};
     EXPECT_FALSE(assets::decodeImage(bogus));
     // Cut anywhere, a good PNG is refused rather than read past its end.
     std::vector<std::uint8_t> bytes;

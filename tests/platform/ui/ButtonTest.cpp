@@ -13,7 +13,9 @@ namespace kt = platform::testing;
 
 namespace {
 
-std::shared_ptr<display::Quad> skin(std::uint32_t rgb) { return std::make_shared<display::Quad>(80.f, 30.f, display::Color::rgb(rgb)); }
+std::shared_ptr<display::Quad> skin(std::uint32_t rgb) {
+    return std::make_shared<display::Quad>(80.f, 30.f, display::Color::rgb(rgb));
+}
 
 class ButtonTest : public ::testing::Test {
 protected:

@@ -123,9 +123,12 @@ TEST_F(ControlsPage, EveryControlInItsStates) {
     kt::typeText(h, *typed, "Merhaba!");
     auto chat = put(std::make_shared<ui::ScrollText>(), c3, 102);
     chat->setSize(108, 118);
-    for (const auto& [who, line] : std::vector<std::pair<std::string, std::string>>{
-             {"Ayşe", "Selam herkese"}, {"Mehmet", "<b> yazdım ama kalın değil"}, {"Çağrı", "İyi oyunlar & bol şans"},
-             {"Ayşe", "Sıra sende"}, {"Mehmet", "Tamam, düşünüyorum"}})
+    for (const auto& [who, line] :
+         std::vector<std::pair<std::string, std::string>>{{"Ayşe", "Selam herkese"},
+                                                          {"Mehmet", "<b> yazdım ama kalın değil"},
+                                                          {"Çağrı", "İyi oyunlar & bol şans"},
+                                                          {"Ayşe", "Sıra sende"},
+                                                          {"Mehmet", "Tamam, düşünüyorum"}})
         chat->appendText("<b>" + ui::HtmlText::escape(who) + "</b>: " + ui::HtmlText::escape(line) + "<br>");
     chat->scrollToEnd();
     auto chosen = put(std::make_shared<ui::PickerList>(), c3, 230);

@@ -213,7 +213,7 @@ TEST(ListRecycling, AGrowingSharedVectorIsReadAgain) {
     std::vector<int> thrown{1, 2};
     thrown.shrink_to_fit();
     list->setData(ui::ListCollection<int>::over(thrown));
-    thrown.push_back(3);  // moves the items elsewhere
+    thrown.push_back(3);        // moves the items elsewhere
     list->setSelectedIndex(1);  // redraws before any refresh
     EXPECT_EQ(static_cast<NumberRow*>(list->rendererAt(1))->label->text(), "2");
     list->refresh();
@@ -229,9 +229,9 @@ TEST(ListLayouts, PlaceItemsInRowsColumnsAndTiles) {
         float x, y;
     };
     const Where cases[] = {
-        {Kind::Vertical, 0, 0, 0},       {Kind::Vertical, 3, 0, 102},      // 30 high, gap 4
-        {Kind::Horizontal, 1, 104, 0},   {Kind::Horizontal, 2, 208, 0},    // 100 wide, gap 4
-        {Kind::TiledColumns, 2, 0, 68},  {Kind::TiledColumns, 3, 104, 0},  // columns of three
+        {Kind::Vertical, 0, 0, 0},        {Kind::Vertical, 3, 0, 102},      // 30 high, gap 4
+        {Kind::Horizontal, 1, 104, 0},    {Kind::Horizontal, 2, 208, 0},    // 100 wide, gap 4
+        {Kind::TiledColumns, 2, 0, 68},   {Kind::TiledColumns, 3, 104, 0},  // columns of three
         {Kind::TiledColumns, 7, 208, 34},
     };
     for (const auto& c : cases) {

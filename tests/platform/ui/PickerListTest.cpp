@@ -45,10 +45,10 @@ TEST_F(PickerListTest, ChoosingARowSelectsItAndCloses) {
     ASSERT_TRUE(h.tap(picker->button()));
     ASSERT_TRUE(picker->isOpen());
     auto& list = picker->list();
-    EXPECT_EQ(list.parent(), popups.get());  // above the app's layers
-    EXPECT_FLOAT_EQ(list.bounds(nullptr).y, 50);  // just below the button
+    EXPECT_EQ(list.parent(), popups.get());             // above the app's layers
+    EXPECT_FLOAT_EQ(list.bounds(nullptr).y, 50);        // just below the button
     EXPECT_EQ(list.rendererAt(0)->actualHeight(), 30);  // the standard 60-unit rows
-    EXPECT_EQ(list.actualHeight(), 5 * 30);  // five show, the sixth scrolls
+    EXPECT_EQ(list.actualHeight(), 5 * 30);             // five show, the sixth scrolls
     ASSERT_TRUE(h.tap(*list.rendererAt(2)));
     EXPECT_FALSE(picker->isOpen());
     EXPECT_EQ(list.parent(), nullptr);

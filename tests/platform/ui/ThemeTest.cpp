@@ -62,12 +62,8 @@ TEST_F(ThemeTest, OnlyAnExactStyleNameAppliesItsInitialiser) {
         bool named;
     };
     const Case cases[] = {
-        {{"LIST_TRANSPARENT"}, true},
-        {{"OTHER", "LIST_TRANSPARENT"}, true},
-        {{"LIST_TRANSPARENT "}, false},
-        {{"list_transparent"}, false},
-        {{"LIST_TRANSPAREN"}, false},
-        {{}, false},
+        {{"LIST_TRANSPARENT"}, true},  {{"OTHER", "LIST_TRANSPARENT"}, true}, {{"LIST_TRANSPARENT "}, false},
+        {{"list_transparent"}, false}, {{"LIST_TRANSPAREN"}, false},          {{}, false},
     };
     for (const auto& c : cases) {
         auto l = addList(c.names);
@@ -143,8 +139,12 @@ public:
 };
 
 TEST_F(ThemeTest, AControlsOwnInitialiserCanNameItsSubControls) {
-    theme->setStyle<ui::PickerList>("PICKER", [](ui::PickerList& p) { p.button().styleNames.push_back("PICKER_BUTTON"); });
-    theme->setStyle<ui::Button>("PICKER_BUTTON", [](ui::Button& b) { b.setPaddingLeft(17); b.setHeight(21); });
+    theme->setStyle<ui::PickerList>("PICKER",
+                                    [](ui::PickerList& p) { p.button().styleNames.push_back("PICKER_BUTTON"); });
+    theme->setStyle<ui::Button>("PICKER_BUTTON", [](ui::Button& b) {
+        b.setPaddingLeft(17);
+        b.setHeight(21);
+    });
     theme->setStyle<FooterLikeButton>("PICKER_BUTTON", [](FooterLikeButton& b) { b.setHeight(99); });
     auto picker = std::make_shared<ui::PickerList>();
     picker->styleNames = {"PICKER"};

@@ -215,7 +215,8 @@ TEST_F(ChatOverlayTest, MarkupInANameOrALineShowsAsTheCharactersItHolds) {
     EXPECT_EQ(logText(),
               "<i>Ali</i> & \"Co\": <b>x</b><font color=red>y</font>&amp;<br>z\n"
               "Ece: üst satır\n"
-              "Uzun: " + std::string(45, 'a') + "bbbbb\n");
+              "Uzun: " +
+                  std::string(45, 'a') + "bbbbb\n");
     // What is laid out on screen holds the same characters (wrapping takes the blanks it breaks at).
     std::string shown;
     for (const auto& l : overlay().log()->lines()) shown += l;

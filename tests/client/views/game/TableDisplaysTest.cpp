@@ -34,9 +34,9 @@ protected:
     }
     // The winner's "bae" push as the model passes it on.
     void endHand(const Json& winner, double cost, int count, bool isDouble, bool riskWon, double risk) {
-        const Json m = {{"k", "bae"}, {"result", 0}, {"playerCount", count}, {"gameCost", cost},
-                        {"isDouble", isDouble}, {"riskWon", riskWon}, {"thrownTile", 56}, {"riskAmount", risk},
-                        {"winnerChips", 0}};
+        const Json m = {{"k", "bae"},       {"result", 0},          {"playerCount", count},
+                        {"gameCost", cost}, {"isDouble", isDouble}, {"riskWon", riskWon},
+                        {"thrownTile", 56}, {"riskAmount", risk},   {"winnerChips", 0}};
         post(PostEvent::GAME_ENDED, GameEndedInfo{winner, 0, m});
     }
 };

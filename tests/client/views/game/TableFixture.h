@@ -43,9 +43,8 @@ protected:
         auto socket = std::make_unique<testsupport::RecordingSocket>();
         socket_ = socket.get();
         auto pending = std::make_shared<std::unique_ptr<testsupport::RecordingSocket>>(std::move(socket));
-        cm.setSocketFactory([pending]() -> std::unique_ptr<platform::services::TcpSocket> {
-            return std::move(*pending);
-        });
+        cm.setSocketFactory(
+            [pending]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(*pending); });
         cm.connect();
         socket_->acceptConnection();
         h.advanceFrames(1);
@@ -70,8 +69,8 @@ protected:
 
     // Joins a table as the join reply does and opens the screen; myPos -1 watches.
     void join(int myPos, int ownerPos, Json players, bool quick = false, bool gostergeli = true, bool secure = false) {
-        game().joinGame(7001, 100, 20, ownerPos, myPos, std::move(players), Json::array(), quick, false, secure, 1,
-                        0, gostergeli);
+        game().joinGame(7001, 100, 20, ownerPos, myPos, std::move(players), Json::array(), quick, false, secure, 1, 0,
+                        gostergeli);
         ViewManager::instance().openView(ViewKeys::GAME);
         h.advanceFrames(1);
     }
@@ -85,8 +84,8 @@ protected:
         h.advanceFrames(1);
     }
     void throwPush(int token, int nextPos, int pileCount = 40) {
-        game().tileThrow(Json{{"k", "bab"}, {"result", 0}, {"pileCount", pileCount}, {"token", token},
-                              {"nextPos", nextPos}});
+        game().tileThrow(
+            Json{{"k", "bab"}, {"result", 0}, {"pileCount", pileCount}, {"token", token}, {"nextPos", nextPos}});
     }
     // Four players, the player at seat 0; every pile holds tiles and seat 2's ring has run 10 s.
     void playToMidHand() {

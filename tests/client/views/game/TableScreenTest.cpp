@@ -24,10 +24,8 @@ TEST_F(TableScreenTest, FramesStandAtTheirScreenSeatsFromEverySeatAndWhileWatchi
         std::array<const char*, 4> names;
     };
     const Case cases[] = {
-        {0, 0, {"Zeynep A.", "Ali V.", "Banu E.", "Cem K."}},
-        {1, 0, {"Ali V.", "Banu E.", "Cem K.", "Zeynep A."}},
-        {2, 0, {"Banu E.", "Cem K.", "Zeynep A.", "Ali V."}},
-        {3, 0, {"Cem K.", "Zeynep A.", "Ali V.", "Banu E."}},
+        {0, 0, {"Zeynep A.", "Ali V.", "Banu E.", "Cem K."}},  {1, 0, {"Ali V.", "Banu E.", "Cem K.", "Zeynep A."}},
+        {2, 0, {"Banu E.", "Cem K.", "Zeynep A.", "Ali V."}},  {3, 0, {"Cem K.", "Zeynep A.", "Ali V.", "Banu E."}},
         {-1, 1, {"Ali V.", "Banu E.", "Cem K.", "Zeynep A."}},  // a watcher sees the owner at the bottom
     };
     for (const auto& c : cases) {
@@ -127,12 +125,23 @@ TEST_F(TableScreenTest, AReconnectRestoresTheGroundAndADepartedThrowersListLiesB
     join(0, 0, fourPlayers());
     deal(1, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104});
     // Seat 3 (the left neighbour) has left: its list and seat 2's both go to pile 0.
-    const Json reply = {{"k", "raa"}, {"result", 0}, {"inGame", true}, {"gameId", 7001}, {"uGameId", "h-1"},
+    const Json reply = {{"k", "raa"},
+                        {"result", 0},
+                        {"inGame", true},
+                        {"gameId", 7001},
+                        {"uGameId", "h-1"},
                         {"players", {seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali"), seat("3003", 2, "Banu")}},
-                        {"spectators", Json::array()}, {"ownerPos", 0}, {"myPos", 0}, {"active", true},
-                        {"myHand", {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104}}, {"isDouble", false},
-                        {"pileCount", 30}, {"currentTurn", 2}, {"timeLeft", 12},
-                        {"ground", {{5, 6}, {7}, {8, 9, 10}, {11, 12}}}, {"gosterge", 24}};
+                        {"spectators", Json::array()},
+                        {"ownerPos", 0},
+                        {"myPos", 0},
+                        {"active", true},
+                        {"myHand", {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104}},
+                        {"isDouble", false},
+                        {"pileCount", 30},
+                        {"currentTurn", 2},
+                        {"timeLeft", 12},
+                        {"ground", {{5, 6}, {7}, {8, 9, 10}, {11, 12}}},
+                        {"gosterge", 24}};
     auto restored = RestoredGame::fromReconnect(reply);
     ASSERT_TRUE(restored);
     RestoredGame& r = *restored;
@@ -161,8 +170,7 @@ TEST_F(TableScreenTest, TheInfoLineShowsCostPotAndOptions) {
     };
     for (const auto& c : cases) {
         table();  // made on first use
-        join(0, 0, Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali")}), c.quick, c.gostergeli,
-             c.secure);
+        join(0, 0, Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali")}), c.quick, c.gostergeli, c.secure);
         table().updateGameSettings(c.cost, 20, c.quick, c.gostergeli, 1, 0, c.secure);
         EXPECT_EQ(Harness::text(&table().costText()), c.costText);
         EXPECT_EQ(Harness::text(&table().optionsText()), c.options);
@@ -204,7 +212,8 @@ TEST_F(TableScreenTest, PileVisibilityFollowsTheSeatedPlayersAtTheHandsStart) {
         for (int s : c.seats) players.push_back(seat(std::to_string(1001 + s), s, "P" + std::to_string(s)));
         join(0, 0, players);
         deal(0, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104, 52});
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(pile(k).visible, c.visible[k]) << c.seats.size() << " players, pile " << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(pile(k).visible, c.visible[k]) << c.seats.size() << " players, pile " << k;
         for (int u = 0; u < 4; ++u) EXPECT_EQ(frame(u).visible, !frame(u).isEmpty());
         game().leaveGame();
         ViewManager::instance().openView(ViewKeys::LOGIN);

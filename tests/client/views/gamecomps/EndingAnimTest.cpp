@@ -127,8 +127,8 @@ TEST_F(EndingAnimTest, NonsenseFromTheServerReachesNoDisplayProperty) {
         int shownTile;
     };
     const Case cases[] = {
-        {nan, 0, 3, "$0", 3},        {-500, 2, 105, "$0", 105}, {inf, 3, 106, "$0", -1},
-        {12.5, 1, -7, "$12.5", -1},  {-inf, 7, 0, "$0", 0},     {2500000, -1, 200, "$2,500,000", -1},
+        {nan, 0, 3, "$0", 3},       {-500, 2, 105, "$0", 105}, {inf, 3, 106, "$0", -1},
+        {12.5, 1, -7, "$12.5", -1}, {-inf, 7, 0, "$0", 0},     {2500000, -1, 200, "$2,500,000", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.won);
@@ -155,7 +155,8 @@ struct TableStandIn {
     void updateNotifier(int players, bool owner) {
         if (anim.running()) return;
         notifier.updateState(players < 2 ? NotifierState::WAITING_PLAYERS
-                                         : owner ? NotifierState::CAN_START_GAME : NotifierState::WAITING_OWNER_TO_START);
+                             : owner     ? NotifierState::CAN_START_GAME
+                                         : NotifierState::WAITING_OWNER_TO_START);
     }
 };
 

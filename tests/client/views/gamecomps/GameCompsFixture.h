@@ -36,7 +36,8 @@ protected:
     static void SetUpTestSuite() {
         AppConstants::SCALE_FACTOR = 2;
         AppConstants::ASSET_DIR = KESTROVA_ASSET_DIR;
-        sharedAssets() = std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
+        sharedAssets() =
+            std::make_shared<platform::assets::AssetManager>(2.f, std::make_shared<platform::sdl::SdlImageDecoder>());
         sharedAssets()->enqueueAssetRoot(KESTROVA_ASSET_DIR);
         sharedAssets()->loadQueueNow();
     }
@@ -89,7 +90,8 @@ protected:
     // Whether a log line holds this text.
     static bool logged(const std::string& text) {
         const auto& lines = LogTracker::instance().lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 
     // The SDL screen with the table's felt under everything on the stage.

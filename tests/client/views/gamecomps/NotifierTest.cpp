@@ -101,7 +101,8 @@ TEST_F(NotifierTest, CountdownCoursesTextBySecondAndTheirSignals) {
          },
          {ownerAuto(10), ownerAuto(9), ownerAuto(8), ownerAuto(7), ownerAuto(6), ownerAuto(5), ownerAuto(4),
           ownerAuto(3), ownerAuto(2), ownerAuto(1), "Oyun başlıyor...", "Oyun başlıyor..."},
-         1, 0},
+         1,
+         0},
         {"four seated, another player",
          [](Notifier& n) {
              n.updateState(NotifierState::WAITING_OWNER_TO_START);
@@ -109,21 +110,24 @@ TEST_F(NotifierTest, CountdownCoursesTextBySecondAndTheirSignals) {
          },
          {othersAuto(10), othersAuto(9), othersAuto(8), othersAuto(7), othersAuto(6), othersAuto(5), othersAuto(4),
           othersAuto(3), othersAuto(2), othersAuto(1), "Oyun başlıyor..."},
-         1, 0},
+         1,
+         0},
         {"after a hand, owner of three",
          [](Notifier& n) {
              n.postGame();
              n.updateState(NotifierState::CAN_START_GAME);
          },
          {pause(6), pause(5), pause(4), pause(3), pause(2), pause(1), pause(0), pause(0)},
-         0, 1},
+         0,
+         1},
         {"after a hand, spectator",
          [](Notifier& n) {
              n.postGame();
              n.updateState(NotifierState::NOT_SITTING);
          },
          {"Boş bir yere oturunuz.", pause(5), pause(4), pause(3), pause(2), pause(1), pause(0)},
-         0, 1},
+         0,
+         1},
         // The waiting state ends the pause: nothing starts, so no countdown is promised.
         {"after a hand, another player of three",
          [](Notifier& n) {
@@ -134,7 +138,8 @@ TEST_F(NotifierTest, CountdownCoursesTextBySecondAndTheirSignals) {
           "Oyun Kurucunun Oyunu Başlatması Bekleniyor...", "Oyun Kurucunun Oyunu Başlatması Bekleniyor...",
           "Oyun Kurucunun Oyunu Başlatması Bekleniyor...", "Oyun Kurucunun Oyunu Başlatması Bekleniyor...",
           "Oyun Kurucunun Oyunu Başlatması Bekleniyor...", "Oyun Kurucunun Oyunu Başlatması Bekleniyor..."},
-         0, 0},
+         0,
+         0},
         // An automatic start still due from before the hand goes on over the rest of the pause.
         {"after a hand, another player with an automatic start due",
          [](Notifier& n) {
@@ -143,9 +148,10 @@ TEST_F(NotifierTest, CountdownCoursesTextBySecondAndTheirSignals) {
              n.postGame();
              n.updateState(NotifierState::WAITING_OWNER_TO_START);
          },
-         {"Oyun Kurucunun Oyunu Başlatması Bekleniyor...", othersAuto(5), othersAuto(4), othersAuto(3),
-          othersAuto(2), othersAuto(1), "Oyun başlıyor..."},
-         1, 0},
+         {"Oyun Kurucunun Oyunu Başlatması Bekleniyor...", othersAuto(5), othersAuto(4), othersAuto(3), othersAuto(2),
+          othersAuto(1), "Oyun başlıyor..."},
+         1,
+         0},
         // Four seated after a hand: the automatic start takes the pause's clock to ten seconds.
         {"after a hand, owner of four",
          [](Notifier& n) {
@@ -155,7 +161,8 @@ TEST_F(NotifierTest, CountdownCoursesTextBySecondAndTheirSignals) {
          },
          {ownerAuto(10), pause(9), pause(8), pause(7), pause(6), pause(5), pause(4), pause(3), pause(2), pause(1),
           pause(0)},
-         0, 1},
+         0,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

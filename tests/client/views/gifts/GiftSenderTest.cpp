@@ -25,29 +25,25 @@ protected:
             Json{{"id", 2}, {"name", "Kahve"}, {"cost", 250}, {"className", "gift_coffee"}},
             Json{{"name", "Kimliksiz"}, {"cost", 5}, {"className", "gift_tea"}},  // no id: not offered
             Json{{"id", 3}, {"name", "Gül"}, {"cost", 500}, {"className", "gift_rose"}},
-            Json{{"id", 4}, {"name", "Doğum Günü Pastası Çikolatalı"}, {"cost", 1000},
-                 {"className", "gift_cake"}},
+            Json{{"id", 4}, {"name", "Doğum Günü Pastası Çikolatalı"}, {"cost", 1000}, {"className", "gift_cake"}},
             Json{{"id", 5}, {"name", "Kupa"}, {"cost", 25000}, {"className", "gift_trophy"}},
             Json{{"id", 6}, {"name", "Taç"}, {"cost", 1500000}, {"className", "gift_crown"}},
             Json{{"id", 7}, {"name", "Hayalet"}, {"cost", 10}, {"className", "gift_none"}},  // no picture
         });
         for (int id = 8; id <= 11; ++id)
-            gifts.push_back(Json{{"id", id}, {"name", "Çay " + std::to_string(id)}, {"cost", 100 * id},
-                                 {"className", "gift_tea"}});
+            gifts.push_back(
+                Json{{"id", id}, {"name", "Çay " + std::to_string(id)}, {"cost", 100 * id}, {"className", "gift_tea"}});
         GiftingUtils::instance().init(gifts);
         joinTable();
-        connections += picker->sendSignal.connect([this](int id, bool toAll) {
-            GiftSender::sendGifts(service(), game(), picker->receiver.uid, id, toAll);
-        });
+        connections += picker->sendSignal.connect(
+            [this](int id, bool toAll) { GiftSender::sendGifts(service(), game(), picker->receiver.uid, id, toAll); });
     }
 
     void open(int uiPos, const char* uid, const char* name) {
         picker->show(*table, uiPos, TablePlayer{uid, name, uiPos, 1000, 0, false, {}});
         h.advanceFrames(1);
     }
-    GiftRenderer* cell(int index) {
-        return dynamic_cast<GiftRenderer*>(picker->list().rendererAt(index));
-    }
+    GiftRenderer* cell(int index) { return dynamic_cast<GiftRenderer*>(picker->list().rendererAt(index)); }
     bool onDisplay() const { return picker->stage() != nullptr; }
 
     std::shared_ptr<GiftSender> picker = std::make_shared<GiftSender>();

@@ -53,8 +53,8 @@ TEST_F(CreateGameTest, SliderBoundsStartAndStepFromTheRoomAndTheChips) {
     }
     // On a stepped range the step follows the value, both ends of the middle band included.
     openFor(50000, 20000000, 1e9);
-    for (auto [value, step] : {std::pair{999999.0, 50000.0}, {1000000.0, 500000.0}, {5000000.0, 500000.0},
-                               {5000001.0, 1000000.0}}) {
+    for (auto [value, step] :
+         {std::pair{999999.0, 50000.0}, {1000000.0, 500000.0}, {5000000.0, 500000.0}, {5000001.0, 1000000.0}}) {
         slider().setValue(value);
         EXPECT_DOUBLE_EQ(slider().step(), step) << value;
     }

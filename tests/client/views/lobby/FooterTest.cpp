@@ -93,12 +93,15 @@ TEST_F(FooterTest, RateUsByRating) {
     UserInfo::platform = Platforms::ANDROID;
     struct Case {
         int rating;
-        bool canRate;      // the store kit's conditions for this rating
+        bool canRate;  // the store kit's conditions for this rating
         bool shown;
         bool storeDialog;  // a tap asks for the store's dialog, else opens "rateUs"
     };
-    const Case cases[] = {{-1, false, true, false}, {0, false, true, false}, {2, true, false, false},
-                          {5, false, false, false}, {5, true, true, true}};
+    const Case cases[] = {{-1, false, true, false},
+                          {0, false, true, false},
+                          {2, true, false, false},
+                          {5, false, false, false},
+                          {5, true, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rating);
         vm().closeView(ViewKeys::FOOTER);

@@ -25,10 +25,12 @@ protected:
         h.advanceFrames(1);
     }
     void tablesArrive(Json tables, Json waiting = 1, Json playing = 2) {
-        serverSays({{"k", "aaf"}, {"gameList", std::move(tables)}, {"waitingCount", waiting}, {"playingCount", playing}});
+        serverSays(
+            {{"k", "aaf"}, {"gameList", std::move(tables)}, {"waitingCount", waiting}, {"playingCount", playing}});
     }
     static Json table(int id, double users, bool active, bool quick = false) {
-        return {{"id", id}, {"name", "Masa " + std::to_string(id)}, {"gameCost", 500}, {"isQuick", quick},
+        return {{"id", id},           {"name", "Masa " + std::to_string(id)},
+                {"gameCost", 500},    {"isQuick", quick},
                 {"userCount", users}, {"isActive", active}};
     }
     // The tile at `index`, brought into view.
@@ -78,8 +80,8 @@ TEST_F(GameListTest, WaitingTablesFirstWithAMarkPerFreeSeat) {
         bool active;
         const char* marks;  // seat marks shown: 0 bottom, 1 right, 2 top, 3 left
     };
-    const Case cases[] = {{0, false, "0123"}, {1, false, "123"}, {2, false, "01"}, {3, false, "0"},
-                          {4, false, ""},     {5, false, ""},    {-1, false, "0123"}, {1e300, false, ""},
+    const Case cases[] = {{0, false, "0123"},       {1, false, "123"},    {2, false, "01"},    {3, false, "0"},
+                          {4, false, ""},           {5, false, ""},       {-1, false, "0123"}, {1e300, false, ""},
                           {nullptr, false, "0123"}, {"2", false, "0123"}, {1, true, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.users.dump() + (c.active ? " started" : " waiting"));
@@ -159,9 +161,8 @@ TEST_F(GameListTest, WithoutACurrentRoomNothingIsAskedButBackStillLeaves) {
     h.advance(25);
     EXPECT_TRUE(sent("aaf").empty());
     const auto& log = LogTracker::instance().lines();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
-        return l == "ERROR [VGameList] Room is null at updateRoom!";
-    }));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& l) { return l == "ERROR [VGameList] Room is null at updateRoom!"; }));
     ASSERT_TRUE(h.tap(*h.find("gameListBack")));
     EXPECT_EQ(sent("aal").size(), 1u);
 }

@@ -41,7 +41,8 @@ protected:
             list.scrollToIndex(i);
             list.validate();
             auto* row = list.rendererAt(i);
-            out.push_back(textIn(row, "leaderRank") + " " + textIn(row, "leaderName") + " " + textIn(row, "leaderChips"));
+            out.push_back(textIn(row, "leaderRank") + " " + textIn(row, "leaderName") + " " +
+                          textIn(row, "leaderChips"));
         }
         return out;
     }
@@ -64,12 +65,12 @@ TEST_F(LeaderboardTest, SlidesUpOverThePageAndTheFooterThenDownAgain) {
     h.advance(25);
     EXPECT_EQ(sent("aai").size(), rooms);
 
-    serverSays({{"k", "aap"}, {"result", 0},
+    serverSays({{"k", "aap"},
+                {"result", 0},
                 {"players", Json::array({Json{{"uid", "9"}, {"name", "Deniz Su Kaya"}, {"chips", 5e7}},
                                          Json{{"uid", "8"}, {"chips", 12.5}}, "junk",
                                          Json{{"uid", 7}, {"name", "Tek"}, {"chips", "çok"}}})}});
-    EXPECT_EQ(column(panel().leaders()),
-              (std::vector<std::string>{"1 Deniz K. $50,000,000", "2  $12.5", "3 Tek "}));
+    EXPECT_EQ(column(panel().leaders()), (std::vector<std::string>{"1 Deniz K. $50,000,000", "2  $12.5", "3 Tek "}));
 
     ASSERT_TRUE(h.tap(*h.find("leaderboardClose")));
     EXPECT_TRUE(VFooter::LOCKED);

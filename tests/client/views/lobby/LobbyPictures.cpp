@@ -77,8 +77,12 @@ TEST_P(LobbyPictures, TableList) {
     Json tables = Json::array();
     const char* names[] = {"Ayşe K.", "Mehmet Ö.", "Şükrü Çağlayan", "Gül İ.", "Ali", "Zeynep A.", "Oğuz T.", "İlkay"};
     for (int i = 0; i < 8; ++i)
-        tables.push_back({{"id", i + 1}, {"name", names[i]}, {"gameCost", 500 * (i + 1)}, {"isQuick", i % 2 == 0},
-                          {"userCount", i % 4}, {"isActive", i >= 6}});
+        tables.push_back({{"id", i + 1},
+                          {"name", names[i]},
+                          {"gameCost", 500 * (i + 1)},
+                          {"isQuick", i % 2 == 0},
+                          {"userCount", i % 4},
+                          {"isActive", i >= 6}});
     serverSays({{"k", "aaf"}, {"gameList", tables}, {"waitingCount", 10}, {"playingCount", 20}});
     shoot("gamelist");
 }
@@ -104,7 +108,8 @@ TEST_P(LobbyPictures, LeaderboardPanel) {
     h.advance(0.6);
     Json players = Json::array();
     const char* names[] = {"Şahin Çelik", "İpek Yıldız Ünal", "Oğuzhan", "Gökçe Nur Şen", "Ümit Ağa", "Can"};
-    for (int i = 0; i < 6; ++i) players.push_back({{"uid", std::to_string(i)}, {"name", names[i]}, {"chips", 9.8e9 / (i + 1)}});
+    for (int i = 0; i < 6; ++i)
+        players.push_back({{"uid", std::to_string(i)}, {"name", names[i]}, {"chips", 9.8e9 / (i + 1)}});
     serverSays({{"k", "aap"}, {"players", players}});
     shoot("leaderboard");
 }

@@ -70,8 +70,12 @@ protected:
     static Json rooms(int n, double users = 10, double minChips = 1000) {
         Json list = Json::array();
         for (int i = 1; i <= n; ++i)
-            list.push_back({{"id", i}, {"name", "Oda " + std::to_string(i)}, {"users", users}, {"minchips", minChips * i},
-                            {"mincost", 100}, {"maxcost", 1000}});
+            list.push_back({{"id", i},
+                            {"name", "Oda " + std::to_string(i)},
+                            {"users", users},
+                            {"minchips", minChips * i},
+                            {"mincost", 100},
+                            {"maxcost", 1000}});
         return list;
     }
     void roomsArrive(Json list, int userCount = 100) {

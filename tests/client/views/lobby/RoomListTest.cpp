@@ -199,7 +199,9 @@ TEST_F(RoomListTest, HostileRoomListsRenderAndNeverCrash) {
         Json{{"id", -5}, {"name", "Eksi"}, {"users", -30}, {"minchips", -100}},
         Json{{"id", 4}, {"name", std::string(400, 'x')}, {"users", 1e300}, {"minchips", -1e300}},
         Json{{"id", 1e20}, {"name", "Dev"}, {"users", 3}},
-        Json::array(), 7, nullptr,
+        Json::array(),
+        7,
+        nullptr,
     });
     openWithRooms(odd);
     EXPECT_EQ(row().itemCount(), 5u);

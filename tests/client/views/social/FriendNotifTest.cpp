@@ -141,8 +141,9 @@ TEST_F(FriendNotifTest, BadPushesAreDroppedAndLongNamesCutWhole) {
     EXPECT_EQ(banner().message(), std::string(39, 'x') + " yeni oyun açtı.");
 
     // The same cut for a friend who comes online with a name of many lines.
-    roster({{"online", Json::array()},
-            {"offline", {{{"name", std::string(38, 'y') + "\nçok satırlı"}, {"uid", "4"}, {"chips", 5}, {"fType", 0}}}}});
+    roster(
+        {{"online", Json::array()},
+         {"offline", {{{"name", std::string(38, 'y') + "\nçok satırlı"}, {"uid", "4"}, {"chips", 5}, {"fType", 0}}}}});
     cameOnline("4");
     h.advance(WHOLE + 0.02);
     EXPECT_EQ(banner().message(), std::string(38, 'y') + " ç online oldu.");

@@ -145,8 +145,8 @@ TEST_F(BuyChipsPopupTest, OpensLoadingThenShowsFiveReachableRowsByPrice) {
 TEST_F(BuyChipsPopupTest, AppStorePacksShowInTheirOwnWords) {
     UserInfo::platform = 1;
     std::vector<MobileProductPtr> packs;
-    for (const AppStoreProduct& item : std::vector<AppStoreProduct>{{"i1", "50,000 Çip", "9.99 TRY"},
-                                                                    {"i2", "1,000,000 Çip", "99.99 TRY"}})
+    for (const AppStoreProduct& item :
+         std::vector<AppStoreProduct>{{"i1", "50,000 Çip", "9.99 TRY"}, {"i2", "1,000,000 Çip", "99.99 TRY"}})
         packs.push_back(std::make_shared<MobileProduct>(item));
     ViewManager::instance().openView(ViewKeys::BUY_CHIPS);
     h.advanceFrames(1);
@@ -201,7 +201,7 @@ TEST_F(BuyChipsPopupTest, TouchesOnTheTextsAndTheBackdropClose) {
         ASSERT_TRUE(open());
         // The backdrop where the panel does not cover it.
         const auto at = std::string(name) == "buyChipsBackdrop" ? platform::display::Point{4, 4}
-                                                                 : platform::testing::Harness::centreOf(*h.find(name));
+                                                                : platform::testing::Harness::centreOf(*h.find(name));
         h.press(at);
         h.release(at);
         h.advanceFrames(1);
