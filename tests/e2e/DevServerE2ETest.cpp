@@ -27,6 +27,7 @@
 #include "objects/ChatMessage.h"
 #include "models/UserInfo.h"
 #include "support/AppE2EFixture.h"
+#include "support/Screenshot.h"
 #include "support/DealingTableView.h"
 #include "constants/IstakaConstants.h"
 #include "constants/ViewKeys.h"
@@ -348,18 +349,7 @@ protected:
         if (h.drag(*tile, platform::testing::Harness::centreOf(*GameLayers::myThrowArea), 4)) ++throws;
     }
 
-    void screenshot(const std::string& name) {
-        platform::sdl::HeadlessScreen screen(960, 640);
-        ASSERT_TRUE(screen.ok());
-        platform::display::TextField::setTextRasterizer(screen.text());
-        h.setRenderer(&screen.renderer());
-        h.advanceFrames(1);
-        const auto picture = h.capture();
-        h.setRenderer(nullptr);
-        platform::display::TextField::setTextRasterizer(nullptr);
-        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(platform::assets::savePng(picture, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + ".png"));
-    }
+    void screenshot(const std::string& name) { testsupport::writeScreenshot(h, name); }
 
     int draws = 0;
 };

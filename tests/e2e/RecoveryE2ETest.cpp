@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Theme.h"
 #include "support/AppE2EFixture.h"
+#include "support/Screenshot.h"
 #include "utils/SettingUtils.h"
 #include "utils/VersionTracker.h"
 #include "views/networklost/VNetworkLost.h"
@@ -115,18 +116,7 @@ protected:
         server.expect("oaa", {{"uid", "1001"}}).reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(authReply());
     }
 
-    void screenshot(const std::string& name) {
-        platform::sdl::HeadlessScreen screen(960, 640);
-        ASSERT_TRUE(screen.ok());
-        platform::display::TextField::setTextRasterizer(screen.text());
-        h.setRenderer(&screen.renderer());
-        h.advanceFrames(1);
-        const auto shot = h.capture();
-        h.setRenderer(nullptr);
-        platform::display::TextField::setTextRasterizer(nullptr);
-        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + ".png"));
-    }
+    void screenshot(const std::string& name) { testsupport::writeScreenshot(h, name); }
 };
 
 TEST_F(RecoveryE2ETest, ADropInTheMiddleOfAHandIsRecoveredWithItsRoomChipsAndHand) {

@@ -25,6 +25,7 @@
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/ui/Button.h"
 #include "support/AppE2EFixture.h"
+#include "support/Screenshot.h"
 #include "utils/ViewManager.h"
 #include "views/game/EndingAnim.h"
 #include "views/game/GameConstants.h"
@@ -123,18 +124,7 @@ protected:
     }
     std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
 
-    void screenshot(const std::string& name) {
-        platform::sdl::HeadlessScreen screen(960, 640);
-        ASSERT_TRUE(screen.ok());
-        platform::display::TextField::setTextRasterizer(screen.text());
-        h.setRenderer(&screen.renderer());
-        h.advanceFrames(1);
-        const auto shot = h.capture();
-        h.setRenderer(nullptr);
-        platform::display::TextField::setTextRasterizer(nullptr);
-        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + ".png"));
-    }
+    void screenshot(const std::string& name) { testsupport::writeScreenshot(h, name); }
 
     // Opens a table of two as its owner (seat 0) with Ali sitting down at seat 1.
     void openTableWithAli() {
