@@ -37,7 +37,7 @@ Node& Sprite::addChildAt(NodePtr child, int index) {
     }
     if (node.parent_) node.parent_->removeChild(node);
     index = std::clamp(index, 0, numChildren());
-    children_.insert(children_.begin() + index, child);
+    children_.insert(children_.begin() + index, std::move(child));
     node.parent_ = this;
     node.dispatch(events::Added, true);
     if (node.parent_ == this && stage()) broadcast(node, events::AddedToStage);

@@ -192,25 +192,30 @@ std::vector<std::string> TextField::lines() const {
     return out;
 }
 
-const TextField::Layout& TextField::layout() const {
-    if (layout_) return *layout_;
-    auto L = std::make_unique<Layout>();
-    L->font = BitmapFont::find(font_);
-    const std::vector<Char> chars = parse(text_, html_, bold_);
-    TextRasterizer* ras = textRasterizer();
+namespace {
 
-    auto styleFor = [&](bool b, float size) { return TextStyle{font_, size, b, false}; };
+// Widths and line heights of parsed characters: the bitmap font's advances and kerning when the
+// field has one, else the TrueType rasterizer (or a rough guess when none is installed).
+struct Measure {
+    const std::vector<Char>& chars;
+    const BitmapFont* font;
+    TextRasterizer* ras;
+    const std::string& fontName;
+    bool bold;
+
+    TextStyle style(bool b, float size) const { return TextStyle{fontName, size, b, false}; }
+
     // Width of chars[a, e) at `size`.
-    auto measure = [&](std::size_t a, std::size_t e, float size) -> float {
+    float width(std::size_t a, std::size_t e, float size) const {
         if (a >= e) return 0;
-        if (L->font) {
-            const float k = size / L->font->size();
+        if (font) {
+            const float k = size / font->size();
             float w = 0;
             for (std::size_t i = a; i < e; ++i) {
-                const Glyph* g = L->font->glyph(chars[i].cp);
-                if (!g) g = L->font->glyph('?');
+                const Glyph* g = font->glyph(chars[i].cp);
+                if (!g) g = font->glyph('?');
                 if (g) w += g->xAdvance;
-                if (i + 1 < e) w += L->font->kerning(chars[i].cp, chars[i + 1].cp);
+                if (i + 1 < e) w += font->kerning(chars[i].cp, chars[i + 1].cp);
             }
             return w * k;
         }
@@ -219,60 +224,77 @@ const TextField::Layout& TextField::layout() const {
             std::size_t j = i;
             std::string run;
             while (j < e && chars[j].bold == chars[i].bold) appendUtf8(run, chars[j++].cp);
-            w += ras ? ras->measure(styleFor(chars[i].bold, size), run) : 0.5f * size * float(j - i);
+            w += ras ? ras->measure(style(chars[i].bold, size), run) : 0.5f * size * float(j - i);
             i = j;
         }
         return w;
-    };
-    auto lineHeightAt = [&](float size) {
-        if (L->font) return L->font->lineHeight() * size / L->font->size();
-        return ras ? ras->lineHeight(styleFor(bold_, size)) : size * 1.2f;
-    };
+    }
 
-    struct Range {
-        std::size_t a, e;
-    };
-    auto breakLines = [&](float size) {
-        std::vector<Range> out;
-        std::size_t start = 0;
-        auto isSpace = [&](std::size_t i) { return chars[i].cp == ' '; };
-        for (std::size_t i = 0; i <= chars.size(); ++i) {
-            if (i < chars.size() && chars[i].cp != '\n') continue;
-            // One paragraph [start, i).
-            if (!wordWrap_) {
-                out.push_back({start, i});
-                start = i + 1;
-                continue;
-            }
-            std::size_t ls = start;
-            for (;;) {
-                std::size_t end = ls;  // end of the last word that fits
-                for (std::size_t q = ls; q < i;) {
-                    std::size_t we = q;
-                    while (we < i && isSpace(we)) ++we;
-                    while (we < i && !isSpace(we)) ++we;
-                    if (end > ls && measure(ls, we, size) > w_) break;
-                    end = q = we;
-                    if (measure(ls, end, size) > w_) break;
-                }
-                if (end == ls) end = i;
-                // One word longer than the box: cut it by characters.
-                if (end - ls > 1 && measure(ls, end, size) > w_) {
-                    std::size_t cut = ls + 1;
-                    while (cut < end && measure(ls, cut + 1, size) <= w_) ++cut;
-                    end = cut;
-                }
-                std::size_t trimmed = end;
-                while (trimmed > ls && isSpace(trimmed - 1)) --trimmed;
-                out.push_back({ls, trimmed});
-                ls = end;
-                while (ls < i && isSpace(ls)) ++ls;
-                if (ls >= i) break;
-            }
+    float lineHeight(float size) const {
+        if (font) return font->lineHeight() * size / font->size();
+        return ras ? ras->lineHeight(style(bold, size)) : size * 1.2f;
+    }
+};
+
+struct Range {
+    std::size_t a, e;
+};
+
+// Lines of chars: one per paragraph, or, when wrapping, as many words as fit `maxWidth`, a word
+// longer than the box cut by characters, spaces at a break dropped.
+std::vector<Range> lineRanges(const Measure& m, bool wordWrap, float maxWidth, float size) {
+    const std::vector<Char>& chars = m.chars;
+    std::vector<Range> out;
+    std::size_t start = 0;
+    auto isSpace = [&](std::size_t i) { return chars[i].cp == ' '; };
+    for (std::size_t i = 0; i <= chars.size(); ++i) {
+        if (i < chars.size() && chars[i].cp != '\n') continue;
+        // One paragraph [start, i).
+        if (!wordWrap) {
+            out.push_back({start, i});
             start = i + 1;
+            continue;
         }
-        return out;
-    };
+        std::size_t ls = start;
+        for (;;) {
+            std::size_t end = ls;  // end of the last word that fits
+            for (std::size_t q = ls; q < i;) {
+                std::size_t we = q;
+                while (we < i && isSpace(we)) ++we;
+                while (we < i && !isSpace(we)) ++we;
+                if (end > ls && m.width(ls, we, size) > maxWidth) break;
+                end = q = we;
+                if (m.width(ls, end, size) > maxWidth) break;
+            }
+            if (end == ls) end = i;
+            if (end - ls > 1 && m.width(ls, end, size) > maxWidth) {
+                std::size_t cut = ls + 1;
+                while (cut < end && m.width(ls, cut + 1, size) <= maxWidth) ++cut;
+                end = cut;
+            }
+            std::size_t trimmed = end;
+            while (trimmed > ls && isSpace(trimmed - 1)) --trimmed;
+            out.push_back({ls, trimmed});
+            ls = end;
+            while (ls < i && isSpace(ls)) ++ls;
+            if (ls >= i) break;
+        }
+        start = i + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+const TextField::Layout& TextField::layout() const {
+    if (layout_) return *layout_;
+    auto L = std::make_unique<Layout>();
+    L->font = BitmapFont::find(font_);
+    const std::vector<Char> chars = parse(text_, html_, bold_);
+    const Measure m{chars, L->font.get(), textRasterizer(), font_, bold_};
+    auto measure = [&](std::size_t a, std::size_t e, float size) { return m.width(a, e, size); };
+    auto lineHeightAt = [&](float size) { return m.lineHeight(size); };
+    auto breakLines = [&](float size) { return lineRanges(m, wordWrap_, w_, size); };
 
     float size = size_;
     std::vector<Range> ranges = breakLines(size);

@@ -6,7 +6,7 @@
 
 namespace platform::display {
 
-std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(TexturePtr picture, std::string_view xml,
+std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(const TexturePtr& picture, std::string_view xml,
                                                     std::string_view sourceName) {
     pugi::xml_document doc;
     const auto res = doc.load_buffer(xml.data(), xml.size());

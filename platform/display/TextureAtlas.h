@@ -15,7 +15,7 @@ class TextureAtlas {
 public:
     // Returns nullptr (and logs, naming `sourceName`) on malformed XML. Regions outside the
     // picture are logged and skipped.
-    static std::shared_ptr<TextureAtlas> fromXml(TexturePtr picture, std::string_view xml,
+    static std::shared_ptr<TextureAtlas> fromXml(const TexturePtr& picture, std::string_view xml,
                                                  std::string_view sourceName = "atlas");
     // The imagePath attribute, so a loader can find the picture first.
     static std::string imagePath(std::string_view xml);

@@ -7,7 +7,7 @@
 
 #include "platform/display/TextRasterizer.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name
 
 namespace platform::sdl {
 

@@ -23,6 +23,4 @@ SdlVideo::SdlVideo(bool headless) {
 
 // Video stays up for the rest of the process once started: its drivers load and unload system
 // libraries, and starting it again for every screen costs more than keeping it.
-SdlVideo::~SdlVideo() = default;
-
 }  // namespace platform::sdl

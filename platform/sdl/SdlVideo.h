@@ -6,7 +6,7 @@ class SdlVideo {
 public:
     // headless: SDL's offscreen driver unless the environment names another one.
     explicit SdlVideo(bool headless);
-    ~SdlVideo();
+    ~SdlVideo() = default;
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
     bool ok() const { return ok_; }

@@ -40,7 +40,7 @@ struct LinuxTcpSocket::Impl {
     void start(const std::string& host, int port) {
         const auto mine = attempt;
         resolver.async_resolve(host, std::to_string(port),
-                               [this, mine](const asio::error_code& ec, asio::ip::tcp::resolver::results_type results) {
+                               [this, mine](const asio::error_code& ec, const asio::ip::tcp::resolver::results_type& results) {
                                    if (mine != attempt) return;
                                    if (ec) return self.onIoError.emit("Cannot resolve host: " + ec.message());
                                    asio::async_connect(

@@ -26,7 +26,9 @@ display::Rect ListLayout::cell(std::size_t index, display::Point size, display::
         }
         case Kind::TiledColumns: {
             const auto r = std::size_t(rows(viewport.y, size.y));
-            const float col = float(index / r), row = float(index % r);
+            // Filled column by column: whole columns before this one, then its place in its own.
+            const std::size_t column = index / r, place = index % r;
+            const float col = float(column), row = float(place);
             return {paddingLeft + col * (size.x + gap), paddingTop + row * (size.y + gap), size.x, size.y};
         }
     }
@@ -42,7 +44,8 @@ display::Point ListLayout::contentSize(std::size_t count, display::Point size, d
         case Kind::Horizontal: return {span(n, size.x) + padW, justify ? viewport.y : size.y + padH};
         case Kind::TiledColumns: {
             const auto r = std::size_t(rows(viewport.y, size.y));
-            const float cols = float((count + r - 1) / r);
+            const std::size_t columns = (count + r - 1) / r;
+            const float cols = float(columns);
             return {span(cols, size.x) + padW, span(float(std::min(count, r)), size.y) + padH};
         }
     }

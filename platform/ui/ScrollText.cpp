@@ -44,7 +44,7 @@ ScrollText::ScrollText() {
 
 ScrollText::~ScrollText() = default;
 
-void ScrollText::setText(std::string html) {
+void ScrollText::setText(const std::string& html) {
     if (html.size() >= text_.size() && std::string_view(html).substr(0, text_.size()) == text_) {
         appendText(std::string_view(html).substr(text_.size()));
         return;

@@ -22,7 +22,7 @@ public:
 
     const std::string& text() const { return text_; }
     // Replaces the text; a text that extends the current one is appended instead.
-    void setText(std::string html);
+    void setText(const std::string& html);
     void appendText(std::string_view html);
     void clear();
 

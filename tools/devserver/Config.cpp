@@ -63,7 +63,7 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
             out.error = "missing value after " + a;
             return out;
         }
-        const std::string v = args[++i];
+        const std::string& v = args[++i];
         double d = 0;
         auto seconds = [&](double& field) {
             if (!toDouble(v, d)) return false;
@@ -92,7 +92,7 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
             return out;
         }
         if (!ok) {
-            out.error = "bad value for " + a + ": " + v;
+            out.error = std::string("bad value for ").append(a).append(": ").append(v);
             return out;
         }
     }

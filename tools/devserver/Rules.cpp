@@ -70,6 +70,7 @@ private:
     bool tryGroup(const std::vector<int>& picks, std::size_t jokers, std::size_t jokersLeft) {
         if (jokers > jokersLeft) return false;
         std::vector<int> group;
+        group.reserve(picks.size() + jokers);
         for (int i : picks) group.push_back(tiles_[static_cast<std::size_t>(i)]);
         for (std::size_t k = 0; k < jokers; ++k) group.push_back(jokers_[jokersLeft - 1 - k]);
         if (!groupPasses(group, ind_)) return false;
@@ -118,7 +119,7 @@ private:
     }
 
     // Grows a run by the next number (a tile, or a joker), trying every length of 3 or more.
-    bool extend(std::vector<int> picks, int c, int next, std::size_t jokers, std::size_t jokersLeft, int top) {
+    bool extend(const std::vector<int>& picks, int c, int next, std::size_t jokers, std::size_t jokersLeft, int top) {
         if (picks.size() + jokers >= 3 && tryGroup(picks, jokers, jokersLeft)) return true;
         if (next > top || picks.size() + jokers >= 13) return false;
         const int number = next == 14 ? 1 : next;

@@ -38,7 +38,7 @@ void Session::read() {
             }
             std::string text;
             text.swap(self->frame_);
-            self->onFrame(std::move(text));
+            self->onFrame(text);
         }
         if (self->open_) self->read();
     });
@@ -65,7 +65,7 @@ bool Session::nestedDeeperThan(const std::string& text, int limit) {
     return false;
 }
 
-void Session::onFrame(std::string text) {
+void Session::onFrame(const std::string& text) {
     if (nestedDeeperThan(text, MAX_NESTING)) {
         close("frame nested deeper than " + std::to_string(MAX_NESTING) + " levels");
         return;

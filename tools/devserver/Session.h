@@ -35,7 +35,7 @@ public:
 
 private:
     void read();
-    void onFrame(std::string text);
+    void onFrame(const std::string& text);
     void flush();
 
     asio::ip::tcp::socket socket_;

@@ -82,7 +82,7 @@ void World::log(const std::string& line) const {
 
 double World::now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(); }
 
-void World::addSession(std::shared_ptr<Session> session) {
+void World::addSession(const std::shared_ptr<Session>& session) {
     sessions_.insert(session);
     session->start();
 }

@@ -51,7 +51,7 @@ public:
     World(asio::io_context& io, Config config);
     ~World();
 
-    void addSession(std::shared_ptr<Session> session);
+    void addSession(const std::shared_ptr<Session>& session);
     void onMessage(Session& session, const Json& message);
     void onClosed(Session& session);
     void closeAll();

@@ -1,6 +1,7 @@
 // kestrova-server: a local game server for development and tests. It speaks the client's
 // protocol, deals real hands, fills tables with bots and keeps a dropped player's seat.
 #include <csignal>
+#include <exception>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -11,7 +12,9 @@
 #include "Config.h"
 #include "Server.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int serve(int argc, char** argv) {
     using namespace okey::devserver;
     const ParsedArgs parsed = parseArgs(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
@@ -49,4 +52,16 @@ int main(int argc, char** argv) {
     });
     io.run();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // asio reports a failed system call (a signal set, a socket) by throwing.
+    try {
+        return serve(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "kestrova-server: " << e.what() << "\n";
+        return 1;
+    }
 }
