@@ -39,22 +39,22 @@ struct LinuxTcpSocket::Impl {
 
     void start(const std::string& host, int port) {
         const auto mine = attempt;
-        resolver.async_resolve(host, std::to_string(port),
-                               [this, mine](const asio::error_code& ec, const asio::ip::tcp::resolver::results_type& results) {
-                                   if (mine != attempt) return;
-                                   if (ec) return self.onIoError.emit("Cannot resolve host: " + ec.message());
-                                   asio::async_connect(
-                                       socket, results,
-                                       [this, mine](const asio::error_code& e, const asio::ip::tcp::endpoint&) {
-                                           if (mine != attempt) return;
-                                           if (e) return self.onIoError.emit("Cannot connect: " + e.message());
-                                           isConnected = true;
-                                           asio::error_code ignored;
-                                           socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-                                           read();
-                                           self.onConnected.emit();
-                                       });
-                               });
+        resolver.async_resolve(
+            host, std::to_string(port),
+            [this, mine](const asio::error_code& ec, const asio::ip::tcp::resolver::results_type& results) {
+                if (mine != attempt) return;
+                if (ec) return self.onIoError.emit("Cannot resolve host: " + ec.message());
+                asio::async_connect(socket, results,
+                                    [this, mine](const asio::error_code& e, const asio::ip::tcp::endpoint&) {
+                                        if (mine != attempt) return;
+                                        if (e) return self.onIoError.emit("Cannot connect: " + e.message());
+                                        isConnected = true;
+                                        asio::error_code ignored;
+                                        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                                        read();
+                                        self.onConnected.emit();
+                                    });
+            });
     }
 
     void read() {
