@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,23 @@ TEST_F(AssetSetTest, BitmapFontsCoverTheTextsAtBothScales) {
         }
     // 1x pages are drawn at half the size.
     EXPECT_NEAR(one->getBitmapFont("lato")->size() * 2, two->getBitmapFont("lato")->size(), 1);
+}
+
+TEST_F(AssetSetTest, CapitalsWithMarksAboveStandOnTheBaselineOfTheirPlainLetters) {
+    const std::pair<char32_t, char32_t> pairs[] = {{U'İ', U'I'}, {U'Ö', U'O'}, {U'Ü', U'U'}, {U'Ğ', U'G'}};
+    for (const AssetManager* m : {two, one})
+        for (const char* name : {"lato", "latolight"}) {
+            const auto font = m->getBitmapFont(name);
+            ASSERT_NE(font, nullptr);
+            for (const auto& [marked, plain] : pairs) {
+                SCOPED_TRACE(std::string(name) + " U+" + std::to_string(static_cast<unsigned>(marked)));
+                const auto* a = font->glyph(static_cast<std::uint32_t>(marked));
+                const auto* b = font->glyph(static_cast<std::uint32_t>(plain));
+                ASSERT_TRUE(a && b);
+                EXPECT_NEAR(a->yOffset + a->region.height, b->yOffset + b->region.height, 1);
+                EXPECT_LT(a->yOffset, b->yOffset);
+            }
+        }
 }
 
 TEST_F(AssetSetTest, EverySoundOfTheListIsAShortPcmWave) {

@@ -55,6 +55,10 @@ void writeBitmapFont(const std::string& dir, Fonts& fonts, const BitmapFontSpec&
                 SDL_BlitSurface(s.get(), &r, crop.get(), nullptr);
                 g.surface = std::move(crop);
                 g.xoff = x0, g.yoff = y0;
+                // A glyph reaching above the font's ascent (the dot of "İ", the marks of "Ö" and
+                // "Ğ") is rendered into a surface grown at the top, so its row there is not its
+                // row in the line: place it from its outline instead.
+                if (maxy > TTF_FontAscent(font)) g.yoff = TTF_FontAscent(font) - maxy;
             }
         }
         glyphs.push_back(std::move(g));
