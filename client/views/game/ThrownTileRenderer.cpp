@@ -2,12 +2,9 @@
 
 #include "constants/AppConstants.h"
 #include "game/TileValue.h"
+#include "utils/ScreenUtils.h"
 
 namespace okey {
-
-namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-}  // namespace
 
 ThrownTileRenderer::ThrownTileRenderer() {
     name = "thrownTileRenderer";

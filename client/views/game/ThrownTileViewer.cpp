@@ -8,6 +8,7 @@
 #include "platform/display/Scale3Image.h"
 #include "platform/ui/Button.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "views/game/ThrownTileRenderer.h"
 
@@ -16,8 +17,6 @@ namespace okey {
 namespace display = platform::display;
 
 namespace {
-
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
 
 constexpr float TILE_W = 72 * ThrownTileRenderer::SCALE, TILE_H = 90 * ThrownTileRenderer::SCALE;  // design units
 

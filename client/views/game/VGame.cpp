@@ -13,6 +13,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/game/NotifierState.h"
@@ -23,14 +24,7 @@ namespace display = platform::display;
 
 namespace {
 
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
 double toDesign(float stageUnits) { return static_cast<double>(stageUnits) * AppConstants::SCALE_FACTOR; }
-
-// The visible screen in stage units; the design table without a runtime.
-display::Rect screen() {
-    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().visibleRect();
-    return {0, 0, du(960), du(640)};
-}
 
 float stageWidth() {
     if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().stageWidth();
@@ -72,10 +66,9 @@ std::string joinOptions(bool gostergeli, bool quick, bool secure) {
 VGame::VGame() = default;
 
 VGame::~VGame() {
-    if (auto* runtime = platform::core::Runtime::current()) {
-        auto& juggler = runtime->juggler();
+    if (auto* clock = juggler()) {
         for (auto* t : {throwTween_.get(), takeTween_.get(), wiggleTween_.get()})
-            if (t) juggler.remove(*t);
+            if (t) clock->remove(*t);
     }
 }
 

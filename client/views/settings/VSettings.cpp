@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
@@ -25,11 +26,6 @@ using platform::display::TweenProperty;
 
 namespace {
 
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 float stageWidth() {
     auto* runtime = platform::core::Runtime::current();
     return runtime ? runtime->stage().stageWidth() : static_cast<float>(Constants::STAGE_WIDTH);
