@@ -10,6 +10,7 @@
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/testing/Harness.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 using mvc::Event;
@@ -46,14 +47,7 @@ struct TextCmd : mvc::CommandFor<TextEvent> {
     void execute() override { inject<Journal>().lines.push_back("text:" + event().text); }
 };
 
-struct LogCapture {
-    LogCapture() {
-        previous = core::setLogSink([this](core::LogLevel, std::string_view m) { lines.emplace_back(m); });
-    }
-    ~LogCapture() { core::setLogSink(previous); }
-    core::LogSink previous;
-    Lines lines;
-};
+using okey::testsupport::LogCapture;
 
 struct Framework : ::testing::Test {
     Framework() {

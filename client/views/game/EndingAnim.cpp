@@ -128,7 +128,7 @@ void EndingAnim::showWinner(int uiPos, const std::string& uid, const std::string
     stopChain();
     running_ = true;
 
-    tile_->setId(thrownTile >= 0 && thrownTile <= TileValue::FAKE_OKEY_2 ? thrownTile : TileValue::BLANK);
+    tile_->setId(TileValue::isTileId(thrownTile) ? thrownTile : TileValue::BLANK);
     tile_->removeFlip();
     tile_->rotation = 0;
 

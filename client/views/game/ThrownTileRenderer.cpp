@@ -17,7 +17,7 @@ void ThrownTileRenderer::commitData() {
         tile_.reset();
     }
     const int* id = data();
-    if (!id || *id < 0 || *id > TileValue::FAKE_OKEY_2) return;
+    if (!id || !TileValue::isTileId(*id)) return;
     tile_ = std::make_shared<Tile>(*id);
     tile_->name = "thrownTile";
     tile_->setScale(SCALE);

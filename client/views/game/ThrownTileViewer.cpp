@@ -97,7 +97,7 @@ void ThrownTileViewer::mergeRestored(std::vector<int>& thrown, const std::vector
         for (std::size_t seat = 0; seat < ground.size() && seat < 4; ++seat) {
             if (r >= ground[seat].size()) continue;
             const int id = ground[seat][r];
-            if (id < 0 || id > TileValue::FAKE_OKEY_2) continue;
+            if (!TileValue::isTileId(id)) continue;
             if (std::find(thrown.begin(), thrown.end(), id) == thrown.end()) thrown.push_back(id);
         }
 }
