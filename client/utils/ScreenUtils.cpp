@@ -15,6 +15,11 @@ platform::display::Rect screen() {
     return {0, 0, Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT};
 }
 
+float stageWidth() {
+    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().stageWidth();
+    return Constants::STAGE_WIDTH;
+}
+
 platform::display::Juggler* juggler() {
     auto* runtime = platform::core::Runtime::current();
     return runtime ? &runtime->juggler() : nullptr;

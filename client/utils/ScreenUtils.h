@@ -13,6 +13,8 @@ namespace okey {
 float du(double designUnits);
 // The visible screen in stage units; the stage itself where no app runs (tests of a lone view).
 platform::display::Rect screen();
+// The stage's width in stage units (the design stage where no app runs).
+float stageWidth();
 // The frame clock of the running app, or nullptr without one.
 platform::display::Juggler* juggler();
 

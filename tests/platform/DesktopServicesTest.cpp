@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/services/LinuxServices.h"
 #include "support/LogCapture.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/mvc/EventBus.h"
 #include "platform/mvc/Context.h"

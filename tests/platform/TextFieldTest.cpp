@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/TextField.h"
 #include "platform/testing/Harness.h"

@@ -9,7 +9,6 @@
 #include "game/GameTextures.h"
 #include "models/UserInfo.h"
 #include "objects/TableRecords.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Button.h"
@@ -25,11 +24,6 @@ namespace display = platform::display;
 namespace {
 
 double toDesign(float stageUnits) { return static_cast<double>(stageUnits) * AppConstants::SCALE_FACTOR; }
-
-float stageWidth() {
-    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().stageWidth();
-    return du(960);
-}
 
 // Middle of the table, design units: the background, the indicator and the deck beside it.
 constexpr display::Rect MID_BG{310, 145, 300, 130};

@@ -4,7 +4,6 @@
 
 #include "platform/assets/AssetManager.h"
 #include "platform/assets/ImageCodec.h"
-#include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
