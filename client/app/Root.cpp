@@ -58,8 +58,8 @@ void Root::registerBitmapFonts() {
     }
 }
 
-void Root::start(platform::display::TexturePtr background, std::shared_ptr<platform::assets::AssetManager> manager,
-                 platform::display::TexturePtr circle) {
+void Root::start(const platform::display::TexturePtr& background,
+                 std::shared_ptr<platform::assets::AssetManager> manager, platform::display::TexturePtr circle) {
     StoredTextures::SPLASH = background;
     logger.warn("Root started.");
     if (context_) takeServices(context_->injector());

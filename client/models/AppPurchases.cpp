@@ -155,12 +155,14 @@ void AppPurchases::replaceProducts(std::vector<MobileProductPtr> products) {
 
 void AppPurchases::iosProductsLoaded(const std::vector<platform::services::AppStoreProduct>& items) {
     std::vector<MobileProductPtr> list;
+    list.reserve(items.size());
     for (const auto& item : items) list.push_back(std::make_shared<MobileProduct>(item));
     replaceProducts(std::move(list));
 }
 
 void AppPurchases::androidItemsLoaded(const std::vector<platform::services::GooglePlayItem>& items) {
     std::vector<MobileProductPtr> list;
+    list.reserve(items.size());
     for (const auto& item : items) list.push_back(std::make_shared<MobileProduct>(item));
     replaceProducts(std::move(list));
 }

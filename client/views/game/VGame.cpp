@@ -249,7 +249,7 @@ void VGame::buildButtons() {
 
     // On the chat button's corner.
     unreadBadge_ = std::make_shared<ChatBadge>();
-    const float badgeSide = static_cast<float>(40 / AppConstants::SCALE_FACTOR);
+    const float badgeSide = du(40);
     unreadBadge_->setPosition(chatButton_->x + chatButton_->width() - badgeSide * 0.75f,
                               chatButton_->y - badgeSide / 4);
     buttonsLayer_->addChild(unreadBadge_);
