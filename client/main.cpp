@@ -17,7 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Timer.h"
-#include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlApp.h"
 #include "models/AppPurchases.h"
@@ -33,10 +32,6 @@
 #include "platform/services/LinuxSound.h"
 #include "platform/services/LinuxTcpSocket.h"
 #include "platform/services/ServiceLoop.h"
-#include "utils/DeviceUtils.h"
-#include "utils/LocalNotifications.h"
-#include "utils/RadioUtils.h"
-#include "utils/SoundManager.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
@@ -210,20 +205,16 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     platform::services::AppHostConfig hostConfig;
     hostConfig.deviceMaker = AppConstants::DEVICE_MAKER;
     platform::services::LinuxAppHost host(services, hostConfig);
-    DeviceUtils::instance().setDevice(&device);
-    SoundManager::instance().setServices(&sound, &host);
     // Facebook signs in with the identity of the settings, so a desktop run needs nobody.
     platform::services::LinuxFacebook facebook(services, facebookFromSettings());
     platform::services::PushConfig pushConfig;
     if (auto token = AppConstants::setting("push_token"); !token.empty()) pushConfig.token = token;
     platform::services::LinuxPush push(services, pushConfig);
     platform::services::LinuxLocalNotifications notifications;
-    LocalNotifications::instance().setService(&notifications);
     platform::services::LinuxAppStore appStore(services, appStoreFromSettings());
     platform::services::LinuxGooglePlay googlePlay(services, googlePlayFromSettings());
     platform::services::LinuxRatingDialog ratingDialog(platform::services::RatingDialogConfig{});
     platform::services::LinuxHttp http(services, httpFromSettings());
-    RadioUtils::setHttp(&http);
     ConnectionManager::setPlatformSocketFactory([](platform::services::ServiceLoop& loop) {
         return std::make_unique<platform::services::LinuxTcpSocket>(loop);
     });
@@ -234,6 +225,8 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     assets->enqueueAssetRoot(AppConstants::ASSET_DIR);
 
     // 6-7. The root on the display: its context starts up and the root's mediator registers.
+    // The services enter the app here, through the injector alone; the root hands the
+    // process-wide utilities theirs from it when it starts.
     runtime.stage().color = platform::display::Color::rgb(0x000000);
     auto root = Root::create();
     OContext& context = *root->context();
@@ -243,11 +236,11 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     context.injector().mapValue<platform::services::AppHost>(host);
     context.injector().mapValue<platform::services::Facebook>(facebook);
     context.injector().mapValue<platform::services::Push>(push);
+    context.injector().mapValue<platform::services::LocalNotifications>(notifications);
     context.injector().mapValue<platform::services::AppStore>(appStore);
     context.injector().mapValue<platform::services::GooglePlay>(googlePlay);
     context.injector().mapValue<platform::services::RatingDialog>(ratingDialog);
     context.injector().mapValue<platform::services::Http>(http);
-    context.injector().mapValue<platform::display::Juggler>(runtime.juggler());
     runtime.stage().top().addChild(root);
 
     // 8-9. The splash and the loading.
@@ -270,10 +263,6 @@ int KestrovaMobile::main(int argc, const char* const* argv) {
     const int rc = app.run();
     if (!options.exitAfter && !options.screenshot.empty()) app.screenshot(options.screenshot, true);
 
-    DeviceUtils::instance().setDevice(nullptr);
-    SoundManager::instance().setServices(nullptr, nullptr);
-    LocalNotifications::instance().setService(nullptr);
-    RadioUtils::setHttp(nullptr);
     root->shutdown();
     ConnectionManager::setPlatformSocketFactory({});
     platform::core::setLogSink({});

@@ -1,5 +1,6 @@
 #include "app/Root.h"
 
+#include "app/ProcessState.h"
 #include "app/ProgressBar.h"
 #include "constants/AppConstants.h"
 #include "constants/MyFonts.h"
@@ -33,6 +34,7 @@ Root::~Root() = default;
 
 void Root::shutdown() {
     loading_.disconnect();
+    if (context_) releaseServices(context_->injector());
     context_.reset();
 }
 
@@ -56,10 +58,11 @@ void Root::registerBitmapFonts() {
     }
 }
 
-void Root::start(platform::display::TexturePtr background, std::shared_ptr<platform::assets::AssetManager> manager,
-                 platform::display::TexturePtr circle) {
+void Root::start(const platform::display::TexturePtr& background,
+                 std::shared_ptr<platform::assets::AssetManager> manager, platform::display::TexturePtr circle) {
     StoredTextures::SPLASH = background;
     logger.warn("Root started.");
+    if (context_) takeServices(context_->injector());
     assets = std::move(manager);
     // The workers start on the queue at once; the percentage is drawn in "latolight", so that
     // font is taken first, out of turn.

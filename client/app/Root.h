@@ -37,7 +37,7 @@ public:
 
     // background: the splash texture; assets: the manager with its folders queued.
     // circle: the ring of the percentage.
-    void start(platform::display::TexturePtr background, std::shared_ptr<platform::assets::AssetManager> assets,
+    void start(const platform::display::TexturePtr& background, std::shared_ptr<platform::assets::AssetManager> assets,
                platform::display::TexturePtr circle = nullptr);
     // The login screen showed: the default background goes beneath everything, the splash goes.
     void appInitialized();

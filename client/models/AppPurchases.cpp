@@ -150,27 +150,26 @@ void AppPurchases::sortByChips(std::vector<MobileProductPtr>& products) {
 void AppPurchases::replaceProducts(std::vector<MobileProductPtr> products) {
     sortByChips(products);
     products_ = std::move(products);
-    post(PostEvent::IN_APP_PRODUCTS_LOADED);
+    raise(PostEvent::IN_APP_PRODUCTS_LOADED);
 }
 
 void AppPurchases::iosProductsLoaded(const std::vector<platform::services::AppStoreProduct>& items) {
     std::vector<MobileProductPtr> list;
+    list.reserve(items.size());
     for (const auto& item : items) list.push_back(std::make_shared<MobileProduct>(item));
     replaceProducts(std::move(list));
 }
 
 void AppPurchases::androidItemsLoaded(const std::vector<platform::services::GooglePlayItem>& items) {
     std::vector<MobileProductPtr> list;
+    list.reserve(items.size());
     for (const auto& item : items) list.push_back(std::make_shared<MobileProduct>(item));
     replaceProducts(std::move(list));
 }
 
 void AppPurchases::androidReady() { loadInventory(); }
 
-void AppPurchases::post(const char* type) {
-    PostEvent e(type);
-    injector_.get<platform::mvc::EventBus>().dispatch(e);
-}
+void AppPurchases::raise(const char* type) { injector_.get<platform::mvc::EventBus>().raise<PostEvent>(type); }
 
 // ---- Purchase -----------------------------------------------------------------------------
 
@@ -210,7 +209,7 @@ void AppPurchases::continueWithOrder(const std::string& orderId, const std::stri
             logger.error("Error at android purchase: Billing is not set up.");
         }
     }
-    post(PostEvent::IN_APP_PURCHASE_INITIATED);
+    raise(PostEvent::IN_APP_PURCHASE_INITIATED);
 }
 
 void AppPurchases::finishTransaction(const std::string& transId) {
@@ -231,7 +230,7 @@ std::string AppPurchases::boughtName(int platform) {
 void AppPurchases::purchaseVerified(int platform) {
     injector_.get<ServiceManager>().getChips();
     UIUtils::showDialog("Tebrikler!", boughtName(platform) + " hesabınıza yüklendi, keyifli oyunlar dileriz.");
-    post(PostEvent::IN_APP_PURCHASE_SUCCESSFUL);
+    raise(PostEvent::IN_APP_PURCHASE_SUCCESSFUL);
 }
 
 void AppPurchases::iosPurchased(const platform::services::AppStorePurchase& purchase) {
@@ -252,7 +251,7 @@ void AppPurchases::purchaseEnded(const std::string& event, bool showFailure) {
                             "Çip alma talebiniz sonuçlanmadı, kısa süre içinde tekrar deneyebilirsiniz.");
     auto& sm = injector_.get<ServiceManager>();
     sm.logPurchaseEvent(UserInfo::buyingProductId, event);
-    post(PostEvent::IN_APP_PURCHASE_FAILED);
+    raise(PostEvent::IN_APP_PURCHASE_FAILED);
     sm.cancelMobileOrder();
     // The cancelled order can no longer be paid.
     for (auto& [product, orders] : iosOrders_) std::erase(orders, UserInfo::latestOrderId);

@@ -94,7 +94,7 @@ private:
 
     void replaceProducts(std::vector<MobileProductPtr> products);
     void purchaseEnded(const std::string& event, bool showFailure);
-    void post(const char* type);
+    void raise(const char* type);
 
     platform::mvc::Injector& injector_;
     RLogger logger{"AppPurchases"};

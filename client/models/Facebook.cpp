@@ -45,10 +45,7 @@ fb::Facebook* Facebook::service() const {
     return injector_.has<fb::Facebook>() ? &injector_.get<fb::Facebook>() : nullptr;
 }
 
-void Facebook::raise(const char* type) {
-    AppEvent e(type);
-    injector_.get<platform::mvc::EventBus>().dispatch(e);
-}
+void Facebook::raise(const char* type) { injector_.get<platform::mvc::EventBus>().raise<AppEvent>(type); }
 
 void Facebook::setState(int state) {
     state_ = state;

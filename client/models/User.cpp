@@ -9,10 +9,7 @@
 
 namespace okey {
 
-void User::raise(const char* type) {
-    PostEvent e(type);
-    injector_.get<platform::mvc::EventBus>().dispatch(e);
-}
+void User::raise(const char* type) { injector_.get<platform::mvc::EventBus>().raise<PostEvent>(type); }
 
 void User::setChips(double chips) {
     chips_ = chips;

@@ -203,9 +203,6 @@ FriendPtr UserFriends::friendOf(const std::string& uid) const {
     return it == map_.end() ? nullptr : it->second;
 }
 
-void UserFriends::raise(const char* type) {
-    PostEvent e(type);
-    injector_.get<platform::mvc::EventBus>().dispatch(e);
-}
+void UserFriends::raise(const char* type) { injector_.get<platform::mvc::EventBus>().raise<PostEvent>(type); }
 
 }  // namespace okey

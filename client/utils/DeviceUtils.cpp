@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "constants/Settings.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"
 #include "platform/services/Device.h"
+#include "utils/ScreenUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
@@ -15,11 +15,6 @@ namespace okey {
 namespace {
 
 const RLogger logger("DeviceUtils");
-
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@ public:
     static LocalNotifications& instance();
 
     void setService(platform::services::LocalNotifications* service) { service_ = service; }
+    platform::services::LocalNotifications* service() const { return service_; }
     // Replaceable for tests: the local time and the draw of 0..3.
     void setClock(std::function<Clock()> now) { now_ = std::move(now); }
     void setDraw(std::function<int()> draw) { draw_ = std::move(draw); }

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "constants/ViewKeys.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/View.h"
@@ -42,11 +42,11 @@ void ask(const std::shared_ptr<Question>& q) {
     q->removed = dialog->connect(platform::display::events::RemovedFromStage,
                                  [weak, node = dialog.get()](platform::core::DispatchEvent& e) {
                                      if (e.target() != node) return;
-                                     auto* rt = platform::core::Runtime::current();
-                                     if (!rt) return;
+                                     auto* clock = juggler();
+                                     if (!clock) return;
                                      // A dialog taken off and put back within one pass (a refill) is still there next
                                      // frame.
-                                     rt->juggler().delayCall(
+                                     clock->delayCall(
                                          [weak] {
                                              auto self = weak.lock();
                                              if (!self || self->answered || current() != self) return;

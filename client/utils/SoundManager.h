@@ -15,6 +15,8 @@ public:
 
     // The sound service and the host (a debugging runtime plays sounds in the background too).
     void setServices(platform::services::Sound* sound, platform::services::AppHost* host);
+    platform::services::Sound* sound() const { return sound_; }
+    platform::services::AppHost* host() const { return host_; }
 
     void playSound(const std::string& key);
 

@@ -11,7 +11,6 @@
 #include "constants/ViewKeys.h"
 #include "objects/DialogParams.h"
 #include "platform/assets/AssetManager.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Utf8.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ToggleSwitch.h"
 #include "utils/CurrencyFormatter.h"
+#include "utils/ScreenUtils.h"
 #include "utils/StoredTextures.h"
 #include "ui/themes/KestrovaTheme.h"
 #include "utils/ViewManager.h"
@@ -41,14 +41,6 @@ using platform::display::TextField;
 using platform::display::TexturePtr;
 
 const RLogger logger("UIUtils");
-
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
-
-// The visible screen in stage units (the stage itself without a runtime).
-Rect screen() {
-    if (auto* rt = platform::core::Runtime::current()) return rt->stage().visibleRect();
-    return {0, 0, 480, 320};
-}
 
 // The four panel textures, taken once; their names then leave the asset manager.
 std::map<std::string, TexturePtr>& panelCache() {

@@ -57,15 +57,13 @@ protected:
         in.mapValue<platform::services::GooglePlay>(play);
         in.mapValue<platform::services::RatingDialog>(rating);
         in.mapValue<platform::services::Sound>(sound);
-        sound.known = {"click", "add_chips"};
-        SoundManager::instance().setServices(&sound, &host);
+        sound.known = {"click", "add_chips"};  // the root hands the sound manager its services at start
         for (const char* t : {PostEvent::IN_APP_PURCHASE_INITIATED, PostEvent::IN_APP_PURCHASE_FAILED,
                               PostEvent::IN_APP_PURCHASE_SUCCESSFUL})
             listeners += bus().listen(t, [this](platform::mvc::Event& e) { raised.push_back(e.type()); });
     }
     void TearDown() override {
         listeners.clear();
-        SoundManager::instance().setServices(nullptr, nullptr);
         SettingUtils::instance().reset();
         ServerE2EFixture::TearDown();
     }

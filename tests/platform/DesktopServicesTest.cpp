@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/services/LinuxServices.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 using namespace platform::services;
@@ -148,13 +148,13 @@ TEST_F(Desktop, HostRaisesOneActivationAfterStartUp) {
 }
 
 TEST_F(Desktop, LocalNotificationsAreRecordedAndTraced) {
-    Lines lines;
-    auto previous = core::setLogSink([&](core::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    okey::testsupport::LogCapture log;
+    const auto& lines = log.lines;
     LinuxLocalNotifications notes;
     notes.schedule(12033, 90000, "Günlük Bonus", "hazır", "Hediye Çipi Al");
     notes.cancel(12033);
     notes.schedule(12033, 86400, "Günlük Bonus", "hazır", "Hediye Çipi Al");
-    core::setLogSink(previous);
+    log.stop();
     ASSERT_EQ(notes.scheduled().size(), 1u);
     EXPECT_EQ(notes.scheduled().at(12033).afterSeconds, 86400);
     ASSERT_EQ(lines.size(), 3u);

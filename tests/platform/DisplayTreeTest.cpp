@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/testing/Harness.h"
+#include "support/LogCapture.h"
 
 using namespace platform::display;
 using platform::testing::Harness;
@@ -82,10 +82,11 @@ TEST(DisplayTree, ChildOrderAndIndexOperations) {
     auto outer = std::make_shared<Sprite>();
     auto inner = std::make_shared<Sprite>();
     outer->addChild(inner);
-    auto old = platform::core::setLogSink([](auto, auto) {});
-    inner->addChild(outer);
-    outer->addChild(outer);
-    platform::core::setLogSink(old);
+    {
+        okey::testsupport::LogCapture quiet;
+        inner->addChild(outer);
+        outer->addChild(outer);
+    }
     EXPECT_EQ(outer->parent(), nullptr);
     EXPECT_EQ(outer->numChildren(), 1);
 }

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/mvc/EventBus.h"
 #include "platform/mvc/Context.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/testing/Harness.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 using mvc::Event;
@@ -46,14 +46,7 @@ struct TextCmd : mvc::CommandFor<TextEvent> {
     void execute() override { inject<Journal>().lines.push_back("text:" + event().text); }
 };
 
-struct LogCapture {
-    LogCapture() {
-        previous = core::setLogSink([this](core::LogLevel, std::string_view m) { lines.emplace_back(m); });
-    }
-    ~LogCapture() { core::setLogSink(previous); }
-    core::LogSink previous;
-    Lines lines;
-};
+using okey::testsupport::LogCapture;
 
 struct Framework : ::testing::Test {
     Framework() {

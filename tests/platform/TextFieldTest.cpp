@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/TextField.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/RecordingRenderer.h"
+#include "support/LogCapture.h"
 #include "support/Utf8Cases.h"
 
 using namespace platform::display;
@@ -154,11 +154,11 @@ TEST_F(TextFieldTest, LaysOutOneGlyphPerCharacterOfTheCommonRule) {
 }
 
 TEST(BitmapFont, MalformedXmlIsOneLogLineNamingTheFile) {
-    std::vector<std::string> lines;
-    auto old = platform::core::setLogSink([&](platform::core::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    okey::testsupport::LogCapture log;
+    const auto& lines = log.lines;
     EXPECT_EQ(BitmapFont::fromXml("<font><info", {}, "broken.fnt"), nullptr);
     EXPECT_EQ(BitmapFont::fromXml("<atlas/>", {}, "other.fnt"), nullptr);
-    platform::core::setLogSink(old);
+    log.stop();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("broken.fnt"), std::string::npos);
     EXPECT_NE(lines[1].find("other.fnt"), std::string::npos);

@@ -1,24 +1,11 @@
 #include "support/NetFixture.h"
 
-#include <algorithm>
-
 #include "commands/ConnectionMessageCmd.h"
 #include "events/ConnectionEvent.h"
 #include "events/ServerResponse.h"
 #include "app/ProcessState.h"
 
 namespace okey::testsupport {
-
-LogCapture::LogCapture()
-    : previous_(
-          platform::core::setLogSink([this](platform::core::LogLevel, std::string_view m) { lines.emplace_back(m); })) {
-}
-
-LogCapture::~LogCapture() { platform::core::setLogSink(previous_); }
-
-bool LogCapture::contains(const std::string& part) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
-}
 
 NetFixture::NetFixture() {
     resetProcessState();

@@ -9,25 +9,13 @@
 #include "models/MessageController.h"
 #include "models/ServiceManager.h"
 #include "net/ConnectionManager.h"
-#include "platform/core/Log.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/mvc/EventBus.h"
 #include "platform/mvc/Injector.h"
+#include "support/LogCapture.h"
 #include "support/RecordingSocket.h"
 
 namespace okey::testsupport {
-
-// Keeps every platform log line while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    std::vector<std::string> lines;
-    bool contains(const std::string& part) const;
-
-private:
-    platform::core::LogSink previous_;
-};
 
 class NetFixture {
 public:

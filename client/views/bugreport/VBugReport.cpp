@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/bugreport/Feedback.h"
@@ -16,7 +17,6 @@
 namespace okey {
 
 namespace {
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
 constexpr double PANEL_W = 760, PANEL_H = 560, INPUT_W = 660;
 }  // namespace
 

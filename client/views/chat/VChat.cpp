@@ -5,7 +5,6 @@
 #include "constants/AppConstants.h"
 #include "constants/ViewKeys.h"
 #include "models/UserInfo.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -17,6 +16,7 @@
 #include "ui/renderers/ChatPredefinedTextRenderer.h"
 #include "ui/themes/KestrovaTheme.h"
 #include "utils/ChatUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 
@@ -25,17 +25,6 @@ namespace {
 
 using platform::display::Ease;
 using platform::display::Rect;
-
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-
-Rect visibleScreen() {
-    if (auto* rt = platform::core::Runtime::current()) return rt->stage().visibleRect();
-    return {0, 0, 480, 320};
-}
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 
 // The log shows one line per message: a line break inside a text would pass for another line.
 std::string oneLine(std::string text) {
@@ -109,7 +98,7 @@ void VChat::build() {
 // Over the full visible width, the upper half of the screen; the phrases and the close button
 // on the right, the log and the input on the left.
 void VChat::place() {
-    const Rect s = visibleScreen();
+    const Rect s = screen();
     const float half = s.height / 2;
     background_->setQuadSize(s.width, half);
     background_->setPosition(s.left(), s.top());

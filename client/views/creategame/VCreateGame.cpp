@@ -11,13 +11,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/ToggleButton.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
-
-using lobby::du;
 
 VCreateGame::VCreateGame() = default;
 VCreateGame::~VCreateGame() = default;
@@ -82,7 +81,7 @@ void VCreateGame::build() {
 
 // Top to bottom in the middle of the screen: title, stake, slider, options, OK.
 void VCreateGame::layout() {
-    const auto s = lobby::screen();
+    const auto s = screen();
     const float cx = s.x + s.width / 2;
     background_->setPosition(s.x, s.y);
     background_->setWidth(s.width);

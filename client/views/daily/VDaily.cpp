@@ -15,13 +15,13 @@
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
 
-using lobby::du;
 using platform::display::Color;
 
 namespace {
@@ -38,7 +38,7 @@ float VDaily::columnX(int index) const {
 }
 
 void VDaily::build(const std::vector<double>& costs) {
-    const auto s = lobby::screen();
+    const auto s = screen();
     auto darkener = UIUtils::createDarkener();
     darkener->name = "dailyDarkener";
     // The panel and its texts take no touches: a touch anywhere but the close button lands here.
@@ -123,7 +123,7 @@ void VDaily::show(std::int32_t day, std::int32_t friendCount, const std::vector<
         dayAmounts_[i]->setColor(colour);
     }
     underline_->visible = true;
-    if (auto* j = lobby::juggler()) {
+    if (auto* j = juggler()) {
         auto move = j->tween(underline_, UNDERLINE_TIME, platform::display::Ease::EaseOutElastic);
         move->delay = UNDERLINE_DELAY;
         move->animate(platform::display::TweenProperty::X, columnX(d - 1) - underline_->width() / 2);
@@ -144,7 +144,7 @@ void VDaily::onRegister(std::int32_t day, std::int32_t friendCount, const std::v
 }
 
 void VDaily::onRemove() {
-    if (auto* j = lobby::juggler(); j && underline_) j->removeTweens(*underline_);
+    if (auto* j = juggler(); j && underline_) j->removeTweens(*underline_);
     connections_.clear();
     removeChildren(0, -1, true);
     underline_.reset();

@@ -5,7 +5,6 @@
 #include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
 #include "objects/DialogParams.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
@@ -13,6 +12,7 @@
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 
@@ -22,10 +22,6 @@ using platform::display::Ease;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 using platform::display::TweenProperty;
-
-namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-}  // namespace
 
 const std::string& VDialog::title() const {
     static const std::string none;
@@ -141,19 +137,18 @@ void VDialog::fill(const DialogParams& params) {
 void VDialog::dropIn() {
     panel_->y = startY_;
     panel_->touchable = false;
-    auto* runtime = platform::core::Runtime::current();
-    if (!runtime) {
+    auto* clock = juggler();
+    if (!clock) {
         panel_->y = 0;
         panel_->touchable = true;
         return;
     }
-    auto& juggler = runtime->juggler();
-    juggler.removeTweens(*panel_);
+    clock->removeTweens(*panel_);
     if (!drop_) drop_ = std::make_shared<platform::display::Tween>(panel_, DROP_TIME, Ease::EaseOutBack);
     drop_->reset(panel_, DROP_TIME, Ease::EaseOutBack);
     drop_->animate(TweenProperty::Y, 0);
     drop_->onComplete = [this] { panel_->touchable = true; };
-    juggler.add(drop_);
+    clock->add(drop_);
 }
 
 void VDialog::close() { ViewManager::instance().closeView(key().empty() ? ViewKeys::DIALOG : key()); }

@@ -3,6 +3,7 @@
 #include "constants/ViewKeys.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 #include "utils/UIUtils.h"
@@ -10,8 +11,6 @@
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
-
-using lobby::du;
 
 void VFooter::build() {
     built_ = true;
@@ -58,7 +57,7 @@ void VFooter::layout() {
     UIUtils::positionBottomLeft(*rateUs_, 8, 120);
     UIUtils::positionBottomRight(*settings_, 8, 10);
     UIUtils::positionBottomRight(*leaderboard_, 8, 120);
-    const auto s = lobby::screen();
+    const auto s = screen();
     online_->setPosition(s.x + (s.width - online_->width()) / 2,
                          friends_->y + (friends_->height() - online_->height()) / 2);
 }

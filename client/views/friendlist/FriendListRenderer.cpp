@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
 #include "utils/GenelUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "views/profile/PictureSlot.h"
@@ -13,7 +14,6 @@
 namespace okey {
 
 namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
 constexpr std::uint32_t GREY = 0x999999, GREEN = 0xBCF799, YELLOW = 0xFFE26F;
 constexpr float PICTURE = 80;
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "constants/AppConstants.h"
 #include "constants/ViewKeys.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Scale3Image.h"
@@ -13,6 +12,7 @@
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/friendlist/FriendListRenderer.h"
@@ -23,12 +23,6 @@ using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
 namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-
-platform::display::Rect visibleScreen() {
-    if (auto* rt = platform::core::Runtime::current()) return rt->stage().visibleRect();
-    return {0, 0, 480, 320};
-}
 
 constexpr float LIST_TOP = 120;  // design units below the panel's top
 }  // namespace
@@ -56,7 +50,7 @@ const std::string& VFriendList::countText() const {
 
 void VFriendList::build() {
     built_ = true;
-    const auto screen = visibleScreen();
+    const auto screen = okey::screen();
 
     catcher_ =
         std::make_shared<platform::display::Quad>(screen.width, screen.height, platform::display::Color::rgb(0x000000));
@@ -131,47 +125,45 @@ void VFriendList::update() {
 }
 
 void VFriendList::slideIn() {
-    const auto screen = visibleScreen();
+    const auto screen = okey::screen();
     touchable = false;
     panel_->x = screen.x - du(PANEL_WIDTH);
-    auto* rt = platform::core::Runtime::current();
-    if (!rt) {
+    auto* clock = juggler();
+    if (!clock) {
         panel_->x = screen.x;
         touchable = true;
         return;
     }
-    auto& juggler = rt->juggler();
-    juggler.removeTweens(*panel_);
+    clock->removeTweens(*panel_);
     if (!slide_) slide_ = std::make_shared<platform::display::Tween>(panel_, SLIDE_TIME);
     slide_->reset(panel_, SLIDE_TIME);
     slide_->animate(platform::display::TweenProperty::X, screen.x);
     slide_->onComplete = [this] { touchable = true; };
-    juggler.add(slide_);
+    clock->add(slide_);
 }
 
 void VFriendList::slideOut() {
-    const auto screen = visibleScreen();
+    const auto screen = okey::screen();
     touchable = false;
     const std::string key = this->key().empty() ? std::string(ViewKeys::FRIEND_LIST) : this->key();
-    auto* rt = platform::core::Runtime::current();
-    if (!rt) {
+    auto* clock = juggler();
+    if (!clock) {
         ViewManager::instance().closeView(key);
         return;
     }
-    auto& juggler = rt->juggler();
-    juggler.removeTweens(*panel_);
+    clock->removeTweens(*panel_);
     if (!slide_) slide_ = std::make_shared<platform::display::Tween>(panel_, SLIDE_TIME);
     slide_->reset(panel_, SLIDE_TIME);
     slide_->animate(platform::display::TweenProperty::X, screen.x - du(PANEL_WIDTH));
     slide_->onComplete = [key] { ViewManager::instance().closeView(key); };
-    juggler.add(slide_);
+    clock->add(slide_);
 }
 
 void VFriendList::onRemove() {
     catcherPressed_ = false;
     touchable = true;
     if (!built_) return;
-    if (auto* rt = platform::core::Runtime::current()) rt->juggler().removeTweens(*panel_);
+    if (auto* clock = juggler()) clock->removeTweens(*panel_);
     list_->clearData();
 }
 

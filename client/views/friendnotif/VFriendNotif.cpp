@@ -4,7 +4,6 @@
 #include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
 #include "models/UserInfo.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Scale3Image.h"
@@ -12,6 +11,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/profile/PictureSlot.h"
@@ -19,17 +19,6 @@
 namespace okey {
 
 namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-
-platform::display::Rect visibleScreen() {
-    if (auto* rt = platform::core::Runtime::current()) return rt->stage().visibleRect();
-    return {0, 0, 480, 320};
-}
-
-platform::display::Juggler* juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
 
 constexpr float STRIP_H = 80, PICTURE = 60, CLOSE = 44, ACTION_SCALE = 0.8f;
 }  // namespace
@@ -39,7 +28,7 @@ const std::string& VFriendNotif::message() const {
     return message_ ? message_->text() : none;
 }
 
-float VFriendNotif::topEdge() const { return visibleScreen().y; }
+float VFriendNotif::topEdge() const { return screen().y; }
 
 void VFriendNotif::build() {
     built_ = true;
@@ -52,7 +41,7 @@ void VFriendNotif::build() {
         if (const auto* item = paramsAs<FeedItem>()) onRegister(*item);
     });
 
-    const auto screen = visibleScreen();
+    const auto screen = okey::screen();
     banner_ = std::make_shared<platform::display::Sprite>();
     banner_->name = "friendNotifBanner";
     banner_->x = screen.x;

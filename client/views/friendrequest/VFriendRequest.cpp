@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
 #include "utils/GenelUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
@@ -18,7 +19,6 @@
 namespace okey {
 
 namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
 
 constexpr float PANEL_W = 600, PANEL_H = 390, PICTURE = 100;
 }  // namespace

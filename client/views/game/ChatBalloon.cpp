@@ -2,13 +2,13 @@
 
 #include "models/GameManager.h"
 #include "objects/ChatMessage.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "utils/ChatUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 #include "utils/UIUtils.h"
@@ -19,11 +19,6 @@ namespace {
 
 const RLogger logger("ChatBalloon");
 using platform::display::Ease;
-
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 
 }  // namespace
 

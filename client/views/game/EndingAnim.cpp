@@ -8,7 +8,6 @@
 #include "constants/MyFonts.h"
 #include "game/GameLayers.h"
 #include "models/UserInfo.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -16,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
+#include "utils/ScreenUtils.h"
 #include "utils/SoundManager.h"
 #include "utils/UIUtils.h"
 #include "views/game/EndingType.h"
@@ -27,19 +27,6 @@ using display::Ease;
 using display::TweenProperty;
 
 namespace {
-
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-
-display::Juggler* juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
-
-// The visible screen in stage units (the stage itself without a runtime).
-display::Rect screen() {
-    if (auto* rt = platform::core::Runtime::current()) return rt->stage().visibleRect();
-    return {0, 0, Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT};
-}
 
 // Design-unit layout of the panel (its background is 620 x 300).
 constexpr float TEXT_LEFT = 150, TEXT_WIDTH = 440;
@@ -141,7 +128,7 @@ void EndingAnim::showWinner(int uiPos, const std::string& uid, const std::string
     stopChain();
     running_ = true;
 
-    tile_->setId(thrownTile >= 0 && thrownTile <= TileValue::FAKE_OKEY_2 ? thrownTile : TileValue::BLANK);
+    tile_->setId(TileValue::isTileId(thrownTile) ? thrownTile : TileValue::BLANK);
     tile_->removeFlip();
     tile_->rotation = 0;
 

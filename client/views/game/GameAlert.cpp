@@ -3,28 +3,17 @@
 #include "constants/AppConstants.h"
 #include "constants/Constants.h"
 #include "constants/MyFonts.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 
 namespace okey {
 
 namespace display = platform::display;
-
-namespace {
-
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-
-display::Juggler* juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
-
-}  // namespace
 
 GameAlert::GameAlert() {
     name = "gameAlert";

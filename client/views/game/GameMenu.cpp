@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "views/game/MenuActions.h"
 
@@ -17,13 +18,6 @@ namespace okey {
 namespace display = platform::display;
 
 namespace {
-
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-
-display::Juggler* juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
 
 float screenTop() {
     auto* rt = platform::core::Runtime::current();

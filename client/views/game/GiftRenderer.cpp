@@ -5,11 +5,11 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "utils/GiftingUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 
 namespace okey {
 namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
 constexpr float PICTURE_BOX = 90;  // the picture is scaled down to fit a square of this side
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "models/GameManager.h"
 #include "models/ServiceManager.h"
 #include "net/JsonRead.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
@@ -18,6 +17,7 @@
 #include "ui/themes/KestrovaTheme.h"
 #include "utils/GenelUtils.h"
 #include "utils/GiftingUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
@@ -29,8 +29,6 @@ namespace {
 const RLogger logger("GiftSender");
 namespace events = platform::display::events;
 using platform::display::Image;
-
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
 
 // The panel and its parts, in design units.
 constexpr float PANEL_W = 720, PANEL_H = 560;
@@ -206,8 +204,8 @@ void GiftSender::flyGift(std::int64_t giftId, const std::string& senderUID, cons
     auto picture = std::make_shared<Image>(texture);
     picture->name = "giftPicture";
     picture->touchable = false;
-    auto* runtime = platform::core::Runtime::current();
-    if (!from || !from->giftPlace || !runtime) {
+    auto* clock = juggler();
+    if (!from || !from->giftPlace || !clock) {
         to->addGift(picture);
         return;
     }
@@ -215,7 +213,7 @@ void GiftSender::flyGift(std::int64_t giftId, const std::string& senderUID, cons
     const auto end = layer.globalToLocal(to->giftPlace->localToGlobal({0, 0}));
     picture->setPosition(start.x, start.y);
     layer.addChild(picture);
-    auto tween = runtime->juggler().tween(picture, FLIGHT_TIME, platform::display::Ease::EaseOut);
+    auto tween = clock->tween(picture, FLIGHT_TIME, platform::display::Ease::EaseOut);
     tween->moveTo(end.x, end.y);
     // Flights share the layer: whichever lands first empties it, and each picture still lands
     // in its own receiver's place when its own flight ends.

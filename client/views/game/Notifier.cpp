@@ -4,12 +4,12 @@
 #include "constants/Constants.h"
 #include "constants/MyFonts.h"
 #include "models/UserInfo.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "views/game/NotifierState.h"
 
@@ -19,15 +19,8 @@ namespace display = platform::display;
 
 namespace {
 
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-
 constexpr std::uint32_t DARK_TEXT = 0x3B2600;   // on the yellow start button
 constexpr std::uint32_t LIGHT_TEXT = 0xFFFFFF;  // on the dark background
-
-display::Juggler* juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
 
 }  // namespace
 

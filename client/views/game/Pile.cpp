@@ -2,6 +2,7 @@
 
 #include "constants/PlayerState.h"
 #include "game/GameVars.h"
+#include "game/TileValue.h"
 
 namespace okey {
 
@@ -31,7 +32,7 @@ void Pile::restorePile(std::span<const int> tileIds) {
     removeChildren();
     std::vector<int> ids;
     for (int id : tileIds)
-        if (id >= 0 && id <= 105) ids.push_back(id);
+        if (TileValue::isTileId(id)) ids.push_back(id);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         auto tile = std::make_shared<Tile>(ids[i]);
         const bool top = i + 1 == ids.size();

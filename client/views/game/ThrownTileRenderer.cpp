@@ -2,12 +2,9 @@
 
 #include "constants/AppConstants.h"
 #include "game/TileValue.h"
+#include "utils/ScreenUtils.h"
 
 namespace okey {
-
-namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-}  // namespace
 
 ThrownTileRenderer::ThrownTileRenderer() {
     name = "thrownTileRenderer";
@@ -20,7 +17,7 @@ void ThrownTileRenderer::commitData() {
         tile_.reset();
     }
     const int* id = data();
-    if (!id || *id < 0 || *id > TileValue::FAKE_OKEY_2) return;
+    if (!id || !TileValue::isTileId(*id)) return;
     tile_ = std::make_shared<Tile>(*id);
     tile_->name = "thrownTile";
     tile_->setScale(SCALE);

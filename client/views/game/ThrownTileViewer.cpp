@@ -8,6 +8,7 @@
 #include "platform/display/Scale3Image.h"
 #include "platform/ui/Button.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "views/game/ThrownTileRenderer.h"
 
@@ -16,8 +17,6 @@ namespace okey {
 namespace display = platform::display;
 
 namespace {
-
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
 
 constexpr float TILE_W = 72 * ThrownTileRenderer::SCALE, TILE_H = 90 * ThrownTileRenderer::SCALE;  // design units
 
@@ -98,7 +97,7 @@ void ThrownTileViewer::mergeRestored(std::vector<int>& thrown, const std::vector
         for (std::size_t seat = 0; seat < ground.size() && seat < 4; ++seat) {
             if (r >= ground[seat].size()) continue;
             const int id = ground[seat][r];
-            if (id < 0 || id > TileValue::FAKE_OKEY_2) continue;
+            if (!TileValue::isTileId(id)) continue;
             if (std::find(thrown.begin(), thrown.end(), id) == thrown.end()) thrown.push_back(id);
         }
 }

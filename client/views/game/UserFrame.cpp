@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "ui/components/PixelMaskDisplayObject.h"
 #include "utils/FBImageLoader.h"
+#include "utils/ScreenUtils.h"
 #include "views/game/ChatBalloon.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
@@ -20,8 +21,6 @@ namespace okey {
 namespace display = platform::display;
 
 namespace {
-
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
 
 // Design geometry inside the frame: the round picture at the left, texts to its right.
 constexpr float PICTURE_X = 0, PICTURE_Y = 0, PICTURE_SIZE = 90;

@@ -9,10 +9,10 @@
 #include "game/GameTextures.h"
 #include "models/UserInfo.h"
 #include "objects/TableRecords.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/game/NotifierState.h"
@@ -23,19 +23,7 @@ namespace display = platform::display;
 
 namespace {
 
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
 double toDesign(float stageUnits) { return static_cast<double>(stageUnits) * AppConstants::SCALE_FACTOR; }
-
-// The visible screen in stage units; the design table without a runtime.
-display::Rect screen() {
-    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().visibleRect();
-    return {0, 0, du(960), du(640)};
-}
-
-float stageWidth() {
-    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().stageWidth();
-    return du(960);
-}
 
 // Middle of the table, design units: the background, the indicator and the deck beside it.
 constexpr display::Rect MID_BG{310, 145, 300, 130};
@@ -72,10 +60,9 @@ std::string joinOptions(bool gostergeli, bool quick, bool secure) {
 VGame::VGame() = default;
 
 VGame::~VGame() {
-    if (auto* runtime = platform::core::Runtime::current()) {
-        auto& juggler = runtime->juggler();
+    if (auto* clock = juggler()) {
         for (auto* t : {throwTween_.get(), takeTween_.get(), wiggleTween_.get()})
-            if (t) juggler.remove(*t);
+            if (t) clock->remove(*t);
     }
 }
 
@@ -262,7 +249,7 @@ void VGame::buildButtons() {
 
     // On the chat button's corner.
     unreadBadge_ = std::make_shared<ChatBadge>();
-    const float badgeSide = static_cast<float>(40 / AppConstants::SCALE_FACTOR);
+    const float badgeSide = du(40);
     unreadBadge_->setPosition(chatButton_->x + chatButton_->width() - badgeSide * 0.75f,
                               chatButton_->y - badgeSide / 4);
     buttonsLayer_->addChild(unreadBadge_);

@@ -7,9 +7,9 @@
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/game/EndingType.h"
@@ -22,11 +22,6 @@ namespace okey {
 namespace display = platform::display;
 
 namespace {
-
-display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 
 // Amounts from the server that are not numbers count as nothing.
 double amount(double v) { return std::isfinite(v) ? v : 0; }

@@ -9,10 +9,10 @@
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
 #include "objects/TableRecords.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
 #include "utils/DeviceUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 #include "views/game/VGame.h"
@@ -20,15 +20,6 @@
 namespace okey {
 
 namespace display = platform::display;
-
-namespace {
-
-display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
-
-}  // namespace
 
 void VGame::addTileToPile(const TilePtr& tile, int fromUiPos, int pileId, bool animated) {
     Pile* pile = pileAt(pileId);

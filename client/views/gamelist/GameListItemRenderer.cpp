@@ -6,12 +6,12 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
 
-using lobby::du;
 using Json = nlohmann::ordered_json;
 
 bool GameListItemRenderer::isActive(const Json& table) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "utils/log/RLogger.h"
@@ -19,7 +20,6 @@
 namespace okey {
 namespace {
 const RLogger logger("VGameList");
-using lobby::du;
 constexpr double GRID_TOP = 100, GRID_LEFT = 262, GRID_HEIGHT = 447;
 }  // namespace
 
@@ -72,7 +72,7 @@ void VGameList::build() {
 // A column at the left for the room and the create button, the grid over the rest of the
 // width between the footer's bars.
 void VGameList::layout() {
-    const auto s = lobby::screen();
+    const auto s = screen();
     back_->setPosition(s.x + du(10), s.y + du(12));
     title_->setPosition(s.x + du(12), s.y + du(110));
     count_->setPosition(s.x + du(12), s.y + du(156));

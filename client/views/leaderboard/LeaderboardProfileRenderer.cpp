@@ -3,12 +3,11 @@
 #include "net/JsonRead.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
-
-using lobby::du;
 
 LeaderboardEntry leaderboardEntry(const nlohmann::ordered_json& record) {
     LeaderboardEntry e;

@@ -6,14 +6,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/leaderboard/LeaderboardProfileRenderer.h"
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
-
-using lobby::du;
 
 VLeaderboard::VLeaderboard() = default;
 VLeaderboard::~VLeaderboard() = default;
@@ -66,7 +65,7 @@ void VLeaderboard::build() {
 }
 
 void VLeaderboard::layout() {
-    const auto s = lobby::screen();
+    const auto s = screen();
     const float half = s.width / 2;
     background_->setPosition(s.x, s.y);
     background_->setWidth(s.width);

@@ -1,10 +1,7 @@
 #include "views/login/VLogin.h"
 
-#include <exception>
-
 #include "constants/AppConstants.h"
 #include "constants/AppStates.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
@@ -14,6 +11,7 @@
 #include "platform/services/Device.h"
 #include "platform/ui/Button.h"
 #include "utils/DeviceUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/StoredTextures.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
@@ -25,18 +23,6 @@ using platform::display::Color;
 using platform::display::Rect;
 
 constexpr float LOADER_FPS = 23;
-
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
-
-Rect screen() {
-    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().visibleRect();
-    return {0, 0, du(960), du(640)};
-}
-
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 
 bool networkReachable() {
     auto& device = DeviceUtils::instance();
@@ -141,38 +127,35 @@ void VLogin::stopLoader() {
 }
 
 void VLogin::showState(int state) {
+    // Each state only shows and hides what build() made: nothing here can fail.
     if (!built_) return;
-    try {
-        switch (state) {
-            case AppStates::NOT_AUTHENTICATED:
-                messageGroup_->visible = false;
-                guestButton_->visible = false;
-                facebookButton_->visible = true;
-                stopLoader();
-                break;
-            case AppStates::CHECKING_FACEBOOK:
-            case AppStates::GETTING_PROFILE:
-            case AppStates::GETTING_FRIENDS:
-            case AppStates::AUTHENTICATING:
-                showMessage(state == AppStates::CHECKING_FACEBOOK ? TEXT_CHECKING
-                            : state == AppStates::AUTHENTICATING  ? TEXT_CONNECTING
-                                                                  : TEXT_WAIT);
-                facebookButton_->visible = false;
-                guestButton_->visible = false;
-                startLoader();
-                break;
-            case AppStates::FACEBOOK_NOT_SUPPORTED:
-                showMessage(TEXT_NO_FACEBOOK);
-                facebookButton_->visible = false;
-                guestButton_->visible = guestAllowed;
-                stopLoader();
-                break;
-            case AppStates::FRIENDS_FETCHED:
-            case AppStates::FRIENDS_FAILED: startLoader(); break;
-            default: break;
-        }
-    } catch (const std::exception& e) {
-        RLogger::trace(std::string("VLogin.showState: ") + e.what());
+    switch (state) {
+        case AppStates::NOT_AUTHENTICATED:
+            messageGroup_->visible = false;
+            guestButton_->visible = false;
+            facebookButton_->visible = true;
+            stopLoader();
+            break;
+        case AppStates::CHECKING_FACEBOOK:
+        case AppStates::GETTING_PROFILE:
+        case AppStates::GETTING_FRIENDS:
+        case AppStates::AUTHENTICATING:
+            showMessage(state == AppStates::CHECKING_FACEBOOK ? TEXT_CHECKING
+                        : state == AppStates::AUTHENTICATING  ? TEXT_CONNECTING
+                                                              : TEXT_WAIT);
+            facebookButton_->visible = false;
+            guestButton_->visible = false;
+            startLoader();
+            break;
+        case AppStates::FACEBOOK_NOT_SUPPORTED:
+            showMessage(TEXT_NO_FACEBOOK);
+            facebookButton_->visible = false;
+            guestButton_->visible = guestAllowed;
+            stopLoader();
+            break;
+        case AppStates::FRIENDS_FETCHED:
+        case AppStates::FRIENDS_FAILED: startLoader(); break;
+        default: break;
     }
 }
 

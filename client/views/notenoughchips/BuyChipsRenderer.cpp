@@ -3,12 +3,12 @@
 #include "constants/AppConstants.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 
 namespace okey {
 
 namespace {
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
 constexpr double ROW_WIDTH = 620, ROW_HEIGHT = 70;
 constexpr double PRICE_X = 470, PRICE_Y = 12, PRICE_W = 136, PRICE_H = 46;  // the badge in the row image
 }  // namespace

@@ -10,7 +10,6 @@
 #include "constants/Platforms.h"
 #include "constants/ViewKeys.h"
 #include "models/UserInfo.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "ui/components/LoadingTextField.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/StoredTextures.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
@@ -34,12 +34,6 @@ using platform::display::TouchPhase;
 namespace events = platform::display::events;
 
 namespace {
-
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 
 // Design units.
 constexpr double PANEL_W = 720, PANEL_H = 580;

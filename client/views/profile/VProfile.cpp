@@ -12,7 +12,6 @@
 #include "models/UserInfo.h"
 #include "net/JsonRead.h"
 #include "objects/FriendTypes.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
@@ -27,6 +26,7 @@
 #include "utils/ChatUtils.h"
 #include "utils/FriendUtils.h"
 #include "utils/GenelUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
@@ -39,7 +39,6 @@ using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
 namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
 
 // The card in design units: a 760 x 560 panel in the middle of the 960 x 640 stage.
 constexpr float PANEL_W = 760, PANEL_H = 560, PX = (960 - PANEL_W) / 2, PY = (640 - PANEL_H) / 2;
@@ -319,20 +318,19 @@ void VProfile::setMuted(bool muted) {
 void VProfile::dropIn() {
     panel_->y = -du(PY + PANEL_H);
     panel_->touchable = false;
-    auto* rt = platform::core::Runtime::current();
-    if (!rt) {
+    auto* clock = juggler();
+    if (!clock) {
         panel_->y = 0;
         panel_->touchable = true;
         return;
     }
-    auto& juggler = rt->juggler();
-    juggler.removeTweens(*panel_);
+    clock->removeTweens(*panel_);
     if (!drop_)
         drop_ = std::make_shared<platform::display::Tween>(panel_, DROP_TIME, platform::display::Ease::EaseOutBack);
     drop_->reset(panel_, DROP_TIME, platform::display::Ease::EaseOutBack);
     drop_->animate(platform::display::TweenProperty::Y, 0);
     drop_->onComplete = [this] { panel_->touchable = true; };
-    juggler.add(drop_);
+    clock->add(drop_);
 }
 
 void VProfile::close() { ViewManager::instance().closeView(key().empty() ? ViewKeys::PROFILE : key()); }
@@ -415,7 +413,7 @@ void VProfile::send() {
 void VProfile::onRemove() {
     backdropPressed_ = false;
     if (!built_) return;
-    if (auto* rt = platform::core::Runtime::current()) rt->juggler().removeTweens(*panel_);
+    if (auto* clock = juggler()) clock->removeTweens(*panel_);
     stats_->visible = true;
     form_->visible = false;
     picture_->clear();

@@ -3,7 +3,6 @@
 #include "constants/AppConstants.h"
 #include "constants/Constants.h"
 #include "constants/ViewKeys.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PickerList.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/rateus/RatingStar.h"
@@ -23,11 +23,6 @@ using platform::display::Tween;
 using platform::display::TweenProperty;
 
 namespace {
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 constexpr double STAR_SIZE = 80, STAR_GAP = 24, STAR_LIFT = 360, PICKER_LIFT = 40;  // design units
 }  // namespace
 

@@ -1,28 +1,16 @@
 #include "views/roomlist/LobbyScreen.h"
 
 #include "constants/AppConstants.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "ui/components/PixelMaskDisplayObject.h"
 #include "utils/FBImageLoader.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 
 namespace okey::lobby {
-
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
-
-platform::display::Rect screen() {
-    if (auto* runtime = platform::core::Runtime::current()) return runtime->stage().visibleRect();
-    return {0, 0, du(960), du(640)};
-}
-
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
 
 void RefreshTimer::start(std::function<void()> tick, double seconds) {
     stop();

@@ -1,12 +1,13 @@
 #pragma once
-// Small pieces the lobby screens share: design units, the visible screen, the frame clock, the
-// repeating refresh of a list, and a round or square profile picture that refuses late arrivals.
+// Small pieces the lobby screens share: the repeating refresh of a list and a round or square profile picture that
+// refuses late arrivals.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
+#include "utils/ScreenUtils.h"
 
 namespace platform::display {
 class Juggler;
@@ -20,13 +21,6 @@ class FBImageLoader;
 class PixelMaskDisplayObject;
 
 namespace lobby {
-
-// A design length (960 x 640) in stage units.
-float du(double designUnits);
-// The visible screen in stage units.
-platform::display::Rect screen();
-// The frame clock of the running app, or nullptr without one.
-platform::display::Juggler* juggler();
 
 // A call every `seconds` on the frame clock while started; it halts with the frame clock (the
 // app in the background). Stopping or destroying it ends the calls.

@@ -3,13 +3,12 @@
 #include "net/JsonRead.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
-
-using lobby::du;
 
 RoomListItemRenderer::RoomListItemRenderer() {
     setSize(du(WIDTH), du(HEIGHT));

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
 #include "views/roomlist/LobbyScreen.h"
@@ -20,7 +21,6 @@
 namespace okey {
 namespace {
 const RLogger logger("VRoomList");
-using lobby::du;
 using platform::display::Ease;
 using platform::display::TweenProperty;
 }  // namespace
@@ -74,7 +74,7 @@ void VRoomList::build() {
 // The badge at the top left, the title over the row, the row across the whole visible width
 // between the footer's top and bottom bars.
 void VRoomList::layout() {
-    const auto s = lobby::screen();
+    const auto s = screen();
     profileButton_->setPosition(s.x + du(10), s.y + du(10));
     picture_->setPosition(profileButton_->x + du(10), profileButton_->y + du(10));
     name_->setPosition(profileButton_->x + du(100), profileButton_->y + du(18));
@@ -132,7 +132,7 @@ void VRoomList::updateRooms(const Json& rooms, std::int32_t /*numOnline*/) {
 // The row comes in from the right edge after a short wait; the title drops into place as the
 // row starts to move. Taps wait until the row stands.
 void VRoomList::slideIn() {
-    auto* j = lobby::juggler();
+    auto* j = juggler();
     title_->visible = false;
     row_->visible = false;
     row_->touchable = false;
@@ -143,7 +143,7 @@ void VRoomList::slideIn() {
     }
     j->removeTweens(*row_);
     j->removeTweens(*title_);
-    row_->x = lobby::screen().right();
+    row_->x = screen().right();
     auto rowTween = j->tween(row_, ROW_SLIDE_TIME, Ease::EaseOut);
     rowTween->delay = SLIDE_DELAY;
     rowTween->animate(TweenProperty::X, rowX_);
@@ -151,7 +151,7 @@ void VRoomList::slideIn() {
         row_->visible = true;
         title_->visible = true;
         title_->y = titleY_ - TITLE_DROP;
-        if (auto* jj = lobby::juggler())
+        if (auto* jj = juggler())
             jj->tween(title_, TITLE_SLIDE_TIME, Ease::EaseOut)->animate(TweenProperty::Y, titleY_);
     };
     rowTween->onComplete = [this] { row_->touchable = true; };
@@ -179,7 +179,7 @@ void VRoomList::roomTapped() {
 void VRoomList::onRemove() {
     if (!built_) return;
     if (!firstList_) scrollX_ = row_->horizontalScrollPosition();
-    if (auto* j = lobby::juggler()) {
+    if (auto* j = juggler()) {
         j->removeTweens(*row_);
         j->removeTweens(*title_);
     }

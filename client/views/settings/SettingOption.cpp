@@ -7,12 +7,12 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/ToggleSwitch.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 
 namespace okey {
 
 namespace {
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
 constexpr double TOGGLE_TEXT_SIZE = 30;  // design units
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "constants/AppConstants.h"
 #include "constants/Constants.h"
 #include "constants/Settings.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "ui/themes/KestrovaTheme.h"
+#include "utils/ScreenUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
@@ -25,15 +25,6 @@ using platform::display::TweenProperty;
 
 namespace {
 
-float du(double designUnits) { return static_cast<float>(designUnits / AppConstants::SCALE_FACTOR); }
-platform::display::Juggler* juggler() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
-}
-float stageWidth() {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? runtime->stage().stageWidth() : static_cast<float>(Constants::STAGE_WIDTH);
-}
 constexpr const char* SETTINGS_TITLE = "AYARLAR";
 constexpr const char* FEEDBACK_TITLE = "Hata ve Görüş Bildir";
 constexpr double INPUT_W = 720;

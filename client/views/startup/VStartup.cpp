@@ -4,29 +4,17 @@
 
 #include "constants/AppConstants.h"
 #include "constants/Constants.h"
-#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "utils/ScreenUtils.h"
 #include "utils/StoredTextures.h"
 #include "utils/UIUtils.h"
 
 namespace okey {
-
-namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-platform::display::Juggler* juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
-platform::display::Rect screen() {
-    if (auto* rt = platform::core::Runtime::current()) return rt->stage().visibleRect();
-    return {0, 0, Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT};
-}
-}  // namespace
 
 void VStartup::build() {
     built_ = true;

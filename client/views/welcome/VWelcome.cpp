@@ -6,13 +6,12 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Touch.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
-
-using lobby::du;
 
 void VWelcome::onRegister() {
     if (built_) return;
@@ -25,7 +24,7 @@ void VWelcome::onRegister() {
         if (te && te->touch().phase == platform::display::TouchPhase::Ended) close();
     });
     addChild(darkener);
-    const auto s = lobby::screen();
+    const auto s = screen();
     auto panel = UIUtils::createGoldPanel();
     panel->setSize(du(600), du(260));
     panel->setPosition(s.x + (s.width - panel->width()) / 2, s.y + (s.height - panel->height()) / 2);

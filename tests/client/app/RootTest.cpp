@@ -8,6 +8,13 @@
 #include "events/PostEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/testing/FakeAppHost.h"
+#include "platform/testing/FakeHttp.h"
+#include "platform/testing/FakeLocalNotifications.h"
+#include "platform/testing/FakeSound.h"
+#include "utils/ImageCache.h"
+#include "utils/LocalNotifications.h"
+#include "utils/SoundManager.h"
 
 namespace okey {
 namespace {
@@ -158,6 +165,37 @@ TEST_F(RootTest, StartUpListensToTheDevicesReachabilityNotice) {
     device.reachableNow = true;
     device.onReachabilityChanged.emit();
     EXPECT_EQ(raised, (std::vector<std::string>{"lost", "back"}));
+}
+
+// The platform services come into the app through the context's injector alone: the root's start
+// hands the utilities the screens reach without an injector theirs, and its shutdown takes them
+// back before the services end. A service the injector lacks leaves its utility as it was.
+TEST_F(RootTest, UtilitiesTakeTheirServicesFromTheInjector) {
+    platform::testing::FakeSound sound;
+    platform::testing::FakeAppHost host;
+    platform::testing::FakeLocalNotifications notifications;
+    platform::testing::FakeHttp http(loop);
+    DeviceUtils::instance().setDevice(nullptr);
+    SoundManager::instance().setServices(nullptr, &host);  // handed directly, as a test may
+    auto& in = root->context()->injector();
+    in.mapValue<platform::services::Device>(device);
+    in.mapValue<platform::services::Sound>(sound);
+    in.mapValue<platform::services::LocalNotifications>(notifications);
+    in.mapValue<platform::services::Http>(http);
+
+    root->start(splash(), assets);
+    EXPECT_EQ(DeviceUtils::instance().device(), &device);
+    EXPECT_EQ(SoundManager::instance().sound(), &sound);
+    EXPECT_EQ(SoundManager::instance().host(), &host);
+    EXPECT_EQ(LocalNotifications::instance().service(), &notifications);
+    EXPECT_EQ(ImageCache::instance().http(), &http);
+
+    root->shutdown();
+    EXPECT_EQ(DeviceUtils::instance().device(), nullptr);
+    EXPECT_EQ(SoundManager::instance().sound(), nullptr);
+    EXPECT_EQ(SoundManager::instance().host(), &host);
+    EXPECT_EQ(LocalNotifications::instance().service(), nullptr);
+    EXPECT_EQ(ImageCache::instance().http(), nullptr);
 }
 
 }  // namespace

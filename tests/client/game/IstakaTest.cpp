@@ -1,12 +1,13 @@
 #include "game/Istaka.h"
 
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "constants/IstakaFindMissingResults.h"
 #include "game/GameLayers.h"
 #include "models/UserInfo.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/testing/Harness.h"
 #include "TileIds.h"
 
@@ -20,8 +21,7 @@ protected:
     void SetUp() override {
         GameStateTest::SetUp();
         UserInfo::gameIsActive = UserInfo::onTable = true;
-        previousSink = platform::core::setLogSink(
-            [this](platform::core::LogLevel, std::string_view line) { log.emplace_back(line); });
+        capture.emplace();
         rack = std::make_shared<Istaka>(1);
         harness.stage().addChild(rack);
         GameLayers::istaka = rack;
@@ -29,7 +29,7 @@ protected:
         harness.stage().addChild(GameLayers::dragLayer);
     }
     void TearDown() override {
-        platform::core::setLogSink(previousSink);
+        capture.reset();
         GameStateTest::TearDown();
     }
 
@@ -54,8 +54,7 @@ protected:
 
     Harness harness;
     IstakaPtr rack;
-    std::vector<std::string> log;
-    platform::core::LogSink previousSink;
+    std::optional<testsupport::LogCapture> capture;
 };
 
 TEST_F(IstakaTest, RepairResults) {
@@ -64,10 +63,10 @@ TEST_F(IstakaTest, RepairResults) {
     UserInfo::gameIsActive = true;
     UserInfo::onTable = false;
     EXPECT_EQ(rack->findMissing(), IstakaFindMissingResults::GAME_INACTIVE);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(capture->lines.empty());
     UserInfo::onTable = true;
     EXPECT_EQ(rack->findMissing(), IstakaFindMissingResults::HAND_NULL);
-    EXPECT_EQ(log.front(), "WARN [Istaka] <<< Find missing.. Selected: null Last taken tile: -1");
+    EXPECT_EQ(capture->lines.front(), "WARN [Istaka] <<< Find missing.. Selected: null Last taken tile: -1");
     rack->setServerHand(std::vector<int>(13, 0));
     EXPECT_EQ(rack->findMissing(), IstakaFindMissingResults::HAND_LENGTH_BELOW_FOURTEEN);
 }
@@ -79,11 +78,12 @@ TEST_F(IstakaTest, RepairPutsBackMissingTilesAnimatedAndTakesOffExtras) {
     ASSERT_TRUE(lost);
     rack->putTile(std::make_shared<Tile>(100), 1, 11);
     const auto firstEmpty = rack->grid().firstEmpty();
-    log.clear();
+    capture->lines.clear();
     EXPECT_EQ(rack->findMissing(), IstakaFindMissingResults::NEW_TILES_ADDED);
-    EXPECT_EQ(log, (std::vector<std::string>{"WARN [Istaka] <<< Find missing.. Selected: null Last taken tile: -1",
-                                             "ERROR [Istaka] Extra tile 100", "ERROR [Istaka] Cannot find tile 21",
-                                             "WARN [Istaka] >>> Found missing.."}));
+    EXPECT_EQ(capture->lines,
+              (std::vector<std::string>{"WARN [Istaka] <<< Find missing.. Selected: null Last taken tile: -1",
+                                        "ERROR [Istaka] Extra tile 100", "ERROR [Istaka] Cannot find tile 21",
+                                        "WARN [Istaka] >>> Found missing.."}));
     const auto slot = rack->grid().find(21);
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot, firstEmpty);  // the first empty slot
@@ -127,9 +127,9 @@ TEST_F(IstakaTest, ADraggedTilePutBackAfterARepairFilledItsSlotKeepsEveryTile) {
     EXPECT_EQ(rack->tileAt(0, 0)->id(), missing->id());
     EXPECT_EQ(rack->numberOfTiles(), 14);
     expectConsistent();
-    log.clear();
+    capture->lines.clear();
     rack->checkInvalidTiles();
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(capture->lines.empty());
 }
 
 TEST_F(IstakaTest, DropSlidesTilesAsideAndCompletesAtTheTarget) {
@@ -216,13 +216,13 @@ TEST_F(IstakaTest, SortedGroupsAreTheFinishedHand) {
 
 TEST_F(IstakaTest, ServerHandCopy) {
     rack->removeFromServerHand(5);  // no copy yet: nothing
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(capture->lines.empty());
     rack->setServerHand(std::vector<int>{1, 2, 2});
     rack->pushToServerHand(9);
     rack->removeFromServerHand(2);
     EXPECT_EQ(*rack->serverHand(), (std::vector<int>{1, 2, 9}));
     rack->removeFromServerHand(40);
-    EXPECT_EQ(log.back(), "ERROR [Istaka] Serverdaki handde yok zaten. ID: 40");
+    EXPECT_EQ(capture->lines.back(), "ERROR [Istaka] Serverdaki handde yok zaten. ID: 40");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/BitmapFont.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -18,15 +19,7 @@ namespace fs = std::filesystem;
 using namespace platform;
 using assets::AssetManager;
 
-// Captures the platform's log lines for the life of the object.
-struct LogCapture {
-    std::vector<std::string> lines;
-    core::LogSink previous;
-    LogCapture() {
-        previous = core::setLogSink([this](core::LogLevel, std::string_view m) { lines.emplace_back(m); });
-    }
-    ~LogCapture() { core::setLogSink(previous); }
-};
+using okey::testsupport::LogCapture;
 
 std::shared_ptr<const assets::ImageDecoder> decoder() { return std::make_shared<platform::sdl::SdlImageDecoder>(); }
 

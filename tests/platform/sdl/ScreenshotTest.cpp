@@ -4,12 +4,12 @@
 
 #include "platform/assets/AssetManager.h"
 #include "platform/assets/ImageCodec.h"
-#include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/testing/Harness.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ int inked(const display::Bitmap& px, display::Rect units, Color bg) {
 TEST(Screenshot, SmallSceneRendersHeadlessWithTurkishText) {
     const std::filesystem::path assetsRoot = KESTROVA_ASSET_DIR;
     ASSERT_TRUE(std::filesystem::exists(assetsRoot / "textures" / "2x")) << "the asset set is drawn at build time";
-    std::vector<std::string> lines;
-    auto previous = core::setLogSink([&](core::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    okey::testsupport::LogCapture log;
+    const auto& lines = log.lines;
     assets::AssetManager am(2, std::make_shared<platform::sdl::SdlImageDecoder>());
     am.enqueueAssetRoot(assetsRoot);
     am.loadQueueNow();
-    core::setLogSink(previous);
+    log.stop();
     EXPECT_TRUE(lines.empty()) << "the generated assets load cleanly: " << lines.front();
 
     sdl::HeadlessScreen screen(960, 640);

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "platform/assets/ImageCodec.h"
-#include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -74,11 +74,10 @@ TEST(SdlRenderer, HeadlessUsesTheSoftwareRendererAtTheAskedSize) {
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.height, 200);
 
-    int lines = 0;
-    auto old = core::setLogSink([&](core::LogLevel, std::string_view) { ++lines; });
+    okey::testsupport::LogCapture log;
     EXPECT_FALSE(screen.savePng("/nonexistent/folder/shot.png")) << "a screenshot that cannot be written says so";
-    core::setLogSink(old);
-    EXPECT_EQ(lines, 1);
+    log.stop();
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 // Destination (200, 100, 50) under a source drawn with each built-in mode.
@@ -432,8 +431,7 @@ TEST(SdlTextRasterizer, TurkishTextRendersWhiteOnClearAndMeasuresItsWidth) {
 }
 
 TEST(SdlTextRasterizer, AMissingFontFolderDrawsNothingAndSaysSoOnce) {
-    int lines = 0;
-    auto old = core::setLogSink([&](core::LogLevel, std::string_view) { ++lines; });
+    okey::testsupport::LogCapture log;
     {
         sdl::SdlTextRasterizer text("/nonexistent/fonts");
         const display::TextStyle style{"Helvetica", 20, false, false};
@@ -441,8 +439,8 @@ TEST(SdlTextRasterizer, AMissingFontFolderDrawsNothingAndSaysSoOnce) {
         EXPECT_EQ(text.measure(style, "abc"), 0.f);
         EXPECT_GT(text.lineHeight(style), 0.f);
     }
-    core::setLogSink(old);
-    EXPECT_EQ(lines, 1);
+    log.stop();
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(ImageCodec, PngRoundTripKeepsStraightAlphaAndRejectsGarbage) {
