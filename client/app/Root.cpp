@@ -12,6 +12,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
+#include "utils/ScreenUtils.h"
 #include "utils/StoredTextures.h"
 #include "utils/log/RLogger.h"
 
@@ -103,8 +104,7 @@ void Root::onProgress(float ratio) {
         progress_->removeFromParent();
         progress_.reset();
     }
-    platform::display::Rect screen{0, 0, 480, 320};
-    if (auto* rt = runtime()) screen = rt->stage().visibleRect();
+    const platform::display::Rect screen = okey::screen();
     missing_ = StoredTextures::init(*assets, screen);
     for (const std::string& name : missing_) logger.error("Missing boot texture: " + name);
 
@@ -122,7 +122,7 @@ void Root::onProgress(float ratio) {
         ViewEvent created(ViewEvent::ROOT_CREATED);
         dispatch(created);
     };
-    if (auto* rt = runtime()) rt->juggler().delayCall(announce, READY_DELAY);
+    if (auto* clock = juggler()) clock->delayCall(announce, READY_DELAY);
     else announce();
 }
 

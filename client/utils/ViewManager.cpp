@@ -8,6 +8,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
+#include "utils/ScreenUtils.h"
 #include "utils/SystemUtils.h"
 #include "utils/ViewContainer.h"
 #include "utils/log/RLogger.h"
@@ -90,11 +91,6 @@ ViewManager& ViewManager::instance() {
 
 ViewManager::ViewManager() {
     for (const KeyLayer& k : KEYS) layers_[k.key] = k.layer;
-}
-
-platform::display::Juggler* ViewManager::juggler() const {
-    auto* runtime = platform::core::Runtime::current();
-    return runtime ? &runtime->juggler() : nullptr;
 }
 
 void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {

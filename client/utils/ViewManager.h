@@ -66,7 +66,6 @@ public:
 
 private:
     ViewManager();
-    platform::display::Juggler* juggler() const;
     void mapViewClasses();
     void startSlide(View& view, float toY, std::function<void()> done);
 

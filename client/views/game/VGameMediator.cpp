@@ -25,6 +25,7 @@
 #include "platform/services/AppHost.h"
 #include "utils/ChatUtils.h"
 #include "utils/DeviceUtils.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/game/ChatBalloon.h"
@@ -326,8 +327,8 @@ void VGameMediator::onRemove() {
     views.openView(ViewKeys::FOOTER);
     service().getChips();
     if (inject<User>().appRating < 1 && !inject<RatingTracker>().rateUsViewShown() && GameTracker::gamesWon > 0) {
-        if (auto* runtime = platform::core::Runtime::current())
-            runtime->juggler().delayCall([] { ViewManager::instance().openView(ViewKeys::RATE_US); }, RATE_US_DELAY);
+        if (auto* clock = juggler())
+            clock->delayCall([] { ViewManager::instance().openView(ViewKeys::RATE_US); }, RATE_US_DELAY);
     }
     DeviceUtils::instance().sleepAfter();
 }
