@@ -7,17 +7,10 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Tween.h"
 #include "utils/StoredTextures.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 
 namespace okey {
-
-namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-platform::display::Juggler* juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
-}  // namespace
 
 ListLoader::ListLoader(float expWidth, float expHeight) : expWidth_(expWidth), expHeight_(expHeight) {
     connections_ += connect(platform::display::events::AddedToStage, [this](platform::core::DispatchEvent& e) {

@@ -13,13 +13,6 @@
 
 namespace okey {
 
-float OverlayView::du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-
-platform::display::Juggler* OverlayView::juggler() {
-    auto* rt = platform::core::Runtime::current();
-    return rt ? &rt->juggler() : nullptr;
-}
-
 void OverlayView::buildOverlay(const std::string& darkenerName, const std::string& groupName) {
     built_ = true;
     darkener_ = UIUtils::createDarkener();

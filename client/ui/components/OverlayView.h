@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/Texture.h"
+#include "utils/ScreenUtils.h"
 #include "views/View.h"
 
 namespace platform::display {
@@ -28,11 +29,6 @@ public:
     std::string text() const;
 
 protected:
-    // Design units to stage pixels.
-    static float du(float designUnits);
-    // The running clock, or nullptr where nothing advances time.
-    static platform::display::Juggler* juggler();
-
     // The veil and the empty group above it.
     void buildOverlay(const std::string& darkenerName, const std::string& groupName);
     // A black panel and a white text field in the group (sizes in design units).

@@ -3,13 +3,10 @@
 #include "constants/AppConstants.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 
 namespace okey {
-namespace {
-float du(float designUnits) { return designUnits / static_cast<float>(AppConstants::SCALE_FACTOR); }
-}  // namespace
-
 ChatPredefinedTextRenderer::ChatPredefinedTextRenderer() {
     name = "chatPhrase";
     background_ = UIUtils::createImage("chat_predefined_renderer_bg", 0, 0);

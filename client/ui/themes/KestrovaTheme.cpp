@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ToggleButton.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 
 namespace okey {
@@ -30,7 +31,6 @@ using platform::display::Scale9Image;
 constexpr const char* DEVICE_FONT = "Helvetica";
 
 float scale() { return static_cast<float>(AppConstants::SCALE_FACTOR); }
-float du(float designUnits) { return designUnits / scale(); }
 
 TextFormat makeFormat(const char* font, bool bold, float size, std::uint32_t color,
                       TextAlign align = TextAlign::Center) {
