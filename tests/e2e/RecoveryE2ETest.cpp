@@ -194,10 +194,11 @@ TEST_F(RecoveryE2ETest, AFailedFirstConnectionIsToldAndRetriedFromTheDialog) {
     EXPECT_EQ(h.text(h.find("dialogMessage")),
               "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.");
     EXPECT_TRUE(cm().isShutDown());
+    h.advance(0.5);  // the dialog has dropped in
+    screenshot("connection_failed_dialog");
 
     server.refuseConnections(false);
     scriptSignIn();
-    h.advance(0.5);  // the dialog has dropped in
     auto* again = h.find<platform::ui::Button>("dialogAccept");
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(h.tap(*again));

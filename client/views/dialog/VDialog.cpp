@@ -70,6 +70,8 @@ void VDialog::build() {
     title_ =
         UIUtils::createTextField(bgW * static_cast<float>(AppConstants::SCALE_FACTOR) - 40, 70, 0, 0, 42, 0xFFFFFF);
     title_->name = "dialogTitle";
+    // A long title shrinks to stay on the panel's header rather than spill over its edge.
+    title_->setAutoScale(true);
     title_->setPosition(bx + du(20), by + du(20));
     panel_->addChild(title_);
 
