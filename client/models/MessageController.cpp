@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
@@ -135,7 +136,7 @@ const std::vector<std::string_view>& MessageController::codes() {
 
 platform::mvc::EventBus& MessageController::bus() { return injector_.get<platform::mvc::EventBus>(); }
 
-void MessageController::redirect(const Json& message) {
+void MessageController::redirect(Json message) {
     if (message.is_null()) return;
     // A missing or non-text "k" matches no row; the empty text is a code of its own.
     const Json* k = json::field(message, "k");
@@ -147,7 +148,8 @@ void MessageController::redirect(const Json& message) {
     const Route route = routeOf(code);
     switch (route.kind) {
         case Kind::Response: {
-            bus().raise<ServerResponse>(std::string(route.type), message);
+            // `code` points into the message: not read past this point.
+            bus().raise<ServerResponse>(std::string(route.type), std::move(message));
             return;
         }
         case Kind::LeftRoom: {

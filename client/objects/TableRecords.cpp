@@ -1,6 +1,8 @@
 #include "objects/TableRecords.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "net/JsonRead.h"
 #include "utils/log/RLogger.h"
@@ -64,33 +66,40 @@ std::vector<std::vector<int>> TableRecords::groups(const Json* list) {
     return out;
 }
 
-std::optional<TablePlayer> TableRecords::player(const Json& record) {
+namespace {
+
+// A record's fields, without the record itself.
+std::optional<TablePlayer> fieldsOf(const TableRecords::Json& record) {
     if (!record.is_object()) return std::nullopt;
     auto uid = json::text(record, "uid");
     if (!uid) return std::nullopt;
     TablePlayer p;
     p.uid = std::move(*uid);
     p.name = json::text(record, "name", "");
-    p.pos = seatOf(record);
+    p.pos = TableRecords::seatOf(record);
     p.chips = json::number(record, "chips", 0);
-    p.status = whole(record, "status").value_or(0);
-    p.isDouble = flag(record, "double");
-    p.record = record;
+    p.status = TableRecords::whole(record, "status").value_or(0);
+    p.isDouble = TableRecords::flag(record, "double");
     return p;
 }
 
-std::optional<TablePlayer> TableRecords::seatedPlayer(const Json& record) {
-    auto p = player(record);
-    if (!p || p->pos == -1) return std::nullopt;
+// R is const Json (the records are copied) or Json (they are taken over).
+template <typename R>
+std::optional<TablePlayer> readPlayer(R& record, bool seatNeeded) {
+    auto p = fieldsOf(record);
+    if (!p || (seatNeeded && p->pos == -1)) return std::nullopt;
+    if constexpr (std::is_const_v<R>) p->record = record;
+    else p->record = std::move(record);
     return p;
 }
 
-TableSeats TableRecords::seated(const Json* list) {
+template <typename R>
+TableSeats seatedIn(R* list) {
     TableSeats out;
     if (!list || !list->is_array()) return out;
     std::size_t left = 0;
-    for (const auto& record : *list) {
-        auto p = seatedPlayer(record);
+    for (auto& record : *list) {
+        auto p = readPlayer(record, true);
         if (!p || !out.seat(std::move(*p))) ++left;
     }
     if (left > 0)
@@ -98,22 +107,40 @@ TableSeats TableRecords::seated(const Json* list) {
     return out;
 }
 
-std::vector<TablePlayer> TableRecords::watching(const Json* list, const TableSeats& seated) {
+template <typename R>
+std::vector<TablePlayer> watchingIn(R* list, const TableSeats& seated) {
     std::vector<TablePlayer> out;
     if (!list || !list->is_array()) return out;
     std::size_t left = 0;
-    for (const auto& record : *list) {
-        auto p = player(record);
+    for (auto& record : *list) {
+        auto p = fieldsOf(record);
         const bool listed = p && std::ranges::any_of(out, [&](const TablePlayer& w) { return w.uid == p->uid; });
-        if (!p || listed || seated.find(p->uid) || out.size() == MAX_SPECTATORS) {
+        if (!p || listed || seated.find(p->uid) || out.size() == TableRecords::MAX_SPECTATORS) {
             ++left;
             continue;
         }
+        if constexpr (std::is_const_v<R>) p->record = record;
+        else p->record = std::move(record);
         p->pos = -1;
         out.push_back(std::move(*p));
     }
     if (left > 0) logger.error("Watching records left out (malformed, twice or seated): " + std::to_string(left));
     return out;
+}
+
+}  // namespace
+
+std::optional<TablePlayer> TableRecords::player(const Json& record) { return readPlayer(record, false); }
+std::optional<TablePlayer> TableRecords::player(Json&& record) { return readPlayer(record, false); }
+std::optional<TablePlayer> TableRecords::seatedPlayer(const Json& record) { return readPlayer(record, true); }
+std::optional<TablePlayer> TableRecords::seatedPlayer(Json&& record) { return readPlayer(record, true); }
+TableSeats TableRecords::seated(const Json* list) { return seatedIn(list); }
+TableSeats TableRecords::seated(Json&& list) { return seatedIn(&list); }
+std::vector<TablePlayer> TableRecords::watching(const Json* list, const TableSeats& seated) {
+    return watchingIn(list, seated);
+}
+std::vector<TablePlayer> TableRecords::watching(Json&& list, const TableSeats& seated) {
+    return watchingIn(&list, seated);
 }
 
 int TableRecords::seatOf(const Json& record) { return seat(record, "pos").value_or(-1); }

@@ -65,8 +65,10 @@ private:
         bool alive = true;
     };
     using List = std::vector<std::shared_ptr<Entry>>;
+    // Each type's list is replaced, never changed in place: a delivery keeps the list it started
+    // with as its snapshot, for the price of one reference instead of a copy per event.
     struct State {
-        std::unordered_map<std::string, List> byType;
+        std::unordered_map<std::string, std::shared_ptr<const List>> byType;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

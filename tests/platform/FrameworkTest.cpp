@@ -239,6 +239,29 @@ TEST(Injector, InterfaceMapsToItsImplementation) {
     EXPECT_EQ(in.get<Shape>().sides(), 4);
 }
 
+// What get hands out is remembered per injector: a new mapping replaces it, another injector has
+// its own.
+TEST(Injector, MappingAgainReplacesWhatGetHandsOut) {
+    External first, second, other;
+    first.value = 1;
+    second.value = 2;
+    other.value = 3;
+    mvc::Injector in, elsewhere;
+    in.mapValue(first);
+    elsewhere.mapValue(other);
+    EXPECT_EQ(&in.get<External>(), &first);
+    EXPECT_EQ(&elsewhere.get<External>(), &other);
+    in.mapValue(second);
+    EXPECT_EQ(in.get<External>().value, 2);
+
+    in.mapSingleton<Shape, Square>();
+    const Shape* made = &in.get<Shape>();
+    LogCapture capture;  // mapping a made singleton again is warned about
+    in.mapSingleton<Shape>(mvc::Injector::Factory<Shape>([](mvc::Injector&) { return std::make_shared<Square>(); }));
+    EXPECT_NE(&in.get<Shape>(), made);
+    EXPECT_EQ(elsewhere.get<External>().value, 3);
+}
+
 TEST(InjectorDeathTest, UnmappedClassEndsTheRunWithALine) {
     mvc::Injector in;
     EXPECT_DEATH(in.get<Square>(), "nothing is mapped");
