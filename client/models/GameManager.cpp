@@ -41,8 +41,11 @@ const GameManager::Json& GameManager::spectators() const {
     return spectatorsView_;
 }
 
+bool GameManager::heard(const char* type) const { return injector_.get<platform::mvc::EventBus>().heard(type); }
+
 void GameManager::notify(const char* type, std::any payload) {
-    injector_.get<platform::mvc::EventBus>().raise<PostEvent>(type, std::move(payload));
+    auto& bus = injector_.get<platform::mvc::EventBus>();
+    if (bus.heard(type)) bus.raise<PostEvent>(type, std::move(payload));
 }
 
 void GameManager::setMyPosition(int seat) {
@@ -209,8 +212,8 @@ void GameManager::playerCame(TablePlayer player) {
         RLogger::trace("Came push dropped: " + player.uid + " is at the table already, or the list is full");
         return;
     }
-    // The arrival names the record as it came, seat and all.
-    std::any arrival = player.record;
+    // The arrival names the record as it came, seat and all; copied only when someone listens.
+    std::any arrival = heard(PostEvent::PLAYER_JOINED) ? std::any(player.record) : std::any();
     if (player.status != 4) {  // 4: unseen
         const std::string name = player.announcedName();
         player.pos = -1;
@@ -219,7 +222,7 @@ void GameManager::playerCame(TablePlayer player) {
         notify(PostEvent::SPECTATORS_CHANGED);
         showSystemMessage(name == "Admin" ? "Admin masaya katıldı." : name + " masaya katıldı.");
     }
-    notify(PostEvent::PLAYER_JOINED, std::move(arrival));
+    if (arrival.has_value()) notify(PostEvent::PLAYER_JOINED, std::move(arrival));
 }
 
 void GameManager::playerCame(const Json& record) {

@@ -118,7 +118,9 @@ public:
 private:
     static inline const RLogger logger{"GameManager"};
 
+    // Raises a post event, when anyone listens for its type.
     void notify(const char* type, std::any payload = {});
+    bool heard(const char* type) const;
 
     void setMyPosition(int seat);
     void setGameActive(bool active);

@@ -1,8 +1,9 @@
 #include "models/MessageController.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "constants/ViewKeys.h"
@@ -108,21 +109,41 @@ constexpr std::array kTable{
     Row{C::FORCE_CLOSE, to(R::FORCE_CLOSE)},
 };
 
-const std::unordered_map<std::string_view, Route>& routes() {
-    static const auto map = [] {
-        std::unordered_map<std::string_view, Route> m;
-        for (const Row& r : kTable) m.emplace(r.code, r.route);
-        return m;
+// Every code is at most three characters, so each packs into one number with its length: the
+// look-up done for every message is a binary search over numbers, with no hashing of text.
+constexpr std::size_t kMaxCode = 3;
+constexpr std::uint32_t packed(std::string_view code) {
+    std::uint32_t key = static_cast<std::uint32_t>(code.size()) << 24;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        key |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * (kMaxCode - 1 - i));
+    return key;
+}
+static_assert(std::ranges::all_of(kTable, [](const Row& r) { return r.code.size() <= kMaxCode; }),
+              "a code longer than three characters needs another look-up");
+
+struct Keyed {
+    std::uint32_t key;
+    Route route;
+};
+const std::array<Keyed, kTable.size()>& routes() {
+    static const auto table = [] {
+        std::array<Keyed, kTable.size()> t{};
+        for (std::size_t i = 0; i < kTable.size(); ++i) t[i] = {packed(kTable[i].code), kTable[i].route};
+        std::ranges::stable_sort(t, {}, &Keyed::key);
+        return t;
     }();
-    return map;
+    return table;
 }
 
 }  // namespace
 
 MessageController::Route MessageController::routeOf(std::string_view code) {
-    const auto& m = routes();
-    auto it = m.find(code);
-    return it == m.end() ? Route{} : it->second;
+    if (code.size() > kMaxCode) return Route{};
+    const auto& t = routes();
+    const std::uint32_t key = packed(code);
+    // The first row of a code wins, as it did in the table.
+    auto it = std::ranges::lower_bound(t, key, {}, &Keyed::key);
+    return it != t.end() && it->key == key ? it->route : Route{};
 }
 
 const std::vector<std::string_view>& MessageController::codes() {

@@ -68,19 +68,19 @@ std::vector<std::vector<int>> TableRecords::groups(const Json* list) {
 
 namespace {
 
-// A record's fields, without the record itself.
+// A record's fields; the record itself is for the caller to set (left null here, so nothing is
+// made only to be replaced).
 std::optional<TablePlayer> fieldsOf(const TableRecords::Json& record) {
     if (!record.is_object()) return std::nullopt;
     auto uid = json::text(record, "uid");
     if (!uid) return std::nullopt;
-    TablePlayer p;
-    p.uid = std::move(*uid);
-    p.name = json::text(record, "name", "");
-    p.pos = TableRecords::seatOf(record);
-    p.chips = json::number(record, "chips", 0);
-    p.status = TableRecords::whole(record, "status").value_or(0);
-    p.isDouble = TableRecords::flag(record, "double");
-    return p;
+    return TablePlayer{.uid = std::move(*uid),
+                       .name = json::text(record, "name", ""),
+                       .pos = TableRecords::seatOf(record),
+                       .chips = json::number(record, "chips", 0),
+                       .status = TableRecords::whole(record, "status").value_or(0),
+                       .isDouble = TableRecords::flag(record, "double"),
+                       .record = TableRecords::Json()};
 }
 
 // R is const Json (the records are copied) or Json (they are taken over).

@@ -42,7 +42,7 @@ void EventBus::dispatch(Event& event) {
 }
 
 std::size_t EventBus::listenerCount(std::string_view type) const {
-    auto it = state_->byType.find(std::string(type));
+    auto it = state_->byType.find(type);
     return it == state_->byType.end() ? 0 : it->second->size();
 }
 

@@ -57,6 +57,8 @@ public:
     }
 
     std::size_t listenerCount(std::string_view type) const;
+    // Whether an event of the type would reach anyone: a raiser may skip building what nobody hears.
+    bool heard(std::string_view type) const { return state_->byType.find(type) != state_->byType.end(); }
 
 private:
     struct Entry {
@@ -67,8 +69,13 @@ private:
     using List = std::vector<std::shared_ptr<Entry>>;
     // Each type's list is replaced, never changed in place: a delivery keeps the list it started
     // with as its snapshot, for the price of one reference instead of a copy per event.
+    // Looked up by a text view as well, without making a string of it.
+    struct TypeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view type) const { return std::hash<std::string_view>{}(type); }
+    };
     struct State {
-        std::unordered_map<std::string, std::shared_ptr<const List>> byType;
+        std::unordered_map<std::string, std::shared_ptr<const List>, TypeHash, std::equal_to<>> byType;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
