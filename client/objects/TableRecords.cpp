@@ -1,6 +1,7 @@
 #include "objects/TableRecords.h"
 
 #include <algorithm>
+#include <climits>
 #include <type_traits>
 #include <utility>
 
@@ -13,18 +14,29 @@ namespace {
 
 const RLogger logger{"TableRecords"};
 
+// The rules on a value itself (null counts as absent), shared by the reads by key and the one
+// pass over a player record.
+std::optional<int> wholeValue(const TableRecords::Json* v, std::int64_t min, std::int64_t max) {
+    auto n = v ? json::asInteger(*v) : std::nullopt;
+    if (!n || *n < min || *n > max) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+bool flagValue(const TableRecords::Json* v, bool fallback) {
+    if (!v) return fallback;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number()) return v->get<double>() != 0;
+    return fallback;
+}
+
 }  // namespace
 
 std::optional<int> TableRecords::seat(const Json& msg, const char* key, bool watchingAllowed) {
-    auto v = json::integer(msg, key);
-    if (!v || *v < (watchingAllowed ? -1 : 0) || *v > 3) return std::nullopt;
-    return static_cast<int>(*v);
+    return wholeValue(json::field(msg, key), watchingAllowed ? -1 : 0, 3);
 }
 
 std::optional<int> TableRecords::whole(const Json& msg, const char* key, int min, int max) {
-    auto v = json::integer(msg, key);
-    if (!v || *v < min || *v > max) return std::nullopt;
-    return static_cast<int>(*v);
+    return wholeValue(json::field(msg, key), min, max);
 }
 
 int TableRecords::count(const Json& msg, const char* key, int fallback) {
@@ -38,11 +50,7 @@ std::optional<int> TableRecords::tileId(const Json& msg, const char* key) { retu
 std::optional<std::int32_t> TableRecords::roomId(const Json& msg) { return whole(msg, "roomId"); }
 
 bool TableRecords::flag(const Json& msg, const char* key, bool fallback) {
-    const Json* v = json::field(msg, key);
-    if (!v) return fallback;
-    if (v->is_boolean()) return v->get<bool>();
-    if (v->is_number()) return v->get<double>() != 0;
-    return fallback;
+    return flagValue(json::field(msg, key), fallback);
 }
 
 std::vector<int> TableRecords::tileIds(const Json* list) {
@@ -68,19 +76,33 @@ std::vector<std::vector<int>> TableRecords::groups(const Json* list) {
 
 namespace {
 
-// A record's fields; the record itself is for the caller to set (left null here, so nothing is
-// made only to be replaced).
+// A record's fields, read in one pass over its keys rather than a search per field; the record
+// itself is for the caller to set (left null here, so nothing is made only to be replaced).
 std::optional<TablePlayer> fieldsOf(const TableRecords::Json& record) {
+    using Json = TableRecords::Json;
     if (!record.is_object()) return std::nullopt;
-    auto uid = json::text(record, "uid");
-    if (!uid) return std::nullopt;
-    return TablePlayer{.uid = std::move(*uid),
-                       .name = json::text(record, "name", ""),
-                       .pos = TableRecords::seatOf(record),
-                       .chips = json::number(record, "chips", 0),
-                       .status = TableRecords::whole(record, "status").value_or(0),
-                       .isDouble = TableRecords::flag(record, "double"),
-                       .record = TableRecords::Json()};
+    const Json *uid = nullptr, *name = nullptr, *pos = nullptr, *chips = nullptr, *status = nullptr,
+               *isDouble = nullptr;
+    // An object's keys are unique, so each field is met at most once.
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        if (it->is_null()) continue;  // null reads as absent
+        const std::string& key = it.key();
+        const Json* v = &*it;
+        if (key == "uid") uid = v;
+        else if (key == "name") name = v;
+        else if (key == "pos") pos = v;
+        else if (key == "chips") chips = v;
+        else if (key == "status") status = v;
+        else if (key == "double") isDouble = v;
+    }
+    if (!uid || !uid->is_string()) return std::nullopt;
+    return TablePlayer{.uid = uid->get<std::string>(),
+                       .name = name && name->is_string() ? name->get<std::string>() : std::string(),
+                       .pos = wholeValue(pos, 0, 3).value_or(-1),
+                       .chips = chips ? json::asNumber(*chips).value_or(0) : 0,
+                       .status = wholeValue(status, INT_MIN, INT_MAX).value_or(0),
+                       .isDouble = flagValue(isDouble, false),
+                       .record = Json()};
 }
 
 // R is const Json (the records are copied) or Json (they are taken over).

@@ -31,9 +31,10 @@ core::Connection EventBus::listen(std::string type, Handler handler, int priorit
 }
 
 void EventBus::dispatch(Event& event) {
-    auto keep = state_;  // the bus's owner may go away during a delivery
-    auto it = keep->byType.find(event.type());
-    if (it == keep->byType.end()) return;
+    auto it = state_->byType.find(event.type());
+    if (it == state_->byType.end()) return;
+    // Holds the list and its entries: the bus's owner may go away during a delivery, which then
+    // touches nothing of the bus.
     const std::shared_ptr<const List> snapshot = it->second;
     for (const auto& e : *snapshot) {
         if (event.stopped()) break;

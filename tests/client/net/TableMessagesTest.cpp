@@ -8,6 +8,7 @@
 
 #include "events/ServerResponse.h"
 #include "net/TableMessages.h"
+#include "objects/TableRecords.h"
 #include "support/NetFixture.h"
 
 namespace okey {
@@ -98,6 +99,36 @@ TEST(TableMessages, TakingTheRecordsOverReadsWhatCopyingThemReads) {
             EXPECT_NE(handed, c.message);
         }
     }
+}
+
+// Each field of a player record by the table's rules: null or a wrong type reads as absent.
+TEST(TableMessages, PlayerRecordFieldsAreReadByTheTableRules) {
+    struct Case {
+        Json record;
+        std::string read;  // uid|name|pos|status|chips|double, or "none"
+    };
+    auto fields = [](const Json& r) {
+        auto p = TableRecords::player(r);
+        if (!p) return std::string("none");
+        return p->uid + "|" + p->name + "|" + std::to_string(p->pos) + "|" + std::to_string(p->status) + "|" +
+               std::to_string(static_cast<long long>(p->chips)) + "|" + (p->isDouble ? "d" : "-");
+    };
+    const std::vector<Case> cases = {
+        {{{"uid", "7"}, {"name", "Ali"}, {"pos", 2}, {"status", 3}, {"chips", 1500.7}, {"double", true}},
+         "7|Ali|2|3|1500|d"},
+        {{{"double", 1}, {"chips", 20}, {"status", 1}, {"pos", 0}, {"name", "Efe"}, {"uid", "8"}}, "8|Efe|0|1|20|d"},
+        {{{"uid", "9"}}, "9||-1|0|0|-"},
+        {{{"uid", "9"}, {"name", nullptr}, {"pos", nullptr}, {"status", nullptr}, {"chips", nullptr}}, "9||-1|0|0|-"},
+        {{{"uid", "9"}, {"name", 5}, {"pos", "1"}, {"status", "3"}, {"chips", "100"}, {"double", "yes"}},
+         "9||-1|0|0|-"},
+        {{{"uid", "9"}, {"pos", 4}, {"status", 5000000000LL}, {"double", 0}}, "9||-1|0|0|-"},
+        {{{"uid", "9"}, {"pos", 3.9}, {"status", -2}, {"played", 4}}, "9||3|-2|0|-"},
+        {{{"uid", 9}, {"name", "Sayı"}}, "none"},
+        {{{"uid", nullptr}}, "none"},
+        {{{"name", "Kimse"}}, "none"},
+        {Json::array({"uid", "9"}), "none"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fields(c.record), c.read) << c.record.dump();
 }
 
 TEST(TableMessages, TheCommandsTakeIsTheValueReadSoFarOrAFreshRead) {
