@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -109,41 +110,41 @@ constexpr std::array kTable{
     Row{C::FORCE_CLOSE, to(R::FORCE_CLOSE)},
 };
 
-// Every code is at most three characters, so each packs into one number with its length: the
-// look-up done for every message is a binary search over numbers, with no hashing of text.
-constexpr std::size_t kMaxCode = 3;
-constexpr std::uint32_t packed(std::string_view code) {
-    std::uint32_t key = static_cast<std::uint32_t>(code.size()) << 24;
-    for (std::size_t i = 0; i < code.size(); ++i)
-        key |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * (kMaxCode - 1 - i));
-    return key;
+// Nearly every code is three small letters: those index a table of row numbers directly, so the
+// look-up done for every message neither hashes nor compares text.
+constexpr std::size_t kLetters = 26;
+std::optional<std::size_t> letterIndex(std::string_view code) {
+    if (code.size() != 3) return std::nullopt;
+    std::size_t index = 0;
+    for (const char c : code) {
+        if (c < 'a' || c > 'z') return std::nullopt;
+        index = index * kLetters + static_cast<std::size_t>(c - 'a');
+    }
+    return index;
 }
-static_assert(std::ranges::all_of(kTable, [](const Row& r) { return r.code.size() <= kMaxCode; }),
-              "a code longer than three characters needs another look-up");
 
-struct Keyed {
-    std::uint32_t key;
-    Route route;
-};
-const std::array<Keyed, kTable.size()>& routes() {
-    static const auto table = [] {
-        std::array<Keyed, kTable.size()> t{};
-        for (std::size_t i = 0; i < kTable.size(); ++i) t[i] = {packed(kTable[i].code), kTable[i].route};
-        std::ranges::stable_sort(t, {}, &Keyed::key);
-        return t;
+static_assert(kTable.size() < 255, "row numbers are kept in a byte");
+const std::array<std::uint8_t, kLetters * kLetters * kLetters>& rowsByLetters() {
+    static const auto rows = [] {
+        std::array<std::uint8_t, kLetters * kLetters * kLetters> r{};  // 0: no row, else row + 1
+        for (std::size_t i = 0; i < kTable.size(); ++i)
+            if (auto at = letterIndex(kTable[i].code); at && r[*at] == 0) r[*at] = static_cast<std::uint8_t>(i + 1);
+        return r;
     }();
-    return table;
+    return rows;
 }
 
 }  // namespace
 
 MessageController::Route MessageController::routeOf(std::string_view code) {
-    if (code.size() > kMaxCode) return Route{};
-    const auto& t = routes();
-    const std::uint32_t key = packed(code);
-    // The first row of a code wins, as it did in the table.
-    auto it = std::ranges::lower_bound(t, key, {}, &Keyed::key);
-    return it != t.end() && it->key == key ? it->route : Route{};
+    if (auto at = letterIndex(code)) {
+        const std::uint8_t row = rowsByLetters()[*at];
+        return row == 0 ? Route{} : kTable[row - 1].route;
+    }
+    // Anything else (the empty code among them) is rare: the first row with the code, if any.
+    for (const Row& r : kTable)
+        if (r.code == code) return r.route;
+    return Route{};
 }
 
 const std::vector<std::string_view>& MessageController::codes() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -85,8 +86,8 @@ std::optional<TablePlayer> fieldsOf(const TableRecords::Json& record) {
                *isDouble = nullptr;
     // An object's keys are unique, so each field is met at most once.
     for (auto it = record.begin(); it != record.end(); ++it) {
-        if (it->is_null()) continue;  // null reads as absent
-        const std::string& key = it.key();
+        if (it->is_null()) continue;            // null reads as absent
+        const std::string_view key = it.key();  // compared by length first
         const Json* v = &*it;
         if (key == "uid") uid = v;
         else if (key == "name") name = v;
