@@ -44,8 +44,7 @@ const GameManager::Json& GameManager::spectators() const {
 bool GameManager::heard(const char* type) const { return injector_.get<platform::mvc::EventBus>().heard(type); }
 
 void GameManager::notify(const char* type, std::any payload) {
-    auto& bus = injector_.get<platform::mvc::EventBus>();
-    if (bus.heard(type)) bus.raise<PostEvent>(type, std::move(payload));
+    injector_.get<platform::mvc::EventBus>().raiseIfHeard<PostEvent>(type, std::move(payload));
 }
 
 void GameManager::setMyPosition(int seat) {

@@ -36,7 +36,11 @@ void EventBus::dispatch(Event& event) {
     // Holds the list and its entries: the bus's owner may go away during a delivery, which then
     // touches nothing of the bus.
     const std::shared_ptr<const List> snapshot = it->second;
-    for (const auto& e : *snapshot) {
+    deliver(event, *snapshot);
+}
+
+void EventBus::deliver(Event& event, const List& listeners) {
+    for (const auto& e : listeners) {
         if (event.stopped()) break;
         if (e->alive) e->fn(event);
     }

@@ -50,6 +50,17 @@ public:
 
     void dispatch(Event& event);
 
+    // Builds and delivers E only when someone listens for its type, with one look-up: nothing is
+    // made for nobody. The listeners are those of the moment of the call.
+    template <typename E, typename... A>
+    void raiseIfHeard(std::string_view type, A&&... args) {
+        auto it = state_->byType.find(type);
+        if (it == state_->byType.end()) return;
+        const std::shared_ptr<const List> snapshot = it->second;
+        E event(std::string(type), std::forward<A>(args)...);
+        deliver(event, *snapshot);
+    }
+
     template <typename E, typename... A>
     void raise(A&&... args) {
         E event(std::forward<A>(args)...);
@@ -67,6 +78,7 @@ private:
         bool alive = true;
     };
     using List = std::vector<std::shared_ptr<Entry>>;
+    static void deliver(Event& event, const List& listeners);
     // Each type's list is replaced, never changed in place: a delivery keeps the list it started
     // with as its snapshot, for the price of one reference instead of a copy per event.
     // Looked up by a text view as well, without making a string of it.

@@ -176,6 +176,19 @@ TEST_F(Framework, TypedListenerSkipsAnotherClass) {
     EXPECT_EQ(capture.lines.size(), 1u);
 }
 
+TEST_F(Framework, AnEventNobodyHearsIsNotEvenBuilt) {
+    struct Built : TextEvent {
+        Built(std::string type, std::string text, int& count) : TextEvent(std::move(type), std::move(text)) { ++count; }
+    };
+    int built = 0;
+    bus.raiseIfHeard<Built>("X", "unheard", built);
+    EXPECT_EQ(built, 0);
+    auto c = bus.listenAs<TextEvent>("X", [&](TextEvent& e) { log().push_back(e.text); });
+    bus.raiseIfHeard<Built>("X", "heard", built);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(log(), (Lines{"heard"}));
+}
+
 TEST_F(Framework, ListenerOutlivesItsBus) {
     core::Connection kept;
     {
