@@ -1,5 +1,6 @@
 #pragma once
-// The connection's bus event: "incomingMessage" carries one decoded server message in args.
+// The connection's bus event: "incomingMessage" carries one decoded server message in args,
+// which the router takes over (args is empty after its command ran).
 #include <string>
 #include <string_view>
 #include <utility>

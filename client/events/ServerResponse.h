@@ -29,6 +29,16 @@ public:
         if (!std::holds_alternative<T>(parsed_)) parsed_ = T::parse(message);
         return std::get<T>(parsed_);
     }
+    // The same value moved out, for the one command that acts on it and keeps what it holds. A
+    // type whose parse takes an rvalue takes the player records over, leaving the message without
+    // them; an ask after this reads the message again.
+    template <typename T>
+    T take() {
+        if (!std::holds_alternative<T>(parsed_)) return T::parse(std::move(message));
+        T out = std::move(std::get<T>(parsed_));
+        parsed_ = std::monostate{};
+        return out;
+    }
 
     // Routed, with a command or without.
     static constexpr std::string_view AUTHORIZATION = "authorization";

@@ -41,8 +41,10 @@ const GameManager::Json& GameManager::spectators() const {
     return spectatorsView_;
 }
 
+bool GameManager::heard(const char* type) const { return injector_.get<platform::mvc::EventBus>().heard(type); }
+
 void GameManager::notify(const char* type, std::any payload) {
-    injector_.get<platform::mvc::EventBus>().raise<PostEvent>(type, std::move(payload));
+    injector_.get<platform::mvc::EventBus>().raiseIfHeard<PostEvent>(type, std::move(payload));
 }
 
 void GameManager::setMyPosition(int seat) {
@@ -101,14 +103,14 @@ void GameManager::createGame(double gameId, double cost, double riskAmount, bool
         Records::seatedPlayer(myRecord));
 }
 
-void GameManager::joinGame(const JoinedTable& t) {
+void GameManager::joinGame(JoinedTable t) {
     gameId_ = t.options.gameId;
     GameVars::currentGameId = t.options.gameId;
     gameCost_ = t.options.gameCost;
     riskAmount_ = t.options.riskAmount;
-    seats_ = t.players;
+    seats_ = std::move(t.players);
     seatsChanged();
-    watchers_ = t.spectators;
+    watchers_ = std::move(t.spectators);
     watchersChanged();
     ownerPosition_ = isSeat(t.ownerPos) ? t.ownerPos : 0;
     turnCount_ = t.options.turnCount;
@@ -157,7 +159,7 @@ void GameManager::joinGame(double gameId, double cost, double riskAmount, int ow
     t.gameActive = gameActive;
     t.gosterge = gostergeId;
     t.pileCount = std::clamp(pileCount, 0, Records::TILES);
-    joinGame(t);
+    joinGame(std::move(t));
 }
 
 void GameManager::sit(int pos, bool owner, std::optional<TablePlayer> me) {
@@ -182,7 +184,7 @@ void GameManager::sit(int pos, bool owner, const Json* me) {
     sit(pos, owner, me ? Records::seatedPlayer(*me) : std::nullopt);
 }
 
-void GameManager::playerSit(const TablePlayer& player) {
+void GameManager::playerSit(TablePlayer player) {
     if (seats_.at(player.pos) || seats_.find(player.uid) || !isSeat(player.pos)) {
         logger.error("Sit push dropped: seat " + std::to_string(player.pos) + " is taken or " + player.uid +
                      " sits already");
@@ -190,7 +192,7 @@ void GameManager::playerSit(const TablePlayer& player) {
     }
     removeFromSpectators(player.uid);
     const std::string name = player.announcedName();
-    seats_.seat(player);
+    seats_.seat(std::move(player));
     seatsChanged();
     showSystemMessage(name == "Admin" ? "Admin masaya oturdu." : name + " masaya oturdu.");
     SoundManager::instance().playSound(SoundList::PLAYER_SIT);
@@ -202,24 +204,24 @@ void GameManager::playerSit(const Json& record) {
     if (auto player = Records::seatedPlayer(record)) playerSit(*player);
 }
 
-void GameManager::playerCame(const TablePlayer& player) {
+void GameManager::playerCame(TablePlayer player) {
     const bool listed = std::ranges::any_of(watchers_, [&](const TablePlayer& w) { return w.uid == player.uid; });
     if (listed || seats_.find(player.uid) || watchers_.size() >= Records::MAX_SPECTATORS) {
         // A repeated arrival is harmless: traced, not reported.
         RLogger::trace("Came push dropped: " + player.uid + " is at the table already, or the list is full");
         return;
     }
-    const bool unseen = player.status == 4;
-    if (!unseen) {
-        TablePlayer watcher = player;
-        watcher.pos = -1;
-        watchers_.push_back(std::move(watcher));
+    // The arrival names the record as it came, seat and all; copied only when someone listens.
+    std::any arrival = heard(PostEvent::PLAYER_JOINED) ? std::any(player.record) : std::any();
+    if (player.status != 4) {  // 4: unseen
+        const std::string name = player.announcedName();
+        player.pos = -1;
+        watchers_.push_back(std::move(player));
         watchersChanged();
         notify(PostEvent::SPECTATORS_CHANGED);
-        const std::string name = player.announcedName();
         showSystemMessage(name == "Admin" ? "Admin masaya katıldı." : name + " masaya katıldı.");
     }
-    notify(PostEvent::PLAYER_JOINED, player.record);
+    if (arrival.has_value()) notify(PostEvent::PLAYER_JOINED, std::move(arrival));
 }
 
 void GameManager::playerCame(const Json& record) {

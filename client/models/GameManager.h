@@ -67,12 +67,12 @@ public:
     bool isGameInTheMiddle() const { return turnCount_ > 0 && currentTurn_ > 0 && currentTurn_ < turnCount_; }
 
     void createGame(const TableOptions& table, std::optional<TablePlayer> me);
-    void joinGame(const JoinedTable& table);
+    void joinGame(JoinedTable table);
     void sit(int pos, bool owner, std::optional<TablePlayer> me);
     // Refused with a log line, changing nothing, when the seat is taken or the player sits already.
-    void playerSit(const TablePlayer& player);
+    void playerSit(TablePlayer player);
     // Refused when the player is at the table already (seated or watching) or the list is full.
-    void playerCame(const TablePlayer& player);
+    void playerCame(TablePlayer player);
     // The same from JSON records and lists, read by the table's rules first.
     void createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
                     int turnCount, int currentTurn, bool isGostergeli, Json myRecord);
@@ -118,7 +118,9 @@ public:
 private:
     static inline const RLogger logger{"GameManager"};
 
+    // Raises a post event, when anyone listens for its type.
     void notify(const char* type, std::any payload = {});
+    bool heard(const char* type) const;
 
     void setMyPosition(int seat);
     void setGameActive(bool active);

@@ -1,8 +1,11 @@
 #include "models/MessageController.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
@@ -107,21 +110,41 @@ constexpr std::array kTable{
     Row{C::FORCE_CLOSE, to(R::FORCE_CLOSE)},
 };
 
-const std::unordered_map<std::string_view, Route>& routes() {
-    static const auto map = [] {
-        std::unordered_map<std::string_view, Route> m;
-        for (const Row& r : kTable) m.emplace(r.code, r.route);
-        return m;
+// Nearly every code is three small letters: those index a table of row numbers directly, so the
+// look-up done for every message neither hashes nor compares text.
+constexpr std::size_t kLetters = 26;
+std::optional<std::size_t> letterIndex(std::string_view code) {
+    if (code.size() != 3) return std::nullopt;
+    std::size_t index = 0;
+    for (const char c : code) {
+        if (c < 'a' || c > 'z') return std::nullopt;
+        index = index * kLetters + static_cast<std::size_t>(c - 'a');
+    }
+    return index;
+}
+
+static_assert(kTable.size() < 255, "row numbers are kept in a byte");
+const std::array<std::uint8_t, kLetters * kLetters * kLetters>& rowsByLetters() {
+    static const auto rows = [] {
+        std::array<std::uint8_t, kLetters * kLetters * kLetters> r{};  // 0: no row, else row + 1
+        for (std::size_t i = 0; i < kTable.size(); ++i)
+            if (auto at = letterIndex(kTable[i].code); at && r[*at] == 0) r[*at] = static_cast<std::uint8_t>(i + 1);
+        return r;
     }();
-    return map;
+    return rows;
 }
 
 }  // namespace
 
 MessageController::Route MessageController::routeOf(std::string_view code) {
-    const auto& m = routes();
-    auto it = m.find(code);
-    return it == m.end() ? Route{} : it->second;
+    if (auto at = letterIndex(code)) {
+        const std::uint8_t row = rowsByLetters()[*at];
+        return row == 0 ? Route{} : kTable[row - 1].route;
+    }
+    // Anything else (the empty code among them) is rare: the first row with the code, if any.
+    for (const Row& r : kTable)
+        if (r.code == code) return r.route;
+    return Route{};
 }
 
 const std::vector<std::string_view>& MessageController::codes() {
@@ -135,7 +158,7 @@ const std::vector<std::string_view>& MessageController::codes() {
 
 platform::mvc::EventBus& MessageController::bus() { return injector_.get<platform::mvc::EventBus>(); }
 
-void MessageController::redirect(const Json& message) {
+void MessageController::redirect(Json message) {
     if (message.is_null()) return;
     // A missing or non-text "k" matches no row; the empty text is a code of its own.
     const Json* k = json::field(message, "k");
@@ -147,7 +170,8 @@ void MessageController::redirect(const Json& message) {
     const Route route = routeOf(code);
     switch (route.kind) {
         case Kind::Response: {
-            bus().raise<ServerResponse>(std::string(route.type), message);
+            // `code` points into the message: not read past this point.
+            bus().raise<ServerResponse>(std::string(route.type), std::move(message));
             return;
         }
         case Kind::LeftRoom: {

@@ -39,7 +39,8 @@ public:
 
     explicit MessageController(platform::mvc::Injector& injector) : injector_(injector) {}
 
-    void redirect(const Json& message);
+    // Takes the message over: a response event carries it on without a copy.
+    void redirect(Json message);
 
 private:
     platform::mvc::EventBus& bus();

@@ -1,5 +1,9 @@
 #include "net/TableMessages.h"
 
+#include <string>
+#include <type_traits>
+#include <utility>
+
 #include "constants/Results.h"
 #include "constants/TileTakePositions.h"
 #include "game/TileValue.h"
@@ -51,7 +55,11 @@ CreateGameMsg CreateGameMsg::parse(const Json& m) {
     return out;
 }
 
-JoinGameMsg JoinGameMsg::parse(const Json& m) {
+namespace {
+
+// M is const Json (the records are copied) or Json (they are taken over).
+template <typename M>
+JoinGameMsg joinOf(M& m) {
     JoinGameMsg out;
     out.result = resultOf(m);
     if (out.result != 0) return out;
@@ -67,14 +75,41 @@ JoinGameMsg JoinGameMsg::parse(const Json& m) {
     t.options = *options;
     t.ownerPos = *owner;
     t.myPos = *pos;
-    t.players = T::seated(json::array(m, "players"));
-    t.spectators = T::watching(json::array(m, "spectators"), t.players);
+    const Json* players = json::array(m, "players");
+    const Json* spectators = json::array(m, "spectators");
+    if constexpr (std::is_const_v<M>) {
+        t.players = T::seated(players);
+        t.spectators = T::watching(spectators, t.players);
+    } else {
+        // Found in m itself, so they are m's to hand over.
+        if (players) t.players = T::seated(std::move(const_cast<Json&>(*players)));
+        if (spectators) t.spectators = T::watching(std::move(const_cast<Json&>(*spectators)), t.players);
+    }
     t.gameActive = T::flag(m, "gameActive");
     t.gosterge = T::whole(m, "gosterge").value_or(-1);
     if (!TileValue::isNumbered(t.gosterge)) t.gosterge = -1;
     t.pileCount = T::pileCount(m).value_or(0);
     return out;
 }
+
+// The record under "player", read by read (a TableRecords reader); the push is dropped with a line
+// naming it when the record is refused.
+template <typename Msg, typename M, typename Read>
+Msg pushOf(M& m, Read read, const char* where, const char* what) {
+    Msg out;
+    if (const Json* player = json::object(m, "player")) {
+        if constexpr (std::is_const_v<M>) out.player = read(*player);
+        else out.player = read(std::move(const_cast<Json&>(*player)));
+        // A refused record stays in the message, for the line.
+        if (!out.player) RLogger(where).error(std::string(what) + m.dump());
+    }
+    return out;
+}
+
+}  // namespace
+
+JoinGameMsg JoinGameMsg::parse(const Json& m) { return joinOf(m); }
+JoinGameMsg JoinGameMsg::parse(Json&& m) { return joinOf(m); }
 
 SitMsg SitMsg::parse(const Json& m) {
     SitMsg out;
@@ -92,21 +127,24 @@ SitMsg SitMsg::parse(const Json& m) {
 }
 
 PlayerSitMsg PlayerSitMsg::parse(const Json& m) {
-    PlayerSitMsg out;
-    if (const Json* player = json::object(m, "player")) {
-        out.player = T::seatedPlayer(*player);
-        if (!out.player) RLogger("PlayerSitRespCmd").error("Sit push dropped, bad record: " + m.dump());
-    }
-    return out;
+    return pushOf<PlayerSitMsg>(
+        m, [](const Json& r) { return T::seatedPlayer(r); }, "PlayerSitRespCmd", "Sit push dropped, bad record: ");
+}
+
+PlayerSitMsg PlayerSitMsg::parse(Json&& m) {
+    return pushOf<PlayerSitMsg>(
+        m, [](Json&& r) { return T::seatedPlayer(std::move(r)); }, "PlayerSitRespCmd",
+        "Sit push dropped, bad record: ");
 }
 
 PlayerCameMsg PlayerCameMsg::parse(const Json& m) {
-    PlayerCameMsg out;
-    if (const Json* player = json::object(m, "player")) {
-        out.player = T::player(*player);
-        if (!out.player) RLogger("PlayerCameRespCmd").error("Came push dropped, bad record: " + m.dump());
-    }
-    return out;
+    return pushOf<PlayerCameMsg>(
+        m, [](const Json& r) { return T::player(r); }, "PlayerCameRespCmd", "Came push dropped, bad record: ");
+}
+
+PlayerCameMsg PlayerCameMsg::parse(Json&& m) {
+    return pushOf<PlayerCameMsg>(
+        m, [](Json&& r) { return T::player(std::move(r)); }, "PlayerCameRespCmd", "Came push dropped, bad record: ");
 }
 
 PlayerStandMsg PlayerStandMsg::parse(const Json& m) {

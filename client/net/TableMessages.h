@@ -61,6 +61,8 @@ struct JoinGameMsg {
     std::optional<std::int32_t> roomId;
     std::optional<JoinedTable> table;  // on result 0 with a table id, an owner seat and my seat
     static JoinGameMsg parse(const nlohmann::ordered_json& m);
+    // The same, taking the player records over: they are moved out of the message.
+    static JoinGameMsg parse(nlohmann::ordered_json&& m);
 };
 
 // "aam".
@@ -77,10 +79,12 @@ struct SitMsg {
 struct PlayerSitMsg {
     std::optional<TablePlayer> player;  // a record with its seat
     static PlayerSitMsg parse(const nlohmann::ordered_json& m);
+    static PlayerSitMsg parse(nlohmann::ordered_json&& m);  // the record moved out of the message
 };
 struct PlayerCameMsg {
     std::optional<TablePlayer> player;
     static PlayerCameMsg parse(const nlohmann::ordered_json& m);
+    static PlayerCameMsg parse(nlohmann::ordered_json&& m);  // the record moved out of the message
 };
 
 // "cae": both keys are required.

@@ -1,6 +1,10 @@
 #include "objects/TableRecords.h"
 
 #include <algorithm>
+#include <climits>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "net/JsonRead.h"
 #include "utils/log/RLogger.h"
@@ -11,18 +15,29 @@ namespace {
 
 const RLogger logger{"TableRecords"};
 
+// The rules on a value itself (null counts as absent), shared by the reads by key and the one
+// pass over a player record.
+std::optional<int> wholeValue(const TableRecords::Json* v, std::int64_t min, std::int64_t max) {
+    auto n = v ? json::asInteger(*v) : std::nullopt;
+    if (!n || *n < min || *n > max) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+bool flagValue(const TableRecords::Json* v, bool fallback) {
+    if (!v) return fallback;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number()) return v->get<double>() != 0;
+    return fallback;
+}
+
 }  // namespace
 
 std::optional<int> TableRecords::seat(const Json& msg, const char* key, bool watchingAllowed) {
-    auto v = json::integer(msg, key);
-    if (!v || *v < (watchingAllowed ? -1 : 0) || *v > 3) return std::nullopt;
-    return static_cast<int>(*v);
+    return wholeValue(json::field(msg, key), watchingAllowed ? -1 : 0, 3);
 }
 
 std::optional<int> TableRecords::whole(const Json& msg, const char* key, int min, int max) {
-    auto v = json::integer(msg, key);
-    if (!v || *v < min || *v > max) return std::nullopt;
-    return static_cast<int>(*v);
+    return wholeValue(json::field(msg, key), min, max);
 }
 
 int TableRecords::count(const Json& msg, const char* key, int fallback) {
@@ -36,11 +51,7 @@ std::optional<int> TableRecords::tileId(const Json& msg, const char* key) { retu
 std::optional<std::int32_t> TableRecords::roomId(const Json& msg) { return whole(msg, "roomId"); }
 
 bool TableRecords::flag(const Json& msg, const char* key, bool fallback) {
-    const Json* v = json::field(msg, key);
-    if (!v) return fallback;
-    if (v->is_boolean()) return v->get<bool>();
-    if (v->is_number()) return v->get<double>() != 0;
-    return fallback;
+    return flagValue(json::field(msg, key), fallback);
 }
 
 std::vector<int> TableRecords::tileIds(const Json* list) {
@@ -64,33 +75,54 @@ std::vector<std::vector<int>> TableRecords::groups(const Json* list) {
     return out;
 }
 
-std::optional<TablePlayer> TableRecords::player(const Json& record) {
+namespace {
+
+// A record's fields, read in one pass over its keys rather than a search per field; the record
+// itself is for the caller to set (left null here, so nothing is made only to be replaced).
+std::optional<TablePlayer> fieldsOf(const TableRecords::Json& record) {
+    using Json = TableRecords::Json;
     if (!record.is_object()) return std::nullopt;
-    auto uid = json::text(record, "uid");
-    if (!uid) return std::nullopt;
-    TablePlayer p;
-    p.uid = std::move(*uid);
-    p.name = json::text(record, "name", "");
-    p.pos = seatOf(record);
-    p.chips = json::number(record, "chips", 0);
-    p.status = whole(record, "status").value_or(0);
-    p.isDouble = flag(record, "double");
-    p.record = record;
+    const Json *uid = nullptr, *name = nullptr, *pos = nullptr, *chips = nullptr, *status = nullptr,
+               *isDouble = nullptr;
+    // An object's keys are unique, so each field is met at most once.
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        if (it->is_null()) continue;            // null reads as absent
+        const std::string_view key = it.key();  // compared by length first
+        const Json* v = &*it;
+        if (key == "uid") uid = v;
+        else if (key == "name") name = v;
+        else if (key == "pos") pos = v;
+        else if (key == "chips") chips = v;
+        else if (key == "status") status = v;
+        else if (key == "double") isDouble = v;
+    }
+    if (!uid || !uid->is_string()) return std::nullopt;
+    return TablePlayer{.uid = uid->get<std::string>(),
+                       .name = name && name->is_string() ? name->get<std::string>() : std::string(),
+                       .pos = wholeValue(pos, 0, 3).value_or(-1),
+                       .chips = chips ? json::asNumber(*chips).value_or(0) : 0,
+                       .status = wholeValue(status, INT_MIN, INT_MAX).value_or(0),
+                       .isDouble = flagValue(isDouble, false),
+                       .record = Json()};
+}
+
+// R is const Json (the records are copied) or Json (they are taken over).
+template <typename R>
+std::optional<TablePlayer> readPlayer(R& record, bool seatNeeded) {
+    auto p = fieldsOf(record);
+    if (!p || (seatNeeded && p->pos == -1)) return std::nullopt;
+    if constexpr (std::is_const_v<R>) p->record = record;
+    else p->record = std::move(record);
     return p;
 }
 
-std::optional<TablePlayer> TableRecords::seatedPlayer(const Json& record) {
-    auto p = player(record);
-    if (!p || p->pos == -1) return std::nullopt;
-    return p;
-}
-
-TableSeats TableRecords::seated(const Json* list) {
+template <typename R>
+TableSeats seatedIn(R* list) {
     TableSeats out;
     if (!list || !list->is_array()) return out;
     std::size_t left = 0;
-    for (const auto& record : *list) {
-        auto p = seatedPlayer(record);
+    for (auto& record : *list) {
+        auto p = readPlayer(record, true);
         if (!p || !out.seat(std::move(*p))) ++left;
     }
     if (left > 0)
@@ -98,22 +130,40 @@ TableSeats TableRecords::seated(const Json* list) {
     return out;
 }
 
-std::vector<TablePlayer> TableRecords::watching(const Json* list, const TableSeats& seated) {
+template <typename R>
+std::vector<TablePlayer> watchingIn(R* list, const TableSeats& seated) {
     std::vector<TablePlayer> out;
     if (!list || !list->is_array()) return out;
     std::size_t left = 0;
-    for (const auto& record : *list) {
-        auto p = player(record);
+    for (auto& record : *list) {
+        auto p = fieldsOf(record);
         const bool listed = p && std::ranges::any_of(out, [&](const TablePlayer& w) { return w.uid == p->uid; });
-        if (!p || listed || seated.find(p->uid) || out.size() == MAX_SPECTATORS) {
+        if (!p || listed || seated.find(p->uid) || out.size() == TableRecords::MAX_SPECTATORS) {
             ++left;
             continue;
         }
+        if constexpr (std::is_const_v<R>) p->record = record;
+        else p->record = std::move(record);
         p->pos = -1;
         out.push_back(std::move(*p));
     }
     if (left > 0) logger.error("Watching records left out (malformed, twice or seated): " + std::to_string(left));
     return out;
+}
+
+}  // namespace
+
+std::optional<TablePlayer> TableRecords::player(const Json& record) { return readPlayer(record, false); }
+std::optional<TablePlayer> TableRecords::player(Json&& record) { return readPlayer(record, false); }
+std::optional<TablePlayer> TableRecords::seatedPlayer(const Json& record) { return readPlayer(record, true); }
+std::optional<TablePlayer> TableRecords::seatedPlayer(Json&& record) { return readPlayer(record, true); }
+TableSeats TableRecords::seated(const Json* list) { return seatedIn(list); }
+TableSeats TableRecords::seated(Json&& list) { return seatedIn(&list); }
+std::vector<TablePlayer> TableRecords::watching(const Json* list, const TableSeats& seated) {
+    return watchingIn(list, seated);
+}
+std::vector<TablePlayer> TableRecords::watching(Json&& list, const TableSeats& seated) {
+    return watchingIn(&list, seated);
 }
 
 int TableRecords::seatOf(const Json& record) { return seat(record, "pos").value_or(-1); }

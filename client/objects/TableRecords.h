@@ -55,6 +55,12 @@ struct TableRecords {
     static TableSeats seated(const Json* list);
     // The watching records of a list, one per player and none that sits, at most MAX_SPECTATORS.
     static std::vector<TablePlayer> watching(const Json* list, const TableSeats& seated);
+    // The same reads taking the records over rather than copying them: a record that is read
+    // is moved out of its message; one that is refused stays.
+    static std::optional<TablePlayer> player(Json&& record);
+    static std::optional<TablePlayer> seatedPlayer(Json&& record);
+    static TableSeats seated(Json&& list);
+    static std::vector<TablePlayer> watching(Json&& list, const TableSeats& seated);
     // A record's seat 0-3, or -1.
     static int seatOf(const Json& record);
 };

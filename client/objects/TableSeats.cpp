@@ -15,20 +15,22 @@ bool TableSeats::seat(TablePlayer player) {
     const int s = player.pos;
     if (!isSeat(s) || seats_[static_cast<std::size_t>(s)] || find(player.uid)) return false;
     seats_[static_cast<std::size_t>(s)] = std::move(player);
-    order_.push_back(s);
+    order_[taken_++] = s;
     return true;
 }
 
 std::optional<TablePlayer> TableSeats::unseat(int seat) {
     if (!isSeat(seat) || !seats_[static_cast<std::size_t>(seat)]) return std::nullopt;
     std::optional<TablePlayer> out = std::exchange(seats_[static_cast<std::size_t>(seat)], std::nullopt);
-    order_.erase(std::ranges::find(order_, seat));
+    const auto end = order_.begin() + static_cast<std::ptrdiff_t>(taken_);
+    std::shift_left(std::ranges::find(order_.begin(), end, seat), end, 1);
+    --taken_;
     return out;
 }
 
 void TableSeats::clear() {
     seats_ = {};
-    order_.clear();
+    taken_ = 0;
 }
 
 const TablePlayer* TableSeats::at(int seat) const {

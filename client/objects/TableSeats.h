@@ -3,8 +3,8 @@
 // order in which the players came (the order the seated list is shown in).
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "objects/TablePlayer.h"
 
@@ -25,15 +25,16 @@ public:
     TablePlayer* at(int seat);
     const TablePlayer* find(std::string_view uid) const;
     TablePlayer* find(std::string_view uid);
-    int count() const { return static_cast<int>(order_.size()); }
-    bool empty() const { return order_.empty(); }
+    int count() const { return static_cast<int>(taken_); }
+    bool empty() const { return taken_ == 0; }
     // The taken seats in the order their players came.
-    const std::vector<int>& order() const { return order_; }
+    std::span<const int> order() const { return {order_.data(), taken_}; }
     const std::array<std::optional<TablePlayer>, COUNT>& seats() const { return seats_; }
 
 private:
     std::array<std::optional<TablePlayer>, COUNT> seats_;
-    std::vector<int> order_;
+    std::array<int, COUNT> order_{};  // the first taken_ of them; never more than the seats
+    std::size_t taken_ = 0;
 };
 
 }  // namespace okey

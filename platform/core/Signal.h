@@ -62,6 +62,12 @@ public:
 
     void emit(Args... args) const {
         if (state_->entries.empty()) return;
+        if (state_->entries.size() == 1) {
+            // The usual case: the one entry is the whole snapshot, kept without copying a list.
+            const auto only = state_->entries.front();
+            if (only->alive) only->fn(args...);
+            return;
+        }
         auto keep = state_;  // the signal's owner may go away during an emission
         const auto snapshot = keep->entries;
         for (const auto& e : snapshot)

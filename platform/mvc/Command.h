@@ -1,6 +1,8 @@
 #pragma once
 // A command is made anew for one event, runs execute() once and is dropped: it keeps no state
 // between events. CommandFor<E> hands the event over as its own class.
+#include <typeinfo>
+
 #include "platform/mvc/Event.h"
 #include "platform/mvc/EventBus.h"
 #include "platform/mvc/Injector.h"
@@ -38,7 +40,9 @@ protected:
 
 private:
     bool bindEvent(Event& e) final {
-        event_ = dynamic_cast<E*>(&e);
+        // The exact class is the usual case: answered without a search of the class tree.
+        if (typeid(e) == typeid(E)) event_ = static_cast<E*>(&e);
+        else event_ = dynamic_cast<E*>(&e);
         return event_ != nullptr;
     }
     E* event_ = nullptr;

@@ -4,20 +4,19 @@
 
 namespace platform::mvc {
 
-void CommandMap::add(const std::string& type, Maker make) {
+void CommandMap::add(const std::string& type, Runner runner) {
     mappings_.push_back(bus_.listen(
-        type, [this, make = std::move(make)](Event& e) { run(e, make); }, EventBus::kCommandPriority));
+        type, [this, runner](Event& e) { runner(*this, e); }, EventBus::kCommandPriority));
 }
 
-void CommandMap::run(Event& event, const Maker& make) {
-    auto command = make();
-    command->injector_ = &injector_;
-    command->bus_ = &bus_;
-    if (!command->bindEvent(event)) {
+void CommandMap::run(Event& event, Command& command) {
+    command.injector_ = &injector_;
+    command.bus_ = &bus_;
+    if (!command.bindEvent(event)) {
         core::logError("CommandMap: event \"" + event.type() + "\" is not of the class its command takes");
         return;
     }
-    command->execute();
+    command.execute();
 }
 
 }  // namespace platform::mvc

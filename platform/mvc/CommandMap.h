@@ -21,15 +21,20 @@ public:
     template <typename Cmd>
     requires std::derived_from<Cmd, Command> && std::default_initializable<Cmd>
     void map(const std::string& type) {
-        add(type, [] { return std::make_unique<Cmd>(); });
+        add(type, [](CommandMap& map, Event& event) {
+            // Made on the stack: one per event, gone when it has run, as from the heap but
+            // without an allocation per message.
+            Cmd command;
+            map.run(event, command);
+        });
     }
 
     std::size_t size() const { return mappings_.size(); }
 
 private:
-    using Maker = std::function<std::unique_ptr<Command>()>;
-    void add(const std::string& type, Maker make);
-    void run(Event& event, const Maker& make);
+    using Runner = void (*)(CommandMap&, Event&);
+    void add(const std::string& type, Runner runner);
+    void run(Event& event, Command& command);
 
     EventBus& bus_;
     Injector& injector_;

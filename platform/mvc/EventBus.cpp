@@ -6,10 +6,12 @@ namespace platform::mvc {
 
 core::Connection EventBus::listen(std::string type, Handler handler, int priority) {
     auto entry = std::make_shared<Entry>(Entry{std::move(handler), priority});
-    auto& list = state_->byType[type];
+    auto& slot = state_->byType[type];
+    auto list = slot ? std::make_shared<List>(*slot) : std::make_shared<List>();
     // After every listener of the same or a higher priority: equal priorities keep insertion order.
-    auto pos = std::find_if(list.begin(), list.end(), [priority](const auto& e) { return e->priority < priority; });
-    list.insert(pos, entry);
+    auto pos = std::find_if(list->begin(), list->end(), [priority](const auto& e) { return e->priority < priority; });
+    list->insert(pos, entry);
+    slot = std::move(list);
 
     std::weak_ptr<State> weakState = state_;
     std::weak_ptr<Entry> weakEntry = entry;
@@ -21,25 +23,32 @@ core::Connection EventBus::listen(std::string type, Handler handler, int priorit
         if (!st) return;
         auto it = st->byType.find(type);
         if (it == st->byType.end()) return;
-        std::erase(it->second, en);
-        if (it->second.empty()) st->byType.erase(it);
+        auto rest = std::make_shared<List>(*it->second);
+        std::erase(*rest, en);
+        if (rest->empty()) st->byType.erase(it);
+        else it->second = std::move(rest);
     });
 }
 
 void EventBus::dispatch(Event& event) {
-    auto keep = state_;  // the bus's owner may go away during a delivery
-    auto it = keep->byType.find(event.type());
-    if (it == keep->byType.end()) return;
-    const List snapshot = it->second;
-    for (const auto& e : snapshot) {
+    auto it = state_->byType.find(event.type());
+    if (it == state_->byType.end()) return;
+    // Holds the list and its entries: the bus's owner may go away during a delivery, which then
+    // touches nothing of the bus.
+    const std::shared_ptr<const List> snapshot = it->second;
+    deliver(event, *snapshot);
+}
+
+void EventBus::deliver(Event& event, const List& listeners) {
+    for (const auto& e : listeners) {
         if (event.stopped()) break;
         if (e->alive) e->fn(event);
     }
 }
 
 std::size_t EventBus::listenerCount(std::string_view type) const {
-    auto it = state_->byType.find(std::string(type));
-    return it == state_->byType.end() ? 0 : it->second.size();
+    auto it = state_->byType.find(type);
+    return it == state_->byType.end() ? 0 : it->second->size();
 }
 
 }  // namespace platform::mvc

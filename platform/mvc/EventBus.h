@@ -50,6 +50,17 @@ public:
 
     void dispatch(Event& event);
 
+    // Builds and delivers E only when someone listens for its type, with one look-up: nothing is
+    // made for nobody. The listeners are those of the moment of the call.
+    template <typename E, typename... A>
+    void raiseIfHeard(std::string_view type, A&&... args) {
+        auto it = state_->byType.find(type);
+        if (it == state_->byType.end()) return;
+        const std::shared_ptr<const List> snapshot = it->second;
+        E event(std::string(type), std::forward<A>(args)...);
+        deliver(event, *snapshot);
+    }
+
     template <typename E, typename... A>
     void raise(A&&... args) {
         E event(std::forward<A>(args)...);
@@ -57,6 +68,8 @@ public:
     }
 
     std::size_t listenerCount(std::string_view type) const;
+    // Whether an event of the type would reach anyone: a raiser may skip building what nobody hears.
+    bool heard(std::string_view type) const { return state_->byType.find(type) != state_->byType.end(); }
 
 private:
     struct Entry {
@@ -65,8 +78,16 @@ private:
         bool alive = true;
     };
     using List = std::vector<std::shared_ptr<Entry>>;
+    static void deliver(Event& event, const List& listeners);
+    // Each type's list is replaced, never changed in place: a delivery keeps the list it started
+    // with as its snapshot, for the price of one reference instead of a copy per event.
+    // Looked up by a text view as well, without making a string of it.
+    struct TypeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view type) const { return std::hash<std::string_view>{}(type); }
+    };
     struct State {
-        std::unordered_map<std::string, List> byType;
+        std::unordered_map<std::string, std::shared_ptr<const List>, TypeHash, std::equal_to<>> byType;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -1,8 +1,18 @@
 #include "platform/mvc/Injector.h"
 
+#include <atomic>
+
 namespace platform::mvc {
 
+std::size_t Injector::nextClassNumber() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 Injector::~Injector() {
+    // What goes now is not handed out from the table (a late ask resolves by the map, as before).
+    closing_ = true;
+    resolved_.clear();
     // Later singletons may use earlier ones while they go: end them in reverse order of making.
     for (auto& [type, slot] : slots_) slot.instance.reset();
     while (!madeOrder_.empty()) madeOrder_.pop_back();

@@ -39,6 +39,7 @@ public:
     void mapSingleton(Factory<T> make) {
         auto& slot = slots_[typeid(T)];
         if (slot.instance) core::logWarn("Injector: a made singleton was mapped again");
+        forget<T>();
         slot =
             Slot{[make = std::move(make)](Injector& in) -> std::shared_ptr<void> { return make(in); }, nullptr, false};
     }
@@ -47,6 +48,7 @@ public:
     template <typename T>
     void mapValue(T& value) {
         slots_[typeid(T)] = Slot{nullptr, std::shared_ptr<void>(std::shared_ptr<void>{}, &value), false};
+        forget<T>();
     }
 
     template <typename T>
@@ -64,10 +66,31 @@ public:
     // errors: logged, then the run ends.
     template <typename T>
     T& get() {
-        return *static_cast<T*>(resolve(typeid(T)));
+        // Commands ask for their models on every message: after the first ask the answer comes
+        // from a table indexed by class number, without hashing the class.
+        const std::size_t n = classNumber<T>();
+        if (n < resolved_.size() && resolved_[n]) return *static_cast<T*>(resolved_[n]);
+        void* object = resolve(typeid(T));
+        if (closing_) return *static_cast<T*>(object);
+        if (n >= resolved_.size()) resolved_.resize(n + 1, nullptr);
+        resolved_[n] = object;
+        return *static_cast<T*>(object);
     }
 
 private:
+    // A number per class asked for, the same in every injector.
+    static std::size_t nextClassNumber();
+    template <typename T>
+    static std::size_t classNumber() {
+        static const std::size_t n = nextClassNumber();
+        return n;
+    }
+    template <typename T>
+    void forget() {
+        const std::size_t n = classNumber<T>();
+        if (n < resolved_.size()) resolved_[n] = nullptr;
+    }
+
     struct Slot {
         std::function<std::shared_ptr<void>(Injector&)> make;
         std::shared_ptr<void> instance;
@@ -77,6 +100,8 @@ private:
 
     std::unordered_map<std::type_index, Slot> slots_;
     std::vector<std::shared_ptr<void>> madeOrder_;  // torn down in reverse
+    std::vector<void*> resolved_;                   // by class number; null where not asked yet
+    bool closing_ = false;                          // in the destructor: nothing more is kept in resolved_
 };
 
 }  // namespace platform::mvc

@@ -169,6 +169,19 @@ TEST_F(Framework, TypedListenerSkipsAnotherClass) {
     EXPECT_EQ(capture.lines.size(), 1u);
 }
 
+TEST_F(Framework, AnEventNobodyHearsIsNotEvenBuilt) {
+    struct Built : TextEvent {
+        Built(std::string type, std::string text, int& count) : TextEvent(std::move(type), std::move(text)) { ++count; }
+    };
+    int built = 0;
+    bus.raiseIfHeard<Built>("X", "unheard", built);
+    EXPECT_EQ(built, 0);
+    auto c = bus.listenAs<TextEvent>("X", [&](TextEvent& e) { log().push_back(e.text); });
+    bus.raiseIfHeard<Built>("X", "heard", built);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(log(), (Lines{"heard"}));
+}
+
 TEST_F(Framework, ListenerOutlivesItsBus) {
     core::Connection kept;
     {
@@ -230,6 +243,29 @@ TEST(Injector, InterfaceMapsToItsImplementation) {
     mvc::Injector in;
     in.mapSingleton<Shape, Square>();
     EXPECT_EQ(in.get<Shape>().sides(), 4);
+}
+
+// What get hands out is remembered per injector: a new mapping replaces it, another injector has
+// its own.
+TEST(Injector, MappingAgainReplacesWhatGetHandsOut) {
+    External first, second, other;
+    first.value = 1;
+    second.value = 2;
+    other.value = 3;
+    mvc::Injector in, elsewhere;
+    in.mapValue(first);
+    elsewhere.mapValue(other);
+    EXPECT_EQ(&in.get<External>(), &first);
+    EXPECT_EQ(&elsewhere.get<External>(), &other);
+    in.mapValue(second);
+    EXPECT_EQ(in.get<External>().value, 2);
+
+    in.mapSingleton<Shape, Square>();
+    const Shape* made = &in.get<Shape>();
+    LogCapture capture;  // mapping a made singleton again is warned about
+    in.mapSingleton<Shape>(mvc::Injector::Factory<Shape>([](mvc::Injector&) { return std::make_shared<Square>(); }));
+    EXPECT_NE(&in.get<Shape>(), made);
+    EXPECT_EQ(elsewhere.get<External>().value, 3);
 }
 
 TEST(InjectorDeathTest, UnmappedClassEndsTheRunWithALine) {

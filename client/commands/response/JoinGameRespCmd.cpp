@@ -1,5 +1,7 @@
 #include "commands/response/JoinGameRespCmd.h"
 
+#include <utility>
+
 #include "constants/ViewKeys.h"
 #include "models/GameManager.h"
 #include "models/Lobby.h"
@@ -10,14 +12,17 @@
 namespace okey {
 
 void JoinGameRespCmd::execute() {
-    const auto& m = event().as<JoinGameMsg>();
+    auto m = event().take<JoinGameMsg>();
     if (m.result == 0) {
         if (!m.table) return;  // logged where it was read
         auto& lobby = inject<Lobby>();
         if (m.roomId && *m.roomId > -1 && *m.roomId != lobby.roomId()) lobby.setRoomId(*m.roomId);
         auto& game = inject<GameManager>();
-        game.joinGame(*m.table);
-        BlacklistUtils::instance().scanTable(game.players());
+        game.joinGame(std::move(*m.table));
+        // The seated list is built as JSON only when there is a blacklist to hold it against.
+        auto& blacklist = BlacklistUtils::instance();
+        if (blacklist.items().empty()) blacklist.scanTable(GameManager::Json::array());
+        else blacklist.scanTable(game.players());
         ViewManager::instance().openView(ViewKeys::GAME);
     } else if (m.result == 1001) {
         UIUtils::showDialog("Masa Açık Değil", "Girmek istediğiniz masa kapanmış.");

@@ -1,12 +1,14 @@
 #include "commands/response/PlayerCameRespCmd.h"
 
+#include <utility>
+
 #include "models/GameManager.h"
 
 namespace okey {
 
 void PlayerCameRespCmd::execute() {
-    const auto& m = event().as<PlayerCameMsg>();
-    if (m.player) inject<GameManager>().playerCame(*m.player);
+    auto m = event().take<PlayerCameMsg>();
+    if (m.player) inject<GameManager>().playerCame(std::move(*m.player));
 }
 
 }  // namespace okey

@@ -5,7 +5,7 @@
 namespace okey {
 
 void PlayerLeftRespCmd::execute() {
-    const auto& m = event().as<PlayerLeftMsg>();
+    const auto m = event().take<PlayerLeftMsg>();  // its one reader
     if (!m.pos) return;
     auto& game = inject<GameManager>();
     if (*m.pos == -1) game.removeFromSpectators(m.uid);

@@ -1,12 +1,14 @@
 #include "commands/response/PlayerSitRespCmd.h"
 
+#include <utility>
+
 #include "models/GameManager.h"
 
 namespace okey {
 
 void PlayerSitRespCmd::execute() {
-    const auto& m = event().as<PlayerSitMsg>();
-    if (m.player) inject<GameManager>().playerSit(*m.player);
+    auto m = event().take<PlayerSitMsg>();
+    if (m.player) inject<GameManager>().playerSit(std::move(*m.player));
 }
 
 }  // namespace okey

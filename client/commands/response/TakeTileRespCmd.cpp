@@ -7,7 +7,7 @@
 namespace okey {
 
 void TakeTileRespCmd::execute() {
-    const auto& m = event().as<TakeTileMsg>();
+    const auto m = event().take<TakeTileMsg>();  // its one reader
     const auto result = m.result;
     if (result == Results::SUCCESS) {
         if (m.take) inject<GameManager>().tileTake(*m.take);

@@ -6,7 +6,7 @@
 namespace okey {
 
 void ThrowTileRespCmd::execute() {
-    const auto& m = event().as<ThrowTileMsg>();
+    const auto m = event().take<ThrowTileMsg>();  // its one reader
     if (m.result == Results::SUCCESS || m.idleThrow) inject<GameManager>().tileThrow(m);
 }
 
