@@ -21,7 +21,7 @@ TileRotater::TileRotater() {
     touchable = false;
 }
 
-void TileRotater::run(double seconds, std::function<void(platform::display::Tween&)> props,
+void TileRotater::run(double seconds, const std::function<void(platform::display::Tween&)>& props,
                       std::function<void()> then) {
     auto* runtime = platform::core::Runtime::current();
     if (!runtime) return;

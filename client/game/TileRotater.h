@@ -25,7 +25,7 @@ public:
     std::string_view kind() const override { return "TileRotater"; }
 
 private:
-    void run(double seconds, std::function<void(platform::display::Tween&)> props, std::function<void()> then);
+    void run(double seconds, const std::function<void(platform::display::Tween&)>& props, std::function<void()> then);
 
     std::shared_ptr<platform::display::Image> image_;
     std::shared_ptr<platform::display::Tween> tween_;

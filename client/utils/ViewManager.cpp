@@ -222,7 +222,7 @@ void ViewManager::startSlide(View& view, float toY, std::function<void()> done) 
     j->add(slide_);
 }
 
-void ViewManager::animateFromBottom(View& view, std::vector<std::string> waitingHide) {
+void ViewManager::animateFromBottom(View& view, const std::vector<std::string>& waitingHide) {
     view.y = static_cast<float>(Constants::STAGE_HEIGHT);
     view.hiddenViews = waitingHide;
     const std::string key = view.key();

@@ -52,7 +52,7 @@ public:
     bool isOpen(const std::string& key);
     void closeAllViews();
 
-    void animateFromBottom(View& view, std::vector<std::string> waitingHide);
+    void animateFromBottom(View& view, const std::vector<std::string>& waitingHide);
     void animateToBottom(View& view);
     void closeAfterAnim(const std::string& key);
 

@@ -35,7 +35,8 @@ public:
     // A listener for events of one class: an event of another class under the same type is
     // logged and skipped rather than handed over as the wrong class.
     template <typename E>
-    [[nodiscard]] core::Connection listenAs(std::string type, std::function<void(E&)> handler, int priority = 0) {
+    [[nodiscard]] core::Connection listenAs(const std::string& type, std::function<void(E&)> handler,
+                                            int priority = 0) {
         return listen(
             type,
             [type, handler = std::move(handler)](Event& ev) {
