@@ -97,7 +97,7 @@ void GameManager::createGame(const TableOptions& t, std::optional<TablePlayer> m
 }
 
 void GameManager::createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
-                             int turnCount, int currentTurn, bool isGostergeli, Json myRecord) {
+                             int turnCount, int currentTurn, bool isGostergeli, const Json& myRecord) {
     createGame(
         TableOptions{gameId, cost, riskAmount, isQuick, isPeered, isSecure, isGostergeli, turnCount, currentTurn},
         Records::seatedPlayer(myRecord));
@@ -139,9 +139,9 @@ void GameManager::joinGame(JoinedTable t) {
     }
 }
 
-void GameManager::joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, Json players,
-                           Json spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount, int currentTurn,
-                           bool isGostergeli, bool gameActive, int gostergeId, int pileCount) {
+void GameManager::joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, const Json& players,
+                           const Json& spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount,
+                           int currentTurn, bool isGostergeli, bool gameActive, int gostergeId, int pileCount) {
     JoinedTable t;
     t.options = {gameId,
                  cost,

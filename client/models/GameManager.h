@@ -75,10 +75,10 @@ public:
     void playerCame(TablePlayer player);
     // The same from JSON records and lists, read by the table's rules first.
     void createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
-                    int turnCount, int currentTurn, bool isGostergeli, Json myRecord);
-    void joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, Json players, Json spectators,
-                  bool isQuick, bool isPeered, bool isSecure, int turnCount, int currentTurn, bool isGostergeli,
-                  bool gameActive = false, int gostergeId = 0, int pileCount = 0);
+                    int turnCount, int currentTurn, bool isGostergeli, const Json& myRecord);
+    void joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, const Json& players,
+                  const Json& spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount, int currentTurn,
+                  bool isGostergeli, bool gameActive = false, int gostergeId = 0, int pileCount = 0);
     void sit(int pos, bool owner, const Json* me);
     void playerSit(const Json& record);
     void playerCame(const Json& record);

@@ -150,6 +150,7 @@ MessageController::Route MessageController::routeOf(std::string_view code) {
 const std::vector<std::string_view>& MessageController::codes() {
     static const auto list = [] {
         std::vector<std::string_view> out;
+        out.reserve(std::size(kTable));
         for (const Row& r : kTable) out.push_back(r.code);
         return out;
     }();

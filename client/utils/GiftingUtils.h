@@ -29,7 +29,7 @@ public:
     void reset();  // for tests
 
 private:
-    GiftingUtils() = default;
+    GiftingUtils() = default;  // NOLINT(bugprone-exception-escape): empty members, nothing is thrown
     Json gifts_;
     std::map<std::int64_t, Json> byId_;
     std::map<std::int64_t, platform::display::TexturePtr> textures_;

@@ -8,7 +8,8 @@ LoaderUtils& LoaderUtils::instance() {
 }
 
 void LoaderUtils::showLoaderWithin(int, double, const std::string&, int,
-                                   std::function<void(const std::vector<std::any>&)>, std::vector<std::any>) {}
+                                   const std::function<void(const std::vector<std::any>&)>&,
+                                   const std::vector<std::any>&) {}
 
 void LoaderUtils::closeLoader(int) {}
 

@@ -13,8 +13,8 @@ public:
     static LoaderUtils& instance();
 
     void showLoaderWithin(int lock, double waitFor, const std::string& message, int autoCloseDelay = 0,
-                          std::function<void(const std::vector<std::any>&)> closedHandler = {},
-                          std::vector<std::any> closedHandlerParams = {});
+                          const std::function<void(const std::vector<std::any>&)>& closedHandler = {},
+                          const std::vector<std::any>& closedHandlerParams = {});
     void closeLoader(int lock);
     void hideLoader();
 

@@ -23,8 +23,9 @@ void ViewLoader::add(const std::string& key, std::any params) {
     auto connection = std::make_shared<platform::core::Connection>();
     *connection = view->connect(platform::display::events::RemovedFromStage,
                                 [state = state_, connection](platform::core::DispatchEvent&) {
-                                    auto keep = state;
-                                    auto self = connection;  // the lambda may die on disconnect
+                                    // Copies on purpose: the lambda, and what it holds, may die on disconnect.
+                                    auto keep = state;       // NOLINT(performance-unnecessary-copy-initialization)
+                                    auto self = connection;  // NOLINT(performance-unnecessary-copy-initialization)
                                     self->disconnect();
                                     keep->openNext();
                                 });

@@ -18,7 +18,7 @@ void VLeaderboardMediator::onRegister() {
     std::vector<std::string> hide;
     if (const auto* page = view().paramsAs<std::string>(); page && !page->empty()) hide.push_back(*page);
     hide.emplace_back(ViewKeys::FOOTER);
-    ViewManager::instance().animateFromBottom(view(), std::move(hide));
+    ViewManager::instance().animateFromBottom(view(), hide);
     listen(PostEvent::LEADERBOARD_FETCHED,
            [this](platform::mvc::Event&) { view().updateLeaderboard(inject<User>().leaderboard()); });
     inject<ServiceManager>().getLeaderboard();
