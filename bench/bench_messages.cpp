@@ -3,7 +3,10 @@
 // recorded mix of table messages; against splitting and decoding the same bytes alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,19 +43,29 @@ public:
     void write(std::span<const std::uint8_t>) override {}
     void flush() override {}
     std::size_t bytesAvailable() const override { return inbox_.size(); }
-    std::vector<std::uint8_t> readAvailable() override { return std::move(inbox_); }
+    std::vector<std::uint8_t> readAvailable() override {
+        std::vector<std::uint8_t> out;
+        readInto(out);
+        return out;
+    }
+    // Copied out once, as a kernel's receive does.
+    void readInto(std::vector<std::uint8_t>& into) override {
+        into.resize(inbox_.size());
+        std::memcpy(into.data(), inbox_.data(), inbox_.size());
+        inbox_ = {};
+    }
     void open() {
         up_ = true;
         onConnected.emit();
     }
-    void arrive(const std::string& bytes) {
-        inbox_.assign(bytes.begin(), bytes.end());
+    void arrive(std::string_view bytes) {
+        inbox_ = bytes;
         onData.emit();
     }
 
 private:
     bool up_ = false;
-    std::vector<std::uint8_t> inbox_;
+    std::string_view inbox_;
 };
 
 // Counts what reached the end of the path, after the table's own command for the type.
@@ -105,61 +118,117 @@ const Data& data() {
     return d;
 }
 
+// One pass of the recorded stream split and decoded alone; returns the objects seen.
+std::size_t decodePass(okey::FrameBuffer& frames) {
+    std::size_t objects = 0;
+    for (const auto& part : data().parts)
+        frames.feed(part, [&](std::string_view text) {
+            auto v = platform::services::json::decode(text);
+            objects += v && v->is_object();
+        });
+    return objects;
+}
+
 void BM_DecodeOnly(benchmark::State& state) {
-    const Data& d = data();
     okey::FrameBuffer frames;
     std::size_t objects = 0;
-    for (auto _ : state) {
-        for (const auto& part : d.parts)
-            frames.feed(part, [&](std::string_view text) {
-                auto v = platform::services::json::decode(text);
-                objects += v && v->is_object();
-            });
-    }
+    for (auto _ : state) objects += decodePass(frames);
     benchmark::DoNotOptimize(objects);
-    state.SetItemsProcessed(state.iterations() * d.messages);
+    state.SetItemsProcessed(state.iterations() * data().messages);
 }
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// withModel: the table's reply commands applied to the game model; without, the path up to and
-// including routing (every type ends in the counting command), to tell plumbing from the model.
+// The client's receive path, wired as the app wires it, fed by the benchmark's socket. withModel:
+// the table's reply commands applied to the game model; without, the path up to and including
+// routing (every type ends in the counting command), to tell plumbing from the model.
+class ReceivePath {
+public:
+    explicit ReceivePath(bool withModel) {
+        okey::resetProcessState();
+        injector_.mapValue(bus_);
+        injector_.mapSingleton<okey::ConnectionManager>();
+        injector_.mapSingleton<okey::MessageController>();
+        commands_.map<okey::ConnectionMessageCmd>(std::string(okey::ConnectionEvent::INCOMING_MESSAGE));
+        injector_.mapSingleton<okey::Lobby>();
+        injector_.mapSingleton<okey::GameManager>();
+        if (withModel) okey::TableMappings::mapCommands(commands_);
+        for (auto t :
+             {okey::ServerResponse::TAKE_TILE, okey::ServerResponse::THROW_TILE, okey::ServerResponse::GAME_CHAT,
+              okey::ServerResponse::PLAYER_SIT, okey::ServerResponse::PLAYER_CAME, okey::ServerResponse::PLAYER_LEAVE,
+              okey::ServerResponse::JOIN_GAME})
+            commands_.map<CountCmd>(std::string(t));
+        gApplied = 0;
+        auto owned = std::make_unique<FeedSocket>();
+        socket_ = owned.get();
+        auto& cm = injector_.get<okey::ConnectionManager>();
+        cm.setSocketFactory([&owned]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(owned); });
+        quiet_ = platform::core::setLogSink([](platform::core::LogLevel, std::string_view) {});
+        cm.connect();
+        socket_->open();
+    }
+    ~ReceivePath() {
+        platform::core::setLogSink(quiet_);
+        okey::resetProcessState();
+    }
+    ReceivePath(const ReceivePath&) = delete;
+    ReceivePath& operator=(const ReceivePath&) = delete;
+
+    void pass() {
+        for (const auto& part : data().parts) socket_->arrive(part);
+        ++passes_;
+    }
+    // Whether every message of every pass reached its command.
+    bool whole() const { return gApplied == passes_ * data().messages; }
+
+private:
+    platform::mvc::EventBus bus_;
+    platform::mvc::Injector injector_;
+    platform::mvc::CommandMap commands_{bus_, injector_};
+    FeedSocket* socket_ = nullptr;
+    platform::core::LogSink quiet_;
+    long passes_ = 0;
+};
+
 void receivePath(benchmark::State& state, bool withModel) {
-    okey::resetProcessState();
-    const Data& d = data();
-    platform::mvc::EventBus bus;
-    platform::mvc::Injector injector;
-    platform::mvc::CommandMap commands{bus, injector};
-    injector.mapValue(bus);
-    injector.mapSingleton<okey::ConnectionManager>();
-    injector.mapSingleton<okey::MessageController>();
-    commands.map<okey::ConnectionMessageCmd>(std::string(okey::ConnectionEvent::INCOMING_MESSAGE));
-    injector.mapSingleton<okey::Lobby>();
-    injector.mapSingleton<okey::GameManager>();
-    if (withModel) okey::TableMappings::mapCommands(commands);
-    for (auto t : {okey::ServerResponse::TAKE_TILE, okey::ServerResponse::THROW_TILE, okey::ServerResponse::GAME_CHAT,
-                   okey::ServerResponse::PLAYER_SIT, okey::ServerResponse::PLAYER_CAME,
-                   okey::ServerResponse::PLAYER_LEAVE, okey::ServerResponse::JOIN_GAME})
-        commands.map<CountCmd>(std::string(t));
-    gApplied = 0;
-    auto owned = std::make_unique<FeedSocket>();
-    FeedSocket* socket = owned.get();
-    auto& cm = injector.get<okey::ConnectionManager>();
-    cm.setSocketFactory([&owned]() -> std::unique_ptr<platform::services::TcpSocket> { return std::move(owned); });
-    auto quiet = platform::core::setLogSink([](platform::core::LogLevel, std::string_view) {});
-    cm.connect();
-    socket->open();
-    for (auto _ : state)
-        for (const auto& part : d.parts) socket->arrive(part);
-    platform::core::setLogSink(quiet);
-    okey::resetProcessState();
-    if (gApplied != static_cast<long>(state.iterations()) * d.messages) state.SkipWithError("messages lost");
-    state.SetItemsProcessed(state.iterations() * d.messages);
+    ReceivePath path(withModel);
+    for (auto _ : state) path.pass();
+    if (!path.whole()) state.SkipWithError("messages lost");
+    state.SetItemsProcessed(state.iterations() * data().messages);
 }
 void BM_FullReceivePath(benchmark::State& state) { receivePath(state, true); }
 BENCHMARK(BM_FullReceivePath)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ReceivePathNoModel(benchmark::State& state) { receivePath(state, false); }
 BENCHMARK(BM_ReceivePathNoModel)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The ratio again, from passes of the two taken in turn a few milliseconds apart, so a machine
+// whose speed changes from second to second (a shared host) weighs on both alike: the median over
+// pairs of decode time / full-path time.
+double pairedRatio(int pairs) {
+    using Clock = std::chrono::steady_clock;
+    okey::FrameBuffer frames;
+    ReceivePath path(true);
+    std::size_t objects = 0;
+    for (int i = 0; i < 20; ++i) {  // warm both up
+        objects += decodePass(frames);
+        path.pass();
+    }
+    std::vector<double> ratios;
+    ratios.reserve(static_cast<std::size_t>(pairs));
+    for (int i = 0; i < pairs; ++i) {
+        const auto t0 = Clock::now();
+        objects += decodePass(frames);
+        const auto t1 = Clock::now();
+        path.pass();
+        const auto t2 = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(t1 - t0).count() /
+                         std::chrono::duration<double>(t2 - t1).count());
+    }
+    benchmark::DoNotOptimize(objects);
+    if (!path.whole()) return 0;
+    std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
+    return ratios[static_cast<std::size_t>(pairs / 2)];
+}
 
 // Keeps the median rate of each benchmark's repetitions (the single run's rate without them),
 // to print their ratio.
@@ -199,6 +268,7 @@ int main(int argc, char** argv) {
     const double plumbing = reporter.rates["BM_ReceivePathNoModel"];
     if (decode > 0 && plumbing > 0)
         std::printf("without the model: %12.0f messages/s, %.2f of decode only\n", plumbing, plumbing / decode);
+    std::printf("paired passes:     %12.2f  full / decode, median of 2000 pairs\n", pairedRatio(2000));
     benchmark::Shutdown();
     return 0;
 }

@@ -136,15 +136,25 @@ const std::array<std::uint8_t, kLetters * kLetters * kLetters>& rowsByLetters() 
 
 }  // namespace
 
-MessageController::Route MessageController::routeOf(std::string_view code) {
+namespace {
+
+// The first row with the code, if any.
+std::optional<std::size_t> rowOf(std::string_view code) {
     if (auto at = letterIndex(code)) {
         const std::uint8_t row = rowsByLetters()[*at];
-        return row == 0 ? Route{} : kTable[row - 1].route;
+        return row == 0 ? std::nullopt : std::optional<std::size_t>(row - 1);
     }
-    // Anything else (the empty code among them) is rare: the first row with the code, if any.
-    for (const Row& r : kTable)
-        if (r.code == code) return r.route;
-    return Route{};
+    // Anything else (the empty code among them) is rare.
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        if (kTable[i].code == code) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+MessageController::Route MessageController::routeOf(std::string_view code) {
+    const auto row = rowOf(code);
+    return row ? kTable[*row].route : Route{};
 }
 
 const std::vector<std::string_view>& MessageController::codes() {
@@ -168,11 +178,18 @@ void MessageController::redirect(Json message) {
         return;
     }
     const std::string& code = k->get_ref<const std::string&>();
-    const Route route = routeOf(code);
+    const auto row = rowOf(code);
+    const Route route = row ? kTable[*row].route : Route{};
     switch (route.kind) {
         case Kind::Response: {
+            // Each response type's place on the bus is found once.
+            auto& bus = this->bus();
+            if (channels_.empty()) channels_.resize(kTable.size());
+            auto& channel = channels_[*row];
+            if (!channel.bound()) channel = bus.channel(route.type);
             // `code` points into the message: not read past this point.
-            bus().raise<ServerResponse>(std::string(route.type), std::move(message));
+            ServerResponse response(std::string(route.type), std::move(message));
+            bus.dispatch(channel, response);
             return;
         }
         case Kind::LeftRoom: {

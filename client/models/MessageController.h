@@ -7,11 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/mvc/EventBus.h"
 #include "platform/mvc/Injector.h"
-
-namespace platform::mvc {
-class EventBus;
-}
 
 namespace okey {
 
@@ -46,6 +43,7 @@ private:
     platform::mvc::EventBus& bus();
 
     platform::mvc::Injector& injector_;
+    std::vector<platform::mvc::EventBus::Channel> channels_;  // by table row, found on first use
 };
 
 }  // namespace okey

@@ -285,8 +285,10 @@ void ConnectionManager::onIncomingData(std::string_view text) {
         RLogger::trace(line);
         return;
     }
+    auto& bus = this->bus();
+    if (!incoming_.bound()) incoming_ = bus.channel(ConnectionEvent::INCOMING_MESSAGE);
     ConnectionEvent ev(std::string(ConnectionEvent::INCOMING_MESSAGE), std::move(*decoded));
-    bus().dispatch(ev);
+    bus.dispatch(incoming_, ev);
 }
 
 void ConnectionManager::checkUser() {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Signal.h"
+#include "platform/mvc/EventBus.h"
 #include "platform/mvc/Injector.h"
 #include "platform/services/TcpSocket.h"
 #include "utils/log/RLogger.h"
@@ -133,7 +134,8 @@ private:
     platform::core::Connection watchCall_;
     platform::core::Connection pingCall_;
     platform::core::Connection reachabilityNotice_;
-    bool scheduler_ = false;  // init found a scheduler for the watch and the ping
+    platform::mvc::EventBus::Channel incoming_;  // found on the first message
+    bool scheduler_ = false;                     // init found a scheduler for the watch and the ping
 
     bool connectedToServer_ = false;
     bool connectedOnce_ = false;

@@ -40,10 +40,16 @@ void FrameBuffer::feed(std::string_view bytes, const FrameHandler& onFrame) {
             buffer_.clear();
             ++dropped_;
         } else {
+            // Handed over in a string of its own, since a handler may feed more meanwhile; its
+            // room comes back to the buffer afterwards unless that happened or it grew large.
             std::string frame;
             frame.swap(buffer_);
             frame.append(bytes.data(), len);
             onFrame(frame);
+            if (buffer_.empty() && frame.capacity() <= keptRoom) {
+                frame.clear();
+                buffer_.swap(frame);
+            }
         }
         if (gen != generation_) return;
         bytes.remove_prefix(len + 1);

@@ -15,6 +15,8 @@ public:
     static constexpr std::uint8_t terminator = 0;
     // A frame longer than this is dropped up to its terminator instead of growing without end.
     static constexpr std::size_t maxFrameBytes = 16u << 20;
+    // The room kept for the next frame that arrives in parts.
+    static constexpr std::size_t keptRoom = 64u << 10;
 
     using FrameHandler = std::function<void(std::string_view text)>;
 

@@ -38,8 +38,12 @@ void SocketConnection::write(std::string_view text) {
 }
 
 void SocketConnection::onSocketData() {
-    const std::vector<std::uint8_t> scratch = socket_->readAvailable();
-    receive(std::string_view(reinterpret_cast<const char*>(scratch.data()), scratch.size()));
+    // The read buffer is taken for the time of the handling: a read made meanwhile, from inside
+    // a handler, gets a buffer of its own.
+    std::vector<std::uint8_t> bytes = std::move(spare_);
+    socket_->readInto(bytes);
+    receive(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    spare_ = std::move(bytes);
 }
 
 void SocketConnection::receive(std::string_view bytes) {

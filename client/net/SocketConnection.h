@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "events/SocketDataEvent.h"
 #include "net/FrameBuffer.h"
@@ -45,6 +46,7 @@ private:
 
     std::unique_ptr<platform::services::TcpSocket> socket_;
     FrameBuffer frames_;
+    std::vector<std::uint8_t> spare_;  // the read buffer between reads, kept for its room
     platform::core::ConnectionBag connections_;
 };
 

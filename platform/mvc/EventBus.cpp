@@ -22,17 +22,27 @@ core::Connection EventBus::listen(std::string type, Handler handler, int priorit
         en->alive = false;
         if (!st) return;
         auto it = st->byType.find(type);
-        if (it == st->byType.end()) return;
+        if (it == st->byType.end() || !it->second) return;
         auto rest = std::make_shared<List>(*it->second);
         std::erase(*rest, en);
-        if (rest->empty()) st->byType.erase(it);
+        // The slot stays, empty, for the channels found on it.
+        if (rest->empty()) it->second.reset();
         else it->second = std::move(rest);
     });
 }
 
+EventBus::Channel EventBus::channel(std::string_view type) {
+    auto it = state_->byType.find(type);
+    if (it == state_->byType.end()) it = state_->byType.emplace(std::string(type), nullptr).first;
+    Channel c;
+    c.state_ = state_;
+    c.slot_ = &it->second;
+    return c;
+}
+
 void EventBus::dispatch(Event& event) {
     auto it = state_->byType.find(event.type());
-    if (it == state_->byType.end()) return;
+    if (it == state_->byType.end() || !it->second) return;
     // Holds the list and its entries: the bus's owner may go away during a delivery, which then
     // touches nothing of the bus.
     const std::shared_ptr<const List> snapshot = it->second;
@@ -48,7 +58,7 @@ void EventBus::deliver(Event& event, const List& listeners) {
 
 std::size_t EventBus::listenerCount(std::string_view type) const {
     auto it = state_->byType.find(type);
-    return it == state_->byType.end() ? 0 : it->second->size();
+    return it == state_->byType.end() || !it->second ? 0 : it->second->size();
 }
 
 }  // namespace platform::mvc

@@ -23,6 +23,29 @@ class EventBus {
 public:
     using Handler = std::function<void(Event&)>;
 
+private:
+    struct Entry {
+        Handler fn;
+        int priority;
+        bool alive = true;
+    };
+    using List = std::vector<std::shared_ptr<Entry>>;
+    // Each type's list is replaced, never changed in place: a delivery keeps the list it started
+    // with as its snapshot, for the price of one reference instead of a copy per event. A type
+    // keeps its slot once it had a listener (empty when it has none now), so a channel's slot
+    // stays where it was found.
+    // Looked up by a text view as well, without making a string of it.
+    struct TypeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view type) const { return std::hash<std::string_view>{}(type); }
+    };
+    using Slot = std::shared_ptr<const List>;
+    struct State {
+        std::unordered_map<std::string, Slot, TypeHash, std::equal_to<>> byType;
+    };
+    static void deliver(Event& event, const List& listeners);
+
+public:
     // Reserved for the command map, so mapped commands run before every other listener.
     static constexpr int kCommandPriority = std::numeric_limits<int>::max();
 
@@ -49,15 +72,38 @@ public:
             priority);
     }
 
+    // A type's place on the bus, found once: an event raised through it costs no look-up. It
+    // reaches whoever listens to the type at the moment of each delivery, and is safe to keep
+    // past the bus's end.
+    class Channel {
+    public:
+        Channel() = default;
+        bool bound() const { return slot_ != nullptr; }
+        // Whether an event raised through it would reach anyone now.
+        bool heard() const { return slot_ && *slot_; }
+
+    private:
+        friend class EventBus;
+        std::shared_ptr<State> state_;  // keeps the slot
+        const Slot* slot_ = nullptr;
+    };
+    Channel channel(std::string_view type);
+
     void dispatch(Event& event);
+    // As dispatch, for an event of the channel's type; an unbound channel, or one of another bus,
+    // goes by the event's type.
+    void dispatch(const Channel& channel, Event& event) {
+        if (channel.state_ != state_) return dispatch(event);
+        if (const Slot snapshot = *channel.slot_) deliver(event, *snapshot);
+    }
 
     // Builds and delivers E only when someone listens for its type, with one look-up: nothing is
     // made for nobody. The listeners are those of the moment of the call.
     template <typename E, typename... A>
     void raiseIfHeard(std::string_view type, A&&... args) {
         auto it = state_->byType.find(type);
-        if (it == state_->byType.end()) return;
-        const std::shared_ptr<const List> snapshot = it->second;
+        if (it == state_->byType.end() || !it->second) return;
+        const Slot snapshot = it->second;
         E event(std::string(type), std::forward<A>(args)...);
         deliver(event, *snapshot);
     }
@@ -70,26 +116,12 @@ public:
 
     std::size_t listenerCount(std::string_view type) const;
     // Whether an event of the type would reach anyone: a raiser may skip building what nobody hears.
-    bool heard(std::string_view type) const { return state_->byType.find(type) != state_->byType.end(); }
+    bool heard(std::string_view type) const {
+        auto it = state_->byType.find(type);
+        return it != state_->byType.end() && it->second;
+    }
 
 private:
-    struct Entry {
-        Handler fn;
-        int priority;
-        bool alive = true;
-    };
-    using List = std::vector<std::shared_ptr<Entry>>;
-    static void deliver(Event& event, const List& listeners);
-    // Each type's list is replaced, never changed in place: a delivery keeps the list it started
-    // with as its snapshot, for the price of one reference instead of a copy per event.
-    // Looked up by a text view as well, without making a string of it.
-    struct TypeHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view type) const { return std::hash<std::string_view>{}(type); }
-    };
-    struct State {
-        std::unordered_map<std::string, std::shared_ptr<const List>, TypeHash, std::equal_to<>> byType;
-    };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

@@ -142,4 +142,10 @@ std::size_t LinuxTcpSocket::bytesAvailable() const { return impl_->inbox.size();
 
 std::vector<std::uint8_t> LinuxTcpSocket::readAvailable() { return std::exchange(impl_->inbox, {}); }
 
+void LinuxTcpSocket::readInto(std::vector<std::uint8_t>& into) {
+    // The two buffers trade places, so each keeps the room it grew to.
+    into.clear();
+    into.swap(impl_->inbox);
+}
+
 }  // namespace platform::services

@@ -19,6 +19,7 @@ public:
     void flush() override;
     std::size_t bytesAvailable() const override;
     std::vector<std::uint8_t> readAvailable() override;
+    void readInto(std::vector<std::uint8_t>& into) override;
 
 private:
     struct Impl;

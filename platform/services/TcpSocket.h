@@ -26,6 +26,9 @@ public:
     virtual std::size_t bytesAvailable() const = 0;
     // Takes every byte the socket holds.
     virtual std::vector<std::uint8_t> readAvailable() = 0;
+    // The same, into `into` in place of what it held: a caller that keeps its buffer keeps its
+    // room, so steady reading allocates nothing.
+    virtual void readInto(std::vector<std::uint8_t>& into) { into = readAvailable(); }
 
     core::Signal<> onConnected;
     core::Signal<> onClosed;  // by the peer or the network, never for close()

@@ -182,6 +182,43 @@ TEST_F(Framework, AnEventNobodyHearsIsNotEvenBuilt) {
     EXPECT_EQ(log(), (Lines{"heard"}));
 }
 
+TEST_F(Framework, AChannelReachesWhoeverListensAtEachDelivery) {
+    auto channel = bus.channel("T");  // found before anyone listens
+    EXPECT_FALSE(channel.heard());
+    Event first("T");
+    bus.dispatch(channel, first);  // nobody yet: nothing happens
+    commands.map<LogCmd<1>>("T");
+    auto l = listener("T", "L");
+    EXPECT_TRUE(channel.heard());
+    Event second("T");
+    bus.dispatch(channel, second);
+    EXPECT_EQ(log(), (Lines{"C1:T", "L"}));
+
+    // Everyone gone and back: the channel found before still reaches them.
+    l.disconnect();
+    log().clear();
+    mvc::EventBus other;  // a channel of another bus, or none, goes by the event's type
+    for (const auto& c : {channel, mvc::EventBus::Channel{}, other.channel("T")}) {
+        Event e("T");
+        bus.dispatch(c, e);
+    }
+    EXPECT_EQ(log(), (Lines{"C1:T", "C1:T", "C1:T"}));
+    EXPECT_EQ(bus.listenerCount("T"), 1u);
+}
+
+TEST_F(Framework, AChannelIsSafeToKeepPastItsBus) {
+    mvc::EventBus::Channel kept;
+    core::Connection listening;
+    {
+        mvc::EventBus b;
+        kept = b.channel("T");
+        listening = b.listen("T", [](Event&) {});
+        EXPECT_TRUE(kept.heard());
+    }
+    listening.disconnect();  // reaches the state the channel still holds, and nothing breaks
+    EXPECT_FALSE(kept.heard());
+}
+
 TEST_F(Framework, ListenerOutlivesItsBus) {
     core::Connection kept;
     {

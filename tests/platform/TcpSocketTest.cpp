@@ -58,7 +58,12 @@ struct TcpSocketTest : ::testing::Test {
         c3 = socket.onIoError.connect([this](const std::string& e) { errors.push_back(e); });
         c4 = socket.onData.connect([this] {
             ++dataNotices;
-            inbox += text(socket.readAvailable());
+            if (!readIntoKept) {
+                inbox += text(socket.readAvailable());
+                return;
+            }
+            socket.readInto(kept);
+            inbox += text(kept);
         });
     }
     bool pumpUntil(const std::function<bool()>& done) {
@@ -95,6 +100,8 @@ struct TcpSocketTest : ::testing::Test {
     int connects = 0, closes = 0, dataNotices = 0;
     std::vector<std::string> errors;
     std::string inbox;
+    bool readIntoKept = false;  // read into one buffer kept across reads
+    std::vector<std::uint8_t> kept;
 };
 
 TEST_F(TcpSocketTest, FramesArriveWholeTogetherOrSplit) {
@@ -106,6 +113,19 @@ TEST_F(TcpSocketTest, FramesArriveWholeTogetherOrSplit) {
     inbox.clear();
     server.send("{\"k\"");
     ASSERT_TRUE(pumpUntil([&] { return inbox.size() == 4; }));
+    server.send(std::string(":3}\0", 4));
+    ASSERT_TRUE(pumpUntil([&] { return inbox.size() == 8; }));
+    EXPECT_EQ(inbox, std::string("{\"k\":3}\0", 8));
+    EXPECT_EQ(socket.bytesAvailable(), 0u);
+}
+
+TEST_F(TcpSocketTest, AKeptBufferHoldsEachArrivalInPlaceOfThePrevious) {
+    readIntoKept = true;
+    kept.assign(100, 'x');  // what it held before is not kept
+    connectNow();
+    server.send("{\"k\"");
+    ASSERT_TRUE(pumpUntil([&] { return inbox.size() == 4; }));
+    EXPECT_EQ(text(kept), "{\"k\"");
     server.send(std::string(":3}\0", 4));
     ASSERT_TRUE(pumpUntil([&] { return inbox.size() == 8; }));
     EXPECT_EQ(inbox, std::string("{\"k\":3}\0", 8));
