@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     const double plumbing = reporter.rates["BM_ReceivePathNoModel"];
     if (decode > 0 && plumbing > 0)
         std::printf("without the model: %12.0f messages/s, %.2f of decode only\n", plumbing, plumbing / decode);
-    std::printf("paired passes:     %12.2f  full / decode, median of 2000 pairs\n", pairedRatio(2000));
+    std::printf("paired passes:     %12.3f  full / decode, median of 2000 pairs\n", pairedRatio(2000));
     benchmark::Shutdown();
     return 0;
 }

@@ -41,10 +41,23 @@ const GameManager::Json& GameManager::spectators() const {
     return spectatorsView_;
 }
 
-bool GameManager::heard(const char* type) const { return injector_.get<platform::mvc::EventBus>().heard(type); }
+const platform::mvc::EventBus::Channel& GameManager::channelOf(const char* type) const {
+    // The types are the post events' constants, so the address nearly always finds the row; the
+    // text is compared as well, since an address alone could come back holding another type.
+    for (const Notice& n : notices_)
+        if (n.type == type && n.text == type) return n.channel;
+    for (const Notice& n : notices_)
+        if (n.text == type) return n.channel;
+    auto& bus = injector_.get<platform::mvc::EventBus>();
+    return notices_.emplace_back(Notice{type, type, bus.channel(type)}).channel;
+}
+
+bool GameManager::heard(const char* type) const { return channelOf(type).heard(); }
 
 void GameManager::notify(const char* type, std::any payload) {
-    injector_.get<platform::mvc::EventBus>().raiseIfHeard<PostEvent>(type, std::move(payload));
+    const auto& channel = channelOf(type);
+    if (channel.heard())
+        injector_.get<platform::mvc::EventBus>().raiseIfHeard<PostEvent>(channel, type, std::move(payload));
 }
 
 void GameManager::setMyPosition(int seat) {

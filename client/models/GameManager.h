@@ -9,6 +9,7 @@
 // the typed state.
 #include <any>
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "objects/RestoredGame.h"
 #include "objects/TablePlayer.h"
 #include "objects/TableSeats.h"
+#include "platform/mvc/EventBus.h"
 #include "platform/mvc/Injector.h"
 #include "utils/log/RLogger.h"
 
@@ -121,6 +123,8 @@ private:
     // Raises a post event, when anyone listens for its type.
     void notify(const char* type, std::any payload = {});
     bool heard(const char* type) const;
+    // The bus's channel for a post event type, found once per type.
+    const platform::mvc::EventBus::Channel& channelOf(const char* type) const;
 
     void setMyPosition(int seat);
     void setGameActive(bool active);
@@ -140,6 +144,12 @@ private:
     int ownThrowOrServerThrowForMe(int tileId, int fromScreenSeat);
 
     platform::mvc::Injector& injector_;
+    struct Notice {
+        const char* type;  // as first asked for; the text below decides
+        std::string text;
+        platform::mvc::EventBus::Channel channel;
+    };
+    mutable std::deque<Notice> notices_;  // a deque: a row found stays where it is
 
     double gameId_ = 0, gameCost_ = 0, riskAmount_ = 0;
     bool isQuick_ = false, isPeered_ = false, isSecure_ = false, isGostergeli_ = false;

@@ -108,6 +108,16 @@ public:
         deliver(event, *snapshot);
     }
 
+    // The same through a channel of this bus, without the look-up.
+    template <typename E, typename... A>
+    void raiseIfHeard(const Channel& channel, std::string_view type, A&&... args) {
+        if (channel.state_ != state_) return raiseIfHeard<E>(type, std::forward<A>(args)...);
+        const Slot snapshot = *channel.slot_;
+        if (!snapshot) return;
+        E event(std::string(type), std::forward<A>(args)...);
+        deliver(event, *snapshot);
+    }
+
     template <typename E, typename... A>
     void raise(A&&... args) {
         E event(std::forward<A>(args)...);
