@@ -201,9 +201,9 @@ BENCHMARK(BM_FullReceivePath)->Unit(benchmark::kMillisecond)->Repetitions(5);
 void BM_ReceivePathNoModel(benchmark::State& state) { receivePath(state, false); }
 BENCHMARK(BM_ReceivePathNoModel)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The ratio again, from passes of the two taken in turn a few milliseconds apart, so a machine
-// whose speed changes from second to second (a shared host) weighs on both alike: the median over
-// pairs of decode time / full-path time.
+// The ratio again, from passes of the two taken in turn a few milliseconds apart (which goes
+// first alternates), so a machine whose speed changes from second to second (a shared host)
+// weighs on both alike: the median over pairs of decode time / full-path time.
 double pairedRatio(int pairs) {
     using Clock = std::chrono::steady_clock;
     okey::FrameBuffer frames;
@@ -213,16 +213,23 @@ double pairedRatio(int pairs) {
         objects += decodePass(frames);
         path.pass();
     }
+    auto timed = [](auto&& run) {
+        const auto t0 = Clock::now();
+        run();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
     std::vector<double> ratios;
     ratios.reserve(static_cast<std::size_t>(pairs));
     for (int i = 0; i < pairs; ++i) {
-        const auto t0 = Clock::now();
-        objects += decodePass(frames);
-        const auto t1 = Clock::now();
-        path.pass();
-        const auto t2 = Clock::now();
-        ratios.push_back(std::chrono::duration<double>(t1 - t0).count() /
-                         std::chrono::duration<double>(t2 - t1).count());
+        double decode = 0, full = 0;
+        if (i % 2 == 0) {
+            decode = timed([&] { objects += decodePass(frames); });
+            full = timed([&] { path.pass(); });
+        } else {
+            full = timed([&] { path.pass(); });
+            decode = timed([&] { objects += decodePass(frames); });
+        }
+        ratios.push_back(decode / full);
     }
     benchmark::DoNotOptimize(objects);
     if (!path.whole()) return 0;

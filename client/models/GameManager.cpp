@@ -42,10 +42,10 @@ const GameManager::Json& GameManager::spectators() const {
 }
 
 const platform::mvc::EventBus::Channel& GameManager::channelOf(const char* type) const {
-    // The types are the post events' constants, so the address nearly always finds the row; the
-    // text is compared as well, since an address alone could come back holding another type.
+    // The types are the post events' constants, texts that never change: found by address, or
+    // by text where a constant was met at another address before.
     for (const Notice& n : notices_)
-        if (n.type == type && n.text == type) return n.channel;
+        if (n.type == type) return n.channel;
     for (const Notice& n : notices_)
         if (n.text == type) return n.channel;
     auto& bus = injector_.get<platform::mvc::EventBus>();

@@ -120,7 +120,7 @@ public:
 private:
     static inline const RLogger logger{"GameManager"};
 
-    // Raises a post event, when anyone listens for its type.
+    // Raises a post event, when anyone listens for its type: one of PostEvent's constants.
     void notify(const char* type, std::any payload = {});
     bool heard(const char* type) const;
     // The bus's channel for a post event type, found once per type.
@@ -145,7 +145,7 @@ private:
 
     platform::mvc::Injector& injector_;
     struct Notice {
-        const char* type;  // as first asked for; the text below decides
+        const char* type;  // a constant's address
         std::string text;
         platform::mvc::EventBus::Channel channel;
     };

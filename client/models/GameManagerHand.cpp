@@ -30,7 +30,10 @@ Istaka* rack() { return GameLayers::istaka.get(); }
 
 void GameManager::setIndicator(int gostergeId) {
     GameVars::setGostergeId(gostergeId);
-    GameVars::gosterge = GameVars::gostergeId() >= 0 ? std::make_shared<Tile>(gostergeId) : nullptr;
+    if (GameVars::gostergeId() < 0) GameVars::gosterge = nullptr;
+    // The same indicator again keeps its tile; the table places it anew.
+    else if (!GameVars::gosterge || GameVars::gosterge->id() != gostergeId)
+        GameVars::gosterge = std::make_shared<Tile>(gostergeId);
 }
 
 void GameManager::gameStarted(int starterPos, int gostergeId, std::vector<int> deck, int turnCount, int currentTurn,

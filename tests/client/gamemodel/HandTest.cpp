@@ -78,7 +78,9 @@ TEST_F(Hand, ADealCountsTheDeckByThePlayersAndPutsEachDeviceInItsState) {
 }
 
 TEST_F(Hand, JoiningARunningHandSetsTheIndicatorAndOkeyEvenBeforeTheTableWasEverOpened) {
-    for (auto [indicator, okey] : {std::pair{12, 0}, {64, 0}, {5, 6}, {51, 39}, {103, 39}, {0, 1}}) {
+    std::shared_ptr<Tile> before;
+    // The same indicator twice running keeps its tile; another gets its own.
+    for (auto [indicator, okey] : {std::pair{12, 0}, {64, 0}, {5, 6}, {51, 39}, {51, 39}, {103, 39}, {0, 1}}) {
         Json join = joinReply(0, -1, {record("1", 0, "Ali"), record("2", 1, "Banu")});
         join["gameActive"] = true;
         join["gosterge"] = indicator;
@@ -86,6 +88,8 @@ TEST_F(Hand, JoiningARunningHandSetsTheIndicatorAndOkeyEvenBeforeTheTableWasEver
         server(join);
         EXPECT_EQ(GameVars::okeyFace(), okey) << indicator;
         EXPECT_EQ(GameVars::gosterge->id(), indicator);
+        EXPECT_EQ(before && before->id() == indicator, before == GameVars::gosterge) << indicator;
+        before = GameVars::gosterge;
         EXPECT_EQ(game().currentPlayerPos(), -1);
         EXPECT_EQ(GameVars::pileCount, 40);
         EXPECT_EQ(GameVars::lastThrown, GameVars::NONE_THROWN);
