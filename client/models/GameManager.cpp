@@ -55,9 +55,7 @@ const platform::mvc::EventBus::Channel& GameManager::channelOf(const char* type)
 bool GameManager::heard(const char* type) const { return channelOf(type).heard(); }
 
 void GameManager::notify(const char* type, std::any payload) {
-    const auto& channel = channelOf(type);
-    if (channel.heard())
-        injector_.get<platform::mvc::EventBus>().raiseIfHeard<PostEvent>(channel, type, std::move(payload));
+    injector_.get<platform::mvc::EventBus>().raiseIfHeard<PostEvent>(channelOf(type), type, std::move(payload));
 }
 
 void GameManager::setMyPosition(int seat) {

@@ -102,20 +102,13 @@ public:
     template <typename E, typename... A>
     void raiseIfHeard(std::string_view type, A&&... args) {
         auto it = state_->byType.find(type);
-        if (it == state_->byType.end() || !it->second) return;
-        const Slot snapshot = it->second;
-        E event(std::string(type), std::forward<A>(args)...);
-        deliver(event, *snapshot);
+        if (it != state_->byType.end()) raiseOn<E>(it->second, type, std::forward<A>(args)...);
     }
-
     // The same through a channel of this bus, without the look-up.
     template <typename E, typename... A>
     void raiseIfHeard(const Channel& channel, std::string_view type, A&&... args) {
         if (channel.state_ != state_) return raiseIfHeard<E>(type, std::forward<A>(args)...);
-        const Slot snapshot = *channel.slot_;
-        if (!snapshot) return;
-        E event(std::string(type), std::forward<A>(args)...);
-        deliver(event, *snapshot);
+        raiseOn<E>(*channel.slot_, type, std::forward<A>(args)...);
     }
 
     template <typename E, typename... A>
@@ -132,6 +125,14 @@ public:
     }
 
 private:
+    template <typename E, typename... A>
+    static void raiseOn(const Slot& slot, std::string_view type, A&&... args) {
+        const Slot snapshot = slot;  // held for the delivery
+        if (!snapshot) return;
+        E event(std::string(type), std::forward<A>(args)...);
+        deliver(event, *snapshot);
+    }
+
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
