@@ -127,7 +127,9 @@ public:
 private:
     template <typename E, typename... A>
     static void raiseOn(const Slot& slot, std::string_view type, A&&... args) {
-        const Slot snapshot = slot;  // held for the delivery
+        // A copy on purpose: the delivery holds the list it started with, which a listener may
+        // replace in the slot meanwhile.
+        const Slot snapshot = slot;  // NOLINT(performance-unnecessary-copy-initialization)
         if (!snapshot) return;
         E event(std::string(type), std::forward<A>(args)...);
         deliver(event, *snapshot);
