@@ -9,7 +9,6 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
 #include "utils/ScreenUtils.h"
@@ -19,8 +18,6 @@
 namespace okey {
 
 using platform::display::Ease;
-using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 using platform::display::TweenProperty;
 
 const std::string& VDialog::title() const {
@@ -46,15 +43,7 @@ void VDialog::build() {
     darkener_->name = "dialogDarkener";
     addChild(darkener_);
     // A touch that begins on the darkener closes the dialog when it ends, wherever it ends.
-    connections_ += darkener_->connect(platform::display::events::Touch, [this](platform::core::DispatchEvent& e) {
-        auto* te = dynamic_cast<TouchEvent*>(&e);
-        if (!te) return;
-        if (te->touch().phase == TouchPhase::Began) darkenerPressed_ = true;
-        if (te->touch().phase == TouchPhase::Ended && darkenerPressed_) {
-            darkenerPressed_ = false;
-            close();
-        }
-    });
+    connections_ += darkenerPress_.attach(*darkener_, [this] { close(); });
 
     panel_ = std::make_shared<platform::display::Sprite>();
     panel_->name = "dialogPanel";
@@ -172,7 +161,7 @@ void VDialog::declined() {
 void VDialog::onRemove() {
     acceptFunc_ = nullptr;
     declineFunc_ = nullptr;
-    darkenerPressed_ = false;
+    darkenerPress_.reset();
     if (title_) title_->setText({});
     if (message_) message_->setText({});
 }

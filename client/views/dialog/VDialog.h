@@ -7,6 +7,7 @@
 
 #include "platform/core/Signal.h"
 #include "views/View.h"
+#include "ui/components/BackdropPress.h"
 
 namespace platform::display {
 class Image;
@@ -62,7 +63,7 @@ private:
     std::function<void()> acceptFunc_;
     std::function<void()> declineFunc_;
     float startY_ = 0;
-    bool darkenerPressed_ = false;
+    BackdropPress darkenerPress_;
     bool built_ = false;
     // Whether the current stay on the display has been filled. A dialog closed and opened again
     // within one pass keeps its mediator, so no registration refills it.

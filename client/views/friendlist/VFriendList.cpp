@@ -9,7 +9,6 @@
 #include "platform/display/Scale3Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "ui/themes/KestrovaTheme.h"
 #include "utils/ScreenUtils.h"
@@ -19,8 +18,6 @@
 
 namespace okey {
 
-using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 
 namespace {
 
@@ -59,15 +56,7 @@ void VFriendList::build() {
     catcher_->setPosition(screen.x, screen.y);
     addChild(catcher_);
     // A touch that begins and ends outside the panel closes it.
-    connections_ += catcher_->connect(platform::display::events::Touch, [this](platform::core::DispatchEvent& e) {
-        auto* te = dynamic_cast<TouchEvent*>(&e);
-        if (!te) return;
-        if (te->touch().phase == TouchPhase::Began) catcherPressed_ = true;
-        if (te->touch().phase == TouchPhase::Ended && catcherPressed_) {
-            catcherPressed_ = false;
-            slideOut();
-        }
-    });
+    connections_ += catcherPress_.attach(*catcher_, [this] { slideOut(); });
 
     panel_ = std::make_shared<platform::display::Sprite>();
     panel_->name = "friendListPanel";
@@ -160,7 +149,7 @@ void VFriendList::slideOut() {
 }
 
 void VFriendList::onRemove() {
-    catcherPressed_ = false;
+    catcherPress_.reset();
     touchable = true;
     if (!built_) return;
     if (auto* clock = juggler()) clock->removeTweens(*panel_);

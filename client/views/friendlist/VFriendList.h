@@ -10,6 +10,7 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/List.h"
 #include "views/View.h"
+#include "ui/components/BackdropPress.h"
 
 namespace platform::display {
 class Quad;
@@ -53,7 +54,7 @@ private:
     void slideOut();
 
     bool built_ = false;
-    bool catcherPressed_ = false;
+    BackdropPress catcherPress_;
     std::shared_ptr<platform::display::Quad> catcher_;
     std::shared_ptr<platform::display::Sprite> panel_;
     std::shared_ptr<platform::display::Scale3Image> background_;

@@ -16,7 +16,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Touch.h"
 #include "platform/ui/Button.h"
 #include "ui/components/LoadingTextField.h"
 #include "ui/themes/KestrovaTheme.h"
@@ -29,8 +28,6 @@
 
 namespace okey {
 
-using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 namespace events = platform::display::events;
 
 namespace {
@@ -89,7 +86,7 @@ void VNotEnoughChips::build() {
     });
     connections_ += connect(events::RemovedFromStage, [this](platform::core::DispatchEvent& e) {
         if (e.target() != this) return;
-        backdropPressed_ = false;
+        backdropPress_.reset();
         removeWaitOverlay();
     });
     const float cx = Constants::STAGE_WIDTH / 2.f, cy = Constants::STAGE_HEIGHT / 2.f;
@@ -97,15 +94,7 @@ void VNotEnoughChips::build() {
     backdrop_ = UIUtils::createDarkener();
     backdrop_->name = "buyChipsBackdrop";
     addChild(backdrop_);
-    connections_ += backdrop_->connect(events::Touch, [this](platform::core::DispatchEvent& e) {
-        auto* te = dynamic_cast<TouchEvent*>(&e);
-        if (!te) return;
-        if (te->touch().phase == TouchPhase::Began) backdropPressed_ = true;
-        if (te->touch().phase == TouchPhase::Ended && backdropPressed_) {
-            backdropPressed_ = false;
-            close();
-        }
-    });
+    connections_ += backdropPress_.attach(*backdrop_, [this] { close(); });
 
     panel_ = UIUtils::createGoldPanel();
     panel_->name = "buyChipsPanel";
@@ -270,7 +259,7 @@ void VNotEnoughChips::purchaseSuccessful() {
 void VNotEnoughChips::close() { ViewManager::instance().closeView(key().empty() ? ViewKeys::BUY_CHIPS : key()); }
 
 void VNotEnoughChips::onRemove() {
-    backdropPressed_ = false;
+    backdropPress_.reset();
     if (list_) list_->clearData();
     if (loader_) stopLoader();
     removeWaitOverlay();

@@ -9,6 +9,7 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/List.h"
 #include "views/View.h"
+#include "ui/components/BackdropPress.h"
 
 namespace platform::display {
 class DelayedCall;
@@ -84,7 +85,7 @@ private:
     std::shared_ptr<platform::display::DelayedCall> waitDelay_;
 
     platform::core::ConnectionBag connections_;
-    bool backdropPressed_ = false;
+    BackdropPress backdropPress_;
 };
 
 }  // namespace okey

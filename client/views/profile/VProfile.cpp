@@ -17,7 +17,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ToggleButton.h"
@@ -35,8 +34,6 @@
 namespace okey {
 
 using platform::display::HAlign;
-using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 
 namespace {
 
@@ -118,15 +115,7 @@ void VProfile::build() {
     backdrop_ = UIUtils::createDarkener();  // black at 0.8
     backdrop_->name = "profileBackdrop";
     addChild(backdrop_);
-    connections_ += backdrop_->connect(platform::display::events::Touch, [this](platform::core::DispatchEvent& e) {
-        auto* te = dynamic_cast<TouchEvent*>(&e);
-        if (!te) return;
-        if (te->touch().phase == TouchPhase::Began) backdropPressed_ = true;
-        if (te->touch().phase == TouchPhase::Ended && backdropPressed_) {
-            backdropPressed_ = false;
-            close();
-        }
-    });
+    connections_ += backdropPress_.attach(*backdrop_, [this] { close(); });
 
     panel_ = std::make_shared<platform::display::Sprite>();
     panel_->name = "profilePanel";
@@ -411,7 +400,7 @@ void VProfile::send() {
 }
 
 void VProfile::onRemove() {
-    backdropPressed_ = false;
+    backdropPress_.reset();
     if (!built_) return;
     if (auto* clock = juggler()) clock->removeTweens(*panel_);
     stats_->visible = true;

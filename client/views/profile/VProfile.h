@@ -12,6 +12,7 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/ToggleGroup.h"
 #include "views/View.h"
+#include "ui/components/BackdropPress.h"
 
 namespace platform::display {
 class Image;
@@ -87,7 +88,7 @@ private:
     void setMuted(bool muted);
 
     bool built_ = false;
-    bool backdropPressed_ = false;
+    BackdropPress backdropPress_;
     bool filled_ = false;  // filled during the current stay on the display
     std::string uid_;
     std::string chatLog_;
