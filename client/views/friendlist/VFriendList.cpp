@@ -18,7 +18,6 @@
 
 namespace okey {
 
-
 namespace {
 
 constexpr float LIST_TOP = 120;  // design units below the panel's top
