@@ -66,11 +66,7 @@ protected:
     // Launch, the Facebook button, check-user and authorise; then the table screen's registry
     // holds the recording view and a real rack, as the table screen would fill it.
     void signIn() {
-        server.expect("oaa").reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(Json::parse(R"({"k": "aaa",
-            "result": 0, "rooms": [{"id": 3, "name": "Acemi"}], "userCount": 40,
-            "status": {"chips": 2500, "status": 1}, "settings": 15, "cityId": 6,
-            "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
-            "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})"));
+        scriptSignIn();
         startAndLoad();
         ASSERT_TRUE(waitForFacebookButton());
         ASSERT_TRUE(h.tap(*facebookButton()));
@@ -295,29 +291,10 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
 TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTheHand) {
     ASSERT_NO_FATAL_FAILURE(signIn());
     countPushes();
-    auto rec = [](const char* uid, int pos, const char* name) {
-        return Json{{"uid", uid}, {"name", name}, {"pos", pos}, {"chips", 4000}, {"status", 1}};
-    };
+    auto rec = [](const char* uid, int pos, const char* name) { return playerRecord(uid, pos, name, 4000); };
 
     server.expect("aac", {{"game", 6001}, {"isVelmor", false}})
-        .reply({{"k", "aac"},
-                {"result", 0},
-                {"gameId", 6001},
-                {"gameCost", 50},
-                {"riskAmount", 0},
-                {"ownerPos", 0},
-                {"pos", -1},
-                {"players", {rec("2002", 0, "Ali"), rec("3003", 1, "Banu")}},
-                {"spectators", Json::array()},
-                {"isQuick", true},
-                {"isPeered", false},
-                {"isSecure", false},
-                {"turnCount", 1},
-                {"currentTurn", 0},
-                {"isGostergeli", false},
-                {"gameActive", false},
-                {"gosterge", 0},
-                {"pileCount", 0}});
+        .reply(watchingJoinReply({rec("2002", 0, "Ali"), rec("3003", 1, "Banu")}, 50));
     service().joinGame(6001, false);
     settle([&] { return game().gameId() == 6001; });
     EXPECT_TRUE(game().isSpectating());

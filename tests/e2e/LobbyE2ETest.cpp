@@ -48,28 +48,10 @@ protected:
             {"id": 6001, "name": "Ali", "gameCost": 100, "isQuick": true, "userCount": 2, "isActive": false}])");
     }
     static Json joined() {
-        auto rec = [](const char* uid, int pos, const char* name) {
-            return Json{{"uid", uid}, {"name", name}, {"pos", pos}, {"chips", 4000}, {"status", 1}};
-        };
-        return {{"k", "aac"},
-                {"result", 0},
-                {"gameId", 6001},
-                {"gameCost", 100},
-                {"riskAmount", 0},
-                {"ownerPos", 0},
-                {"pos", -1},
-                {"players", {rec("2002", 0, "Ali"), rec("3003", 1, "Banu")}},
-                {"spectators", Json::array()},
-                {"isQuick", true},
-                {"isPeered", false},
-                {"isSecure", false},
-                {"turnCount", 1},
-                {"currentTurn", 0},
-                {"isGostergeli", false},
-                {"gameActive", false},
-                {"gosterge", 0},
-                {"pileCount", 0},
-                {"roomId", 3}};
+        auto rec = [](const char* uid, int pos, const char* name) { return playerRecord(uid, pos, name, 4000); };
+        Json reply = watchingJoinReply({rec("2002", 0, "Ali"), rec("3003", 1, "Banu")}, 100);
+        reply["roomId"] = 3;
+        return reply;
     }
 
     ViewManager& vm() { return ViewManager::instance(); }

@@ -46,12 +46,10 @@ protected:
     }
 
     void signIn(const Json& roster) {
-        Json auth = Json::parse(R"({"k": "aaa", "result": 0, "rooms": [{"id": 3, "name": "Acemi"}], "userCount": 40,
-            "status": {"chips": 2500, "status": 1}, "settings": 15, "cityId": 34,
-            "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
-            "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})");
+        Json auth = authorizeReply();
+        auth["cityId"] = 34;
         auth["roster"] = roster;
-        server.expect("oaa").reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(auth);
+        scriptSignIn(std::move(auth));
         startAndLoad();
         ASSERT_TRUE(waitForFacebookButton());
         ASSERT_TRUE(h.tap(*facebookButton()));

@@ -69,11 +69,7 @@ protected:
     }
 
     void signIn() {
-        server.expect("oaa").reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(Json::parse(R"({"k": "aaa",
-            "result": 0, "rooms": [{"id": 3, "name": "Acemi"}], "userCount": 40,
-            "status": {"chips": 2500, "status": 1}, "settings": 15, "cityId": 6,
-            "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
-            "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})"));
+        scriptSignIn();
         startAndLoad();
         ASSERT_TRUE(waitForFacebookButton());
         ASSERT_TRUE(h.tap(*facebookButton()));

@@ -39,10 +39,6 @@ using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 using Harness = platform::testing::Harness;
 
-Json seat(const char* uid, int pos, const char* name, double chips = 3000) {
-    return Json{{"uid", uid}, {"name", name}, {"pos", pos}, {"chips", chips}, {"status", 1}};
-}
-
 class TableHandE2ETest : public testing::ServerE2EFixture {
 protected:
     void SetUp() override {
@@ -63,11 +59,7 @@ protected:
     }
 
     void signIn() {
-        server.expect("oaa").reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(Json::parse(R"({"k": "aaa",
-            "result": 0, "rooms": [{"id": 3, "name": "Acemi"}], "userCount": 40,
-            "status": {"chips": 2500, "status": 1}, "settings": 15, "cityId": 6,
-            "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
-            "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})"));
+        scriptSignIn();
         startAndLoad();
         AppEvent activated(AppEvent::APP_ACTIVATED);
         activated.args = 0.0;
@@ -145,7 +137,7 @@ protected:
         service().createGame(100, 0, false, false, 1, true);
         ASSERT_TRUE(settle([&] { return ViewManager::instance().isOpen(ViewKeys::GAME); }));
         h.advanceFrames(2);
-        push({{"k", "cad"}, {"player", seat("2002", 1, "Ali Veli")}});
+        push({{"k", "cad"}, {"player", playerRecord("2002", 1, "Ali Veli")}});
     }
 
     platform::core::ConnectionBag listeners;
@@ -328,24 +320,7 @@ TEST_F(TableHandE2ETest, AWatcherSitsDownAndDrawsFromTheDeckInTheHandThatFollows
     ASSERT_NO_FATAL_FAILURE(signIn());
     countPushes();
     server.expect("aac", {{"game", 6001}})
-        .reply({{"k", "aac"},
-                {"result", 0},
-                {"gameId", 6001},
-                {"gameCost", 50},
-                {"riskAmount", 0},
-                {"ownerPos", 0},
-                {"pos", -1},
-                {"players", {seat("2002", 0, "Ali Veli"), seat("3003", 1, "Banu Er")}},
-                {"spectators", Json::array()},
-                {"isQuick", true},
-                {"isPeered", false},
-                {"isSecure", false},
-                {"turnCount", 1},
-                {"currentTurn", 0},
-                {"isGostergeli", false},
-                {"gameActive", false},
-                {"gosterge", 0},
-                {"pileCount", 0}});
+        .reply(watchingJoinReply({playerRecord("2002", 0, "Ali Veli"), playerRecord("3003", 1, "Banu Er")}, 50));
     service().joinGame(6001, false);
     ASSERT_TRUE(settle([&] { return ViewManager::instance().isOpen(ViewKeys::GAME); }));
     h.advanceFrames(2);
@@ -354,7 +329,8 @@ TEST_F(TableHandE2ETest, AWatcherSitsDownAndDrawsFromTheDeckInTheHandThatFollows
 
     // The sit button of the top frame asks for the seat across from the owner.
     server.expect("aam", {{"pos", 2}})
-        .reply({{"k", "aam"}, {"result", 0}, {"pos", 2}, {"owner", false}, {"me", seat("1001", 2, "Zeynep A.")}});
+        .reply(
+            {{"k", "aam"}, {"result", 0}, {"pos", 2}, {"owner", false}, {"me", playerRecord("1001", 2, "Zeynep A.")}});
     ASSERT_TRUE(h.tap(*table().frameAt(2)->childByName("frameSit")));
     ASSERT_TRUE(settle([&] { return game().myPosition() == 2; }));
     h.advanceFrames(2);
@@ -433,25 +409,26 @@ TEST_F(RunningHandE2ETest, TheTurnRunsOutInTheBackgroundAndTheServerThrowsForThe
 
 TEST_F(RunningHandE2ETest, ADroppedConnectionIsRestoredWithTheGroundAndTheTurnLeft) {
     ASSERT_NO_FATAL_FAILURE(startWithAliFirst());
-    const Json reply = {{"k", "raa"},
-                        {"result", 0},
-                        {"roomId", 3},
-                        {"chips", 2400},
-                        {"inGame", true},
-                        {"gameId", 5001},
-                        {"uGameId", "h-5001-1"},
-                        {"players", {seat("1001", 0, "Zeynep A.", 2400), seat("2002", 1, "Ali Veli", 2900)}},
-                        {"spectators", Json::array()},
-                        {"ownerPos", 0},
-                        {"myPos", 0},
-                        {"active", true},
-                        {"myHand", HAND},
-                        {"isDouble", false},
-                        {"pileCount", 70},
-                        {"currentTurn", 0},
-                        {"timeLeft", 8},
-                        {"ground", {Json::array({40, 41}), Json::array({90, 92}), Json::array(), Json::array()}},
-                        {"gosterge", 11}};
+    const Json reply = {
+        {"k", "raa"},
+        {"result", 0},
+        {"roomId", 3},
+        {"chips", 2400},
+        {"inGame", true},
+        {"gameId", 5001},
+        {"uGameId", "h-5001-1"},
+        {"players", {playerRecord("1001", 0, "Zeynep A.", 2400), playerRecord("2002", 1, "Ali Veli", 2900)}},
+        {"spectators", Json::array()},
+        {"ownerPos", 0},
+        {"myPos", 0},
+        {"active", true},
+        {"myHand", HAND},
+        {"isDouble", false},
+        {"pileCount", 70},
+        {"currentTurn", 0},
+        {"timeLeft", 8},
+        {"ground", {Json::array({40, 41}), Json::array({90, 92}), Json::array(), Json::array()}},
+        {"gosterge", 11}};
     server.awaitConnection().expect("raa", {{"uid", "1001"}}).reply(reply);
     server.disconnect();
     ASSERT_TRUE(settle([&] { return GameVars::pileCount == 70; }));

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 #include "client/app/AppFixture.h"
 #include "events/PostEvent.h"
@@ -15,6 +16,8 @@
 #include "support/FakeGameServer.h"
 
 namespace okey::testing {
+
+using Json = nlohmann::ordered_json;
 
 class AppE2EFixture : public AppFixture {
 protected:
@@ -62,6 +65,45 @@ protected:
                    std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
         return testsupport::pumpUntil(
             done, [this] { h.advanceFrames(1); }, limit);
+    }
+
+    // The authorisation reply of player 1001: room 3, "Acemi", 2,500 chips.
+    static Json authorizeReply() {
+        return Json::parse(R"({"k": "aaa", "result": 0, "rooms": [{"id": 3, "name": "Acemi"}], "userCount": 40,
+            "status": {"chips": 2500, "status": 1}, "settings": 15, "cityId": 6,
+            "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
+            "lv": {"1": "1.4.2", "2": "1.4.2"}, "rating": -1})");
+    }
+    // The check-user and authorisation replies the sign-in waits for.
+    void scriptSignIn(Json auth = authorizeReply()) {
+        server.expect("oaa").reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(std::move(auth));
+    }
+
+    // A player's record as the server lists it.
+    static Json playerRecord(const char* uid, int pos, const char* name, double chips = 3000) {
+        return Json{{"uid", uid}, {"name", name}, {"pos", pos}, {"chips", chips}, {"status", 1}};
+    }
+    // The reply to joining table 6001 as its watcher: a quick table of one hand, not started, its
+    // owner on seat 0.
+    static Json watchingJoinReply(Json players, double gameCost) {
+        return {{"k", "aac"},
+                {"result", 0},
+                {"gameId", 6001},
+                {"gameCost", gameCost},
+                {"riskAmount", 0},
+                {"ownerPos", 0},
+                {"pos", -1},
+                {"players", std::move(players)},
+                {"spectators", Json::array()},
+                {"isQuick", true},
+                {"isPeered", false},
+                {"isSecure", false},
+                {"turnCount", 1},
+                {"currentTurn", 0},
+                {"isGostergeli", false},
+                {"gameActive", false},
+                {"gosterge", 0},
+                {"pileCount", 0}};
     }
 
     platform::ui::Button* facebookButton() { return h.find<platform::ui::Button>("facebookButton"); }
