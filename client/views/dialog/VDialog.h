@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/Signal.h"
-#include "views/View.h"
 #include "ui/components/BackdropPress.h"
+#include "views/View.h"
 
 namespace platform::display {
 class Image;

@@ -9,8 +9,8 @@
 #include "objects/Friend.h"
 #include "platform/core/Signal.h"
 #include "platform/ui/List.h"
-#include "views/View.h"
 #include "ui/components/BackdropPress.h"
+#include "views/View.h"
 
 namespace platform::display {
 class Quad;

@@ -8,8 +8,8 @@
 #include "objects/MobileProduct.h"
 #include "platform/core/Signal.h"
 #include "platform/ui/List.h"
-#include "views/View.h"
 #include "ui/components/BackdropPress.h"
+#include "views/View.h"
 
 namespace platform::display {
 class DelayedCall;

@@ -11,8 +11,8 @@
 
 #include "platform/core/Signal.h"
 #include "platform/ui/ToggleGroup.h"
-#include "views/View.h"
 #include "ui/components/BackdropPress.h"
+#include "views/View.h"
 
 namespace platform::display {
 class Image;
