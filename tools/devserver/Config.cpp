@@ -40,7 +40,8 @@ std::optional<std::string> settingFromFile(const std::string& path, const std::s
 std::string usage() {
     return "usage: kestrova-server [--port N] [--bots K] [--seed S] [--think SECONDS]\n"
            "                       [--config FILE] [--host ADDRESS] [--fill SECONDS] [--turn SECONDS]\n"
-           "                       [--keep SECONDS] [--next SECONDS] [--start SECONDS] [--quiet]\n"
+           "                       [--keep SECONDS] [--next SECONDS] [--start SECONDS] [--daily-day N]\n"
+           "                       [--quiet]\n"
            "The application secret is app_secret of the client's settings file given with\n"
            "--config (e.g. config/kestrova.example.conf), or KESTROVA_APP_SECRET.\n";
 }
@@ -85,6 +86,7 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         else if (a == "--keep") ok = seconds(c.keep);
         else if (a == "--next") ok = seconds(c.next);
         else if (a == "--start") ok = seconds(c.start);
+        else if (a == "--daily-day") ok = whole(1000, c.dailyDay);
         else if (a == "--host") c.host = v;
         else if (a == "--config") configFile = v;
         else {

@@ -20,7 +20,8 @@ struct Config {
     double start = 10;               // automatic start with four players or a bot owner
     std::size_t maxFrame = 1 << 20;  // a longer frame drops the client
     std::string secret;              // the application secret of the sign-in digest
-    bool quiet = false;              // no log lines
+    int dailyDay = 0;                // 0: each account's own daily-bonus counter; N: every sign-in offers day N
+    bool quiet = false;              // only errors in the log
 };
 
 // Parses the command line; an error text for a bad argument. `--config FILE` reads the
