@@ -179,6 +179,7 @@ FinishVerdict checkFinish(std::span<const int> held, int thrown, const Groups& g
     std::sort(sent.begin(), sent.end());
     if (mine.size() != 15 || sent != mine) {
         v.code = FINISH_NOT_FINISHED;
+        v.why = "the tiles sent are not the 15 it holds";
         return v;
     }
     const bool allPairs =
@@ -188,13 +189,18 @@ FinishVerdict checkFinish(std::span<const int> held, int thrown, const Groups& g
         v.code = std::all_of(groups.begin(), groups.end(), [&](const auto& g) { return pairPasses(g, ind); })
                      ? FINISH_OK
                      : FINISH_CHECK_FAILED;
+        if (v.code) v.why = "a pair is no pair";
         return v;
     }
     // Who went double finishes with pairs only.
-    if (wentDouble) return v;
+    if (wentDouble) {
+        v.why = "it went double and sent no seven pairs";
+        return v;
+    }
     v.code = std::all_of(groups.begin(), groups.end(), [&](const auto& g) { return groupPasses(g, ind); })
                  ? FINISH_OK
                  : FINISH_CHECK_FAILED;
+    if (v.code) v.why = "a group is neither a set nor a run";
     return v;
 }
 

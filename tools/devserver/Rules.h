@@ -29,7 +29,8 @@ bool pairPasses(std::span<const int> pair, const Indicator& indicator);
 
 struct FinishVerdict {
     int code = FINISH_CHECK_FAILED;
-    bool pairs = false;  // finished with seven pairs
+    bool pairs = false;      // finished with seven pairs
+    const char* why = "";  // a refusal's reason, for the log
 };
 // `held`: the finisher's 15 tiles; `thrown`: the finishing tile; `groups`: the other 14.
 FinishVerdict checkFinish(std::span<const int> held, int thrown, const Groups& groups, const Indicator& indicator,
