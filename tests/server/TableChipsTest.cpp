@@ -15,9 +15,9 @@ namespace okey::devserver::testing {
 namespace {
 
 Json tableRequest(double cost, double risk = 0, bool indicatorPays = true) {
-    return {{"k", "aae"},        {"name", "Masa"},   {"isPeered", false},   {"isSecure", false},
-            {"gos", indicatorPays},       {"tc", 0},          {"riskAmount", risk},  {"isRisky", risk > 0},
-            {"isVelmor", false}, {"gameCost", cost}, {"isQuick", false}};
+    return {{"k", "aae"},           {"name", "Masa"},   {"isPeered", false},  {"isSecure", false},
+            {"gos", indicatorPays}, {"tc", 0},          {"riskAmount", risk}, {"isRisky", risk > 0},
+            {"isVelmor", false},    {"gameCost", cost}, {"isQuick", false}};
 }
 
 Json joinRequest(int gameId) {
@@ -202,8 +202,7 @@ TEST(TableChipsTest, TheEndPushTellsWhatThePotAndTheRiskPaid) {
         const double shownWin = n * cost + ((*ended)["riskWon"].get<bool>() ? (n - 1) * risk : 0);
         EXPECT_EQ(shownWin, tc.winnerChips - (10000 - cost)) << tc.what;
         const auto chips = server.call([&](World& w) {
-            return std::array<double, 3>{w.account("1001")->chips, w.account("2002")->chips,
-                                         w.account("3003")->chips};
+            return std::array<double, 3>{w.account("1001")->chips, w.account("2002")->chips, w.account("3003")->chips};
         });
         EXPECT_EQ(chips[0], tc.winnerChips) << tc.what;
         EXPECT_EQ(chips[1], tc.bChips) << tc.what;

@@ -41,8 +41,8 @@ struct Hand {
     bool taken = false;               // the seat to play holds 15 tiles
     std::array<bool, SEATS> moved{};  // made a take or a throw this hand
     std::array<bool, SEATS> doubled{};
-    std::array<bool, SEATS> shown{};     // showed the indicator
-    std::array<int, SEATS> idleTurns{};  // turns in a row the server played for it
+    std::array<bool, SEATS> shown{};      // showed the indicator
+    std::array<int, SEATS> idleTurns{};   // turns in a row the server played for it
     std::array<Account*, SEATS> dealt{};  // who paid a stake into the pot, also after leaving
     double pot = 0;
     double turnEnds = 0;  // on the world's clock

@@ -269,7 +269,7 @@ void Table::finish(Account& a, const Json& m) {
     else if (!thrown || !isTileId(*thrown) || !groups) v = {FINISH_NOT_FINISHED, false, "the request is malformed"};
     else
         v = checkFinish(hand_->tiles[static_cast<std::size_t>(s)], static_cast<int>(*thrown), *groups, hand_->indicator,
-                        hand_->doubled[static_cast<std::size_t>(s)]);
+                        hand_->doubled[static_cast<std::size_t>(s)], hand_->shown[static_cast<std::size_t>(s)]);
     if (v.code) {
         note(a.name + " asked to finish: refused, " + v.why);
         world_.send(a, msg::reply("bae", v.code));
