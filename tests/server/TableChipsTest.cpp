@@ -9,20 +9,10 @@
 
 #include "Table.h"
 #include "World.h"
-#include "server/ServerHarness.h"
+#include "server/TablePlay.h"
 
 namespace okey::devserver::testing {
 namespace {
-
-Json tableRequest(double cost, double risk = 0, bool indicatorPays = true) {
-    return {{"k", "aae"},           {"name", "Masa"},   {"isPeered", false},  {"isSecure", false},
-            {"gos", indicatorPays}, {"tc", 0},          {"riskAmount", risk}, {"isRisky", risk > 0},
-            {"isVelmor", false},    {"gameCost", cost}, {"isQuick", false}};
-}
-
-Json joinRequest(int gameId) {
-    return {{"k", "aac"}, {"game", static_cast<double>(gameId)}, {"isVelmor", false}, {"autoJoin", true}};
-}
 
 // The chips of every account that ever sat at the table, and the pot of the running hand.
 class Ledger {
@@ -63,12 +53,7 @@ private:
 // a player leaving mid-hand, hands the bots finish and hands that end with the deck empty.
 // After every hand the chips of everyone who sat there, with the pot, add up as before.
 TEST(TableChipsTest, NothingIsMadeOrLostOverWholeHands) {
-    Config c = quickConfig();
-    c.bots = 2;
-    c.turn = 30;
-    c.think = 0.001;
-    c.next = 0.01;
-    c.start = 0.01;
+    Config c = playingConfig(2);
     c.seed = 7;
     ServerThread server(c);
     Client a(server.port()), b(server.port());
@@ -161,10 +146,7 @@ TEST(TableChipsTest, TheEndPushTellsWhatThePotAndTheRiskPaid) {
         {"the risk of a leaver too", 50, true, 64, 3, 10300, 9850, 9850},
     };
     for (const auto& tc : cases) {
-        Config cfg = quickConfig();
-        cfg.bots = 0;
-        cfg.turn = 30;
-        ServerThread server(cfg);
+        ServerThread server(playingConfig(0));
         Client a(server.port()), b(server.port()), cl(server.port());
         ASSERT_TRUE(a.signIn("1001", "Ayla K."));
         ASSERT_TRUE(b.signIn("2002", "Berk T."));
@@ -213,10 +195,7 @@ TEST(TableChipsTest, TheEndPushTellsWhatThePotAndTheRiskPaid) {
 // At a table of four, showing the indicator moves the reward from each of the three others to
 // the shower, who gets three times it.
 TEST(TableChipsTest, TheIndicatorRewardIsPaidByEachOtherSeat) {
-    Config cfg = quickConfig();
-    cfg.bots = 0;
-    cfg.turn = 30;
-    ServerThread server(cfg);
+    ServerThread server(playingConfig(0));
     Client a(server.port()), b(server.port()), cl(server.port()), d(server.port());
     ASSERT_TRUE(a.signIn("1001", "Ayla K."));
     ASSERT_TRUE(b.signIn("2002", "Berk T."));
@@ -258,13 +237,7 @@ TEST(TableChipsTest, TheIndicatorRewardIsPaidByEachOtherSeat) {
 // With the bots never finishing, a hand runs to the end of the deck: the last throw tells it
 // with a deck count of 0, the stakes come back, the table is cleared and the next hand dealt.
 TEST(TableChipsTest, AnEmptyDeckEndsTheHandAsTheClientsReadIt) {
-    Config c = quickConfig();
-    c.bots = 3;
-    c.turn = 30;
-    c.think = 0.001;
-    c.next = 0.01;
-    c.start = 0.01;
-    ServerThread server(c);
+    ServerThread server(playingConfig(3));
     Client a(server.port());
     ASSERT_TRUE(a.signIn("1001", "Ayla K."));
     a.send(tableRequest(100, 0, false));

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "server/ServerHarness.h"
+#include "server/TablePlay.h"
 
 namespace okey::devserver::testing {
 namespace {
@@ -29,24 +29,13 @@ private:
 TEST(TableLogTest, AHandCanBeFollowedInTheLog) {
     CapturedLog log;
     {
-        Config c = quickConfig();
+        Config c = playingConfig(3, 0.3);  // A lets its first turn run out
         c.quiet = false;
-        c.bots = 3;
-        c.turn = 0.3;  // A lets its first turn run out
-        c.think = 0.001;
-        c.next = 0.01;
-        c.start = 0.01;
         c.seed = 3;
         ServerThread server(c);
         Client a(server.port());
         ASSERT_TRUE(a.signIn("1001", "Ayla K."));
-        a.send({{"k", "aae"},
-                {"name", "Masa"},
-                {"gameCost", 100.0},
-                {"gos", true},
-                {"tc", 0},
-                {"riskAmount", 0.0},
-                {"isQuick", false}});
+        a.send(tableRequest(100));
         ScriptedPlayer p(a);
         bool idled = false;
         const auto end = std::chrono::steady_clock::now() + 60s;
