@@ -277,5 +277,30 @@ TEST(TableChipsTest, AnEmptyDeckEndsTheHandAsTheClientsReadIt) {
     EXPECT_EQ(chipsAfter, 10000 - 100) << "the first stake came back; the second hand's is in the pot";
 }
 
+// The last person leaving a hand among bots leaves nobody to finish it: every stake goes back.
+TEST(TableChipsTest, AHandLeftToTheBotsGivesEveryStakeBack) {
+    ServerThread server(playingConfig(3));
+    Client a(server.port());
+    ASSERT_TRUE(a.signIn("1001", "Ayla K."));
+    a.send(tableRequest(100, 0, false));
+    ASSERT_TRUE(a.waitFor("cac"));
+    const auto bots = server.call([](World& w) {
+        std::vector<std::string> uids;
+        for (const auto& [id, t] : w.tables())
+            for (int s = 0; s < SEATS; ++s)
+                if (const Account* b = t->seat(s); b && b->bot) uids.push_back(b->uid);
+        return uids;
+    });
+    ASSERT_EQ(bots.size(), 3u);
+    a.send({{"k", "aag"}});
+    ASSERT_TRUE(a.waitFor("aag"));
+    const auto chips = server.call([&](World& w) {
+        std::vector<double> out{w.account("1001")->chips};
+        for (const auto& uid : bots) out.push_back(w.account(uid)->chips);
+        return out;
+    });
+    EXPECT_EQ(chips, (std::vector<double>{10000, 1'000'000, 1'000'000, 1'000'000}));
+}
+
 }  // namespace
 }  // namespace okey::devserver::testing
