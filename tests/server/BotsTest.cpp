@@ -1,19 +1,13 @@
 // Bots play whole hands among themselves and a scripted player, and finish some of them.
 #include <gtest/gtest.h>
 
-#include "server/ServerHarness.h"
+#include "server/TablePlay.h"
 
 namespace okey::devserver::testing {
 namespace {
 
 TEST(BotsTest, ThreeBotsAndAPlayerPlayHandAfterHandAndTheBotsFinishSome) {
-    Config c = quickConfig();
-    c.bots = 3;
-    c.turn = 30;
-    c.think = 0.001;
-    c.next = 0.01;
-    c.start = 0.01;
-    ServerThread server(c);
+    ServerThread server(playingConfig(3));
     Client a(server.port());
     ASSERT_TRUE(a.signIn("1001", "Ayla K."));
     a.send({{"k", "aae"}, {"name", "Ayla"}, {"gameCost", 10.0}, {"gos", true}, {"tc", 0}, {"isQuick", true}});

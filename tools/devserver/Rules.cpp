@@ -3,38 +3,44 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/GameUtils.h"
-#include "game/GameVars.h"
-#include "game/TileValue.h"
-
 namespace okey::devserver {
 
 namespace {
 
-// The client's group test reads the indicator from its shared state: set it for one check.
-// The server has one thread, so nothing else reads it meanwhile.
-class ScopedIndicator {
-public:
-    explicit ScopedIndicator(int id) : previous_(GameVars::gostergeId()) { GameVars::setGostergeId(id); }
-    ~ScopedIndicator() { GameVars::setGostergeId(previous_); }
-    ScopedIndicator(const ScopedIndicator&) = delete;
-    ScopedIndicator& operator=(const ScopedIndicator&) = delete;
-
-private:
-    int previous_;
-};
-
-bool groupPassesHere(std::span<const int> group) {
-    const std::vector<TileValue> sorted = GameUtils::sortedGroup(group);
-    std::vector<TileValue> others;
-    int jokers = 0;
-    for (const auto& t : sorted) {
-        if (GameVars::isOkey(t.id)) ++jokers;
-        else others.push_back(t);
+// A set: three or four tiles of one number in different colours, jokers standing for the
+// colours missing.
+bool isSet(std::span<const int> tiles, std::size_t size, const Indicator& ind) {
+    if (size < 3 || size > 4) return false;
+    unsigned colors = 0;
+    for (int t : tiles) {
+        const unsigned bit = 1u << ind.color(t);
+        if ((colors & bit) || ind.number(t) != ind.number(tiles.front())) return false;
+        colors |= bit;
     }
-    const std::size_t n = group.size();
-    return (n <= 13 && GameUtils::checkSameSuits(others, jokers)) ||
-           (n <= 4 && GameUtils::checkSameNumber(others, jokers));
+    return true;
+}
+
+// A run: 3 to 13 consecutive numbers of one colour, jokers in the gaps or at either end. The
+// 1 follows the 13 as well as coming before the 2, but nothing follows it after the 13: the
+// run is a window of 1..13, 1 (the last place, 14, is the 1 after the 13).
+bool isRun(std::span<const int> tiles, std::size_t size, const Indicator& ind) {
+    if (size < 3 || size > 13) return false;
+    unsigned numbers = 0;
+    for (int t : tiles) {
+        const unsigned bit = 1u << ind.number(t);
+        if ((numbers & bit) || ind.color(t) != ind.color(tiles.front())) return false;
+        numbers |= bit;
+    }
+    const int length = static_cast<int>(size);
+    for (int low = 1; low + length - 1 <= 14; ++low) {
+        const int high = low + length - 1;
+        const bool fits = std::all_of(tiles.begin(), tiles.end(), [&](int t) {
+            const int n = ind.number(t);
+            return (n >= low && n <= high) || (n == 1 && high == 14);
+        });
+        if (fits) return true;
+    }
+    return false;
 }
 
 // Depth-first split of 14 tiles into groups: the lowest tile left (by colour, then number) is
@@ -155,22 +161,26 @@ private:
 
 }  // namespace
 
-bool groupPasses(std::span<const int> group, const Indicator& indicator) {
-    for (int id : group)
+bool groupPasses(std::span<const int> group, const Indicator& ind) {
+    std::vector<int> tiles;  // the group without its jokers; a fake okey is the okey's face
+    tiles.reserve(group.size());
+    for (int id : group) {
         if (!isTileId(id)) return false;
-    ScopedIndicator scope(indicator.id);
-    return groupPassesHere(group);
+        if (!ind.isJoker(id)) tiles.push_back(id);
+    }
+    return isSet(tiles, group.size(), ind) || isRun(tiles, group.size(), ind);
 }
 
-bool pairPasses(std::span<const int> pair, const Indicator& ind) {
+bool pairPasses(std::span<const int> pair, const Indicator& ind, bool shownIndicator) {
     if (pair.size() != 2 || !isTileId(pair[0]) || !isTileId(pair[1]) || pair[0] == pair[1]) return false;
-    if (ind.isJoker(pair[0]) || ind.isJoker(pair[1])) return true;
+    auto joker = [&](int id) { return ind.isJoker(id) || (shownIndicator && ind.isIndicatorCopy(id)); };
+    if (joker(pair[0]) || joker(pair[1])) return true;
     if (isFakeOkey(pair[0]) || isFakeOkey(pair[1])) return isFakeOkey(pair[0]) && isFakeOkey(pair[1]);
     return pair[0] % 52 == pair[1] % 52;
 }
 
 FinishVerdict checkFinish(std::span<const int> held, int thrown, const Groups& groups, const Indicator& ind,
-                          bool wentDouble) {
+                          bool wentDouble, bool shownIndicator) {
     FinishVerdict v;
     std::vector<int> mine(held.begin(), held.end());
     std::sort(mine.begin(), mine.end());
@@ -179,22 +189,29 @@ FinishVerdict checkFinish(std::span<const int> held, int thrown, const Groups& g
     std::sort(sent.begin(), sent.end());
     if (mine.size() != 15 || sent != mine) {
         v.code = FINISH_NOT_FINISHED;
+        v.why = "the tiles sent are not the 15 it holds";
         return v;
     }
     const bool allPairs =
         groups.size() == 7 && std::all_of(groups.begin(), groups.end(), [](const auto& g) { return g.size() == 2; });
     if (allPairs) {
         v.pairs = true;
-        v.code = std::all_of(groups.begin(), groups.end(), [&](const auto& g) { return pairPasses(g, ind); })
-                     ? FINISH_OK
-                     : FINISH_CHECK_FAILED;
+        v.code =
+            std::all_of(groups.begin(), groups.end(), [&](const auto& g) { return pairPasses(g, ind, shownIndicator); })
+                ? FINISH_OK
+                : FINISH_CHECK_FAILED;
+        if (v.code) v.why = "a pair is no pair";
         return v;
     }
     // Who went double finishes with pairs only.
-    if (wentDouble) return v;
+    if (wentDouble) {
+        v.why = "it went double and sent no seven pairs";
+        return v;
+    }
     v.code = std::all_of(groups.begin(), groups.end(), [&](const auto& g) { return groupPasses(g, ind); })
                  ? FINISH_OK
                  : FINISH_CHECK_FAILED;
+    if (v.code) v.why = "a group is neither a set nor a run";
     return v;
 }
 

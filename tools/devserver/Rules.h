@@ -1,7 +1,6 @@
 #pragma once
-// The server's authority over a finished hand, and the choices of its bots. The group test is
-// the client's own (GameUtils), with the limits a real table keeps on top: a set holds at most
-// four tiles, a run at most thirteen.
+// The server's authority over a finished hand, and the choices of its bots: sets and runs with
+// the okey as a joker and the fake okeys as the okey's face, or seven pairs.
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,16 +23,18 @@ enum FinishCode : int {
 // One group of a normal finish: a set (3-4 numbers of different colours) or a run (3-13 of one
 // colour, 12-13-1 allowed), jokers standing in anywhere.
 bool groupPasses(std::span<const int> group, const Indicator& indicator);
-// One pair of a double finish: the same face twice, the two fake okeys, or with a joker.
-bool pairPasses(std::span<const int> pair, const Indicator& indicator);
+// One pair of a double finish: the same face twice, the two fake okeys, or with a joker. Once
+// the player has shown the indicator, its other copy counts as a joker in the pairs too.
+bool pairPasses(std::span<const int> pair, const Indicator& indicator, bool shownIndicator = false);
 
 struct FinishVerdict {
     int code = FINISH_CHECK_FAILED;
-    bool pairs = false;  // finished with seven pairs
+    bool pairs = false;    // finished with seven pairs
+    const char* why = "";  // a refusal's reason, for the log
 };
 // `held`: the finisher's 15 tiles; `thrown`: the finishing tile; `groups`: the other 14.
 FinishVerdict checkFinish(std::span<const int> held, int thrown, const Groups& groups, const Indicator& indicator,
-                          bool wentDouble);
+                          bool wentDouble, bool shownIndicator = false);
 
 // 14 tiles split into passing groups, or none.
 std::optional<Groups> findGroups(std::span<const int> tiles, const Indicator& indicator);

@@ -228,7 +228,10 @@ void Table::leave(Account& a, int result) {
     }
     // A player who leaves on its turn has that turn played first, so everyone agrees whose
     // turn comes next.
-    if (seat >= 0 && hand_ && hand_->turn == seat) playIdleTurn();
+    if (seat >= 0 && hand_ && hand_->turn == seat) {
+        note(who(seat) + " left on its turn; the server plays it");
+        playIdleTurn();
+    }
     removeFromTable(a);
     if (result >= 0) world_.send(a, msg::reply("aag", result));
     if (seat >= 0) {
@@ -239,7 +242,11 @@ void Table::leave(Account& a, int result) {
             hand_->tiles[static_cast<std::size_t>(seat)].clear();
             if (seatedCount() < 2) {
                 for (Account* p : seats_)
-                    if (p) p->chips += hand_->pot;
+                    if (p) {
+                        p->chips += hand_->pot;
+                        note("hand " + hand_->uid + " ended: " + p->name + " is left alone and takes the pot");
+                        note("chips: " + p->name + " " + signedChips(hand_->pot));
+                    }
                 hand_.reset();
                 turnTimer_.cancel();
                 botTimer_.cancel();
@@ -248,12 +255,17 @@ void Table::leave(Account& a, int result) {
     }
     const Account* owner = this->seat(ownerSeat_);
     toAll(Json{{"k", "cab"}, {"pos", seat}, {"ownerUid", owner ? owner->uid : ""}, {"uid", a.uid}});
-    world_.log(a.uid + " left table " + std::to_string(id_));
+    world_.log(a.name + " (" + a.uid + ") left table " + std::to_string(id_));
     if (!hasPeople()) {
         turnTimer_.cancel();
         botTimer_.cancel();
         startTimer_.cancel();
         fillTimer_.cancel();
+        if (hand_) {
+            // Nobody is left to finish it: the stakes go back as after an empty deck.
+            note("hand " + hand_->uid + " abandoned: no winner");
+            if (options_.gameCost > 0) note("chips: stakes returned, " + payStakesBack());
+        }
         hand_.reset();
         world_.removeTableLater(id_);
         return;

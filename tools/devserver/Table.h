@@ -41,8 +41,9 @@ struct Hand {
     bool taken = false;               // the seat to play holds 15 tiles
     std::array<bool, SEATS> moved{};  // made a take or a throw this hand
     std::array<bool, SEATS> doubled{};
-    std::array<bool, SEATS> shown{};     // showed the indicator
-    std::array<int, SEATS> idleTurns{};  // turns in a row the server played for it
+    std::array<bool, SEATS> shown{};      // showed the indicator
+    std::array<int, SEATS> idleTurns{};   // turns in a row the server played for it
+    std::array<Account*, SEATS> dealt{};  // who paid a stake into the pot, also after leaving
     double pot = 0;
     double turnEnds = 0;  // on the world's clock
 };
@@ -57,6 +58,8 @@ public:
     const TableOptions& options() const { return options_; }
     const std::optional<Hand>& hand() const { return hand_; }
     int handNumber() const { return handNumber_; }
+    // Lets tests play a hand to the end of the deck: the bots then never finish.
+    void setBotsFinishForTests(bool finish) { botsFinish_ = finish; }
     int seatOf(const Account& a) const;
     int seatedCount() const;
     bool hasPeople() const;  // a player who is not a bot sits, watches or is awaited back
@@ -99,6 +102,12 @@ private:
     double turnSeconds() const;
     void after(asio::steady_timer& timer, double seconds, void (Table::*then)());
 
+    // One line of the table's story in the server's log.
+    void note(const std::string& line) const;
+    std::string who(int seat) const;
+    static std::string signedChips(double v);  // "+300", "-12.50"
+    int stakesInPot() const;
+
     int takeCode(const Account& a, std::int64_t from) const;
     int doTake(int seat, int from);  // the taken tile
     void doThrow(int seat, int tile, int result);
@@ -106,7 +115,7 @@ private:
     void startTurn(int seat);
     void endHand();
     void endByEmptyDeck();
-    void payStakesBack();
+    std::string payStakesBack();  // what moved, for the log
     void scheduleFill();
     void scheduleStart();
     void fillWithBots();
@@ -126,6 +135,7 @@ private:
     int handNumber_ = 0;
     int lastStarter_ = -1;
     std::optional<Hand> hand_;
+    bool botsFinish_ = true;
     asio::steady_timer turnTimer_;
     asio::steady_timer botTimer_;
     asio::steady_timer startTimer_;

@@ -1,6 +1,8 @@
 // The hand on a table: the deal, takes, throws, finishes, double, the indicator, idle turns
 // played by the server, the end and the chips, and the bots' moves.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "Table.h"
 #include "World.h"
@@ -26,7 +28,30 @@ std::optional<Groups> groupsOf(const Json& m) {
     return out;
 }
 
+// Chips as the log shows them: whole numbers plainly, others with two decimals.
+std::string chipsText(double v) {
+    char buf[48];
+    if (std::abs(v) < 1e15 && v == std::floor(v)) std::snprintf(buf, sizeof buf, "%.0f", v);
+    else std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
 }  // namespace
+
+std::string Table::signedChips(double v) { return (v >= 0 ? "+" : "") + chipsText(v); }
+
+void Table::note(const std::string& line) const { world_.log("table " + std::to_string(id_) + ": " + line); }
+
+std::string Table::who(int s) const {
+    const Account* a = seat(s);
+    if (!a && hand_ && s >= 0 && s < SEATS) a = hand_->dealt[static_cast<std::size_t>(s)];
+    return (a ? a->name + " " : std::string()) + "(seat " + std::to_string(s) + ")";
+}
+
+int Table::stakesInPot() const {
+    if (!hand_) return 0;
+    return static_cast<int>(std::count_if(hand_->dealt.begin(), hand_->dealt.end(), [](auto* a) { return a; }));
+}
 
 double Table::turnSeconds() const {
     if (world_.config().turn > 0) return world_.config().turn;
@@ -58,13 +83,19 @@ void Table::deal() {
     h.tiles = std::move(d.hands);
     h.deck = std::move(d.deck);
     h.starter = starter;
-    for (Account* a : seats_)
-        if (a) {
-            a->chips -= options_.gameCost;
-            h.pot += options_.gameCost;
-        }
+    std::string names;
+    for (int s : order) {
+        Account* a = seats_[static_cast<std::size_t>(s)];
+        a->chips -= options_.gameCost;
+        h.pot += options_.gameCost;
+        h.dealt[static_cast<std::size_t>(s)] = a;
+        names += (names.empty() ? "" : ", ") + a->name;
+    }
     hand_ = std::move(h);
-    world_.log("table " + std::to_string(id_) + ": hand " + hand_->uid + " dealt to " + std::to_string(order.size()));
+    note("hand " + hand_->uid + " dealt to " + names + "; indicator " + tileName(hand_->indicator.id) + ", okey " +
+         tileName(hand_->indicator.okeyFace) + "; " + who(starter) + " starts");
+    if (options_.gameCost > 0)
+        note("chips: each player " + signedChips(-options_.gameCost) + " into the pot, now " + chipsText(hand_->pot));
 
     Json cac = {{"k", "cac"},
                 {"starterPos", starter},
@@ -114,6 +145,9 @@ int Table::doTake(int s, int from) {
     auto& pile = from == 1 ? h.deck : h.ground[static_cast<std::size_t>(h.lastThrower)];
     const int tile = pile.back();
     pile.pop_back();
+    note(who(s) + " took " + tileName(tile) +
+         (from == 1 ? " from the deck, " + std::to_string(h.deck.size()) + " left"
+                    : " from the discards of " + who(h.lastThrower)));
     h.tiles[static_cast<std::size_t>(s)].push_back(tile);
     h.taken = true;
     h.moved[static_cast<std::size_t>(s)] = true;
@@ -145,6 +179,9 @@ void Table::doThrow(int s, int tile, int result) {
     h.moved[static_cast<std::size_t>(s)] = true;
     h.lastThrower = s;
     const int next = nextSeat(s);
+    note(who(s) + " threw " + tileName(tile) + (h.indicator.isJoker(tile) ? " (an okey)" : "") +
+         (result == 1004 ? ", played by the server" : "") +
+         (h.deck.empty() ? "; the deck is empty" : "; " + who(next) + " to play"));
     toAll(Json{{"k", "bab"},
                {"result", result},
                {"pileCount", static_cast<int>(h.deck.size())},
@@ -182,6 +219,8 @@ void Table::playIdleTurn() {
     const int s = h.turn;
     auto& mine = h.tiles[static_cast<std::size_t>(s)];
     if (!h.taken && h.deck.empty()) {
+        // Unreachable in play (the throw after the deck's last tile ends the hand); a hand set
+        // up so ends the same way, with no winner.
         endByEmptyDeck();
         return;
     }
@@ -209,7 +248,7 @@ void Table::turnTimeUp() {
     if (!hand_) return;
     const int s = hand_->turn;
     Account* a = seat(s);
-    world_.log("table " + std::to_string(id_) + ": seat " + std::to_string(s) + " idle, the server plays its turn");
+    note(who(s) + " let the turn run out; the server plays it");
     playIdleTurn();
     // Three idle turns in a row while connected: off the table.
     if (a && a->session && hand_ && ++hand_->idleTurns[static_cast<std::size_t>(s)] >= 3) leave(*a, 1);
@@ -223,33 +262,41 @@ void Table::finish(Account& a, const Json& m) {
     const int s = seatOf(a);
     const auto thrown = msg::integer(m, "thrownTile");
     const auto groups = groupsOf(m);
-    int code = 0;
     FinishVerdict v;
-    if (!hand_) code = FINISH_NO_HAND;
-    else if (s < 0 || hand_->turn != s) code = FINISH_NOT_YOUR_TURN;
-    else if (!hand_->taken || !thrown || !isTileId(*thrown) || !groups) code = FINISH_NOT_FINISHED;
-    else {
+    if (!hand_) v = {FINISH_NO_HAND, false, "no hand is running"};
+    else if (s < 0 || hand_->turn != s) v = {FINISH_NOT_YOUR_TURN, false, "not its turn"};
+    else if (!hand_->taken) v = {FINISH_NOT_FINISHED, false, "it has not taken a tile"};
+    else if (!thrown || !isTileId(*thrown) || !groups) v = {FINISH_NOT_FINISHED, false, "the request is malformed"};
+    else
         v = checkFinish(hand_->tiles[static_cast<std::size_t>(s)], static_cast<int>(*thrown), *groups, hand_->indicator,
-                        hand_->doubled[static_cast<std::size_t>(s)]);
-        code = v.code;
-    }
-    if (code) {
-        world_.send(a, msg::reply("bae", code));
+                        hand_->doubled[static_cast<std::size_t>(s)], hand_->shown[static_cast<std::size_t>(s)]);
+    if (v.code) {
+        note(a.name + " asked to finish: refused, " + v.why);
+        world_.send(a, msg::reply("bae", v.code));
         return;
     }
     Hand& h = *hand_;
-    const int n = seatedCount();
+    // Every stake dealt in is in the pot, a leaver's too; the clients show the win as
+    // playerCount x cost (+ (playerCount - 1) x risk), so both count the players dealt in.
+    const int n = stakesInPot();
     const bool riskWon = options_.riskAmount > 0 && (v.pairs || h.indicator.isJoker(static_cast<int>(*thrown)));
     double won = h.pot;
-    for (int o = 0; o < SEATS; ++o)
-        if (Account* p = seats_[static_cast<std::size_t>(o)]) {
+    std::string moves;
+    for (Account* p : h.dealt)
+        if (p) {
             ++p->played;
-            if (riskWon && p != &a) p->chips -= options_.riskAmount, won += options_.riskAmount;
+            if (riskWon && p != &a) {
+                p->chips -= options_.riskAmount;
+                won += options_.riskAmount;
+                moves += ", " + p->name + " " + signedChips(-options_.riskAmount);
+            }
         }
     a.chips += won;
     ++a.won;
     a.maxChips = std::max(a.maxChips, a.chips);
-    world_.log("table " + std::to_string(id_) + ": " + a.uid + " finished hand " + h.uid);
+    note(who(s) + " finished hand " + h.uid + (v.pairs ? " with seven pairs" : "") + ", throwing " +
+         tileName(static_cast<int>(*thrown)) + ": accepted");
+    note("chips: " + a.name + " " + signedChips(won) + (riskWon ? " (pot and risk)" : " (the pot)") + moves);
     const Json end = {{"k", "bae"},
                       {"result", 0},
                       {"hand", *groups},
@@ -261,7 +308,6 @@ void Table::finish(Account& a, const Json& m) {
                       {"riskWon", riskWon},
                       {"thrownTile", *thrown},
                       {"riskAmount", options_.riskAmount}};
-    hand_.reset();
     endHand();
     toAll(end);
 }
@@ -274,16 +320,25 @@ void Table::endHand() {
     scheduleStart();
 }
 
-void Table::payStakesBack() {
-    for (Account* a : seats_)
-        if (a) a->chips += options_.gameCost;
+std::string Table::payStakesBack() {
+    std::string moves;
+    if (!hand_) return moves;
+    for (Account* a : hand_->dealt)
+        if (a) {
+            a->chips += options_.gameCost;
+            hand_->pot -= options_.gameCost;
+            moves += (moves.empty() ? "" : ", ") + a->name + " " + signedChips(options_.gameCost);
+        }
+    return moves;
 }
 
 void Table::endByEmptyDeck() {
-    world_.log("table " + std::to_string(id_) + ": hand " + hand_->uid + " ended with the deck empty");
-    for (Account* a : seats_)
+    // Nobody won: every stake goes back to whoever paid it (a leaver's too), and the clients
+    // read the end from the last throw's deck count of 0.
+    note("hand " + hand_->uid + " ended with the deck empty: no winner");
+    for (Account* a : hand_->dealt)
         if (a) ++a->played;
-    payStakesBack();
+    if (options_.gameCost > 0) note("chips: stakes returned, " + payStakesBack());
     endHand();
 }
 
@@ -294,6 +349,7 @@ void Table::goDouble(Account& a) {
         return;
     }
     hand_->doubled[static_cast<std::size_t>(s)] = true;
+    note(who(s) + " went double");
     Json r = msg::reply("bad", 0);
     r["pos"] = s;
     toAll(r);
@@ -315,12 +371,25 @@ void Table::showIndicator(Account& a, const Json& m) {
         return;
     }
     hand_->shown[static_cast<std::size_t>(s)] = true;
+    note(who(s) + " showed the indicator " + tileName(static_cast<int>(*id)));
     Json r = msg::reply("bag", 0);
     r["pos"] = s;
     if (options_.isGostergeli && options_.gameCost > 0) {
-        a.chips += options_.gameCost;
+        // Every other seated player pays the reward to the shower, as the clients show it.
+        const double reward = options_.gameCost;
+        std::string moves;
+        double got = 0;
+        for (Account* p : seats_)
+            if (p && p != &a) {
+                p->chips -= reward;
+                got += reward;
+                moves += ", " + p->name + " " + signedChips(-reward);
+            }
+        a.chips += got;
+        a.maxChips = std::max(a.maxChips, a.chips);
+        note("chips: " + a.name + " " + signedChips(got) + moves);
         r["rewardGiven"] = true;
-        r["reward"] = options_.gameCost;
+        r["reward"] = reward;
     }
     toAll(r);
 }
@@ -370,7 +439,7 @@ void Table::botMove() {
         take(*b, Json{{"from", from}});  // schedules the throw
         return;
     }
-    if (auto f = findFinish(mine, ind, h.doubled[static_cast<std::size_t>(s)])) {
+    if (auto f = botsFinish_ ? findFinish(mine, ind, h.doubled[static_cast<std::size_t>(s)]) : std::nullopt) {
         finish(*b, Json{{"thrownTile", f->thrown}, {"hand", f->groups}});
         return;
     }

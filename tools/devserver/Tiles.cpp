@@ -12,6 +12,13 @@ Indicator Indicator::of(int indicatorId) {
     return i;
 }
 
+std::string tileName(int id) {
+    static constexpr const char* COLORS[] = {"red", "blue", "black", "yellow"};
+    if (isFakeOkey(id)) return "fake okey";
+    if (!isTileId(id)) return "tile " + std::to_string(id);
+    return std::string(COLORS[id % 52 / 13]) + " " + std::to_string(id % 13 + 1);
+}
+
 std::uint64_t SplitMix64::next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace okey::devserver {
@@ -31,6 +32,9 @@ struct Indicator {
     int number(int tile) const { return face(tile) % 13 + 1; }
     int face(int tile) const { return isFakeOkey(tile) ? okeyFace : tile % 52; }
 };
+
+// A tile as a person reads it in the log: "red 7", "fake okey", "tile 250" for a bad id.
+std::string tileName(int id);
 
 // 64-bit mixing generator: the same seed gives the same sequence on every machine.
 class SplitMix64 {
