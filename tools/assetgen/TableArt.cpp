@@ -24,11 +24,11 @@ void pileSlot(Canvas& c, float angle) {
 }
 
 void speechBalloon(Canvas& c, bool tailDown) {
-    const float bodyY = tailDown ? 2 : 16;
-    c.roundRect({2, bodyY + 2, 236, 50}, 22, withAlpha(pal::black, 0.25f));
+    const float bodyY = tailDown ? 2 : 16, bodyW = c.w() - 4;
+    c.roundRect({2, bodyY + 2, bodyW, 50}, 22, withAlpha(pal::black, 0.25f));
     const float tipY = tailDown ? 68 : 2, baseY = tailDown ? bodyY + 48 : bodyY + 2;
     c.polygon({34, baseY, 60, baseY, 40, tipY}, pal::white);
-    c.roundRect({2, bodyY, 236, 50}, 22, pal::white);
+    c.roundRect({2, bodyY, bodyW, 50}, 22, pal::white);
 }
 
 void iconButton(Canvas& c, Color base) { roundButton(c, base); }
@@ -118,8 +118,8 @@ Group tableArt() {
         roundButton(c, rgb(0x8A3B7A));
         giftIcon(c, 22, 23, 30, pal::gold, pal::red);
     });
-    add("chat_balloon_down", 240, 70, [](Canvas& c, Fonts&) { speechBalloon(c, true); });
-    add("chat_balloon_up", 240, 70, [](Canvas& c, Fonts&) { speechBalloon(c, false); });
+    add("chat_balloon_down", 176, 70, [](Canvas& c, Fonts&) { speechBalloon(c, true); });
+    add("chat_balloon_up", 176, 70, [](Canvas& c, Fonts&) { speechBalloon(c, false); });
     add("tile_rotater", 64, 64, [](Canvas& c, Fonts&) {
         const Color col = pal::gold;
         for (int i = 0; i < 2; ++i) {

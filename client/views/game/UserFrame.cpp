@@ -78,12 +78,16 @@ UserFrame::UserFrame(int pos) : pos_(pos) {
 }
 
 display::Point UserFrame::balloonPlace(int pos) {
-    // Above the own frame lie the middle of the table and the tile count, drawn over the frames:
-    // the own balloon stands on the frame's left part instead, clear of the piles and the gift
-    // button, where nothing covers it.
-    if (pos == 0) return {-60, CONTENT_TOP + 2};
-    if (pos == 2) return {0, HEIGHT};
-    return {0, -ChatBalloon::HEIGHT};
+    // The piles, the middle and the tile count are drawn over the frames. The side seats' balloons
+    // stand above their frames, beside the top piles: the left one from the screen's edge, the
+    // right one past the pile. Above the own frame and under the top one lies the middle, so
+    // these two balloons stand on their frame's left part instead, clear of the gift button.
+    switch (pos) {
+    case 0:
+    case 2: return {-72, CONTENT_TOP + 2};
+    case 1: return {82, -ChatBalloon::HEIGHT};
+    default: return {-10, -ChatBalloon::HEIGHT};
+    }
 }
 
 UserFrame::~UserFrame() { loaderDone_.disconnect(); }
