@@ -33,7 +33,8 @@ inline ScreenSize screenSize() { return parseScreenSize(std::getenv("KESTROVA_SC
 
 inline std::filesystem::path screenshotDir() {
     const char* dir = std::getenv("KESTROVA_SCREENSHOT_DIR");
-    std::filesystem::path out = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(KESTROVA_SCREENSHOT_DIR);
+    std::filesystem::path out =
+        dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(KESTROVA_SCREENSHOT_DIR);
     std::error_code ignored;
     std::filesystem::create_directories(out, ignored);
     return out;

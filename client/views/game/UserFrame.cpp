@@ -83,10 +83,10 @@ display::Point UserFrame::balloonPlace(int pos) {
     // right one past the pile. Above the own frame and under the top one lies the middle, so
     // these two balloons stand on their frame's left part instead, clear of the gift button.
     switch (pos) {
-    case 0:
-    case 2: return {-72, CONTENT_TOP + 2};
-    case 1: return {82, -ChatBalloon::HEIGHT};
-    default: return {-10, -ChatBalloon::HEIGHT};
+        case 0:
+        case 2: return {-72, CONTENT_TOP + 2};
+        case 1: return {82, -ChatBalloon::HEIGHT};
+        default: return {-10, -ChatBalloon::HEIGHT};
     }
 }
 

@@ -57,7 +57,7 @@ protected:
     }
     // A chat line relayed by the server from a seat.
     void chatLine(const std::string& text, int pos, const std::string& name, const std::string& uid) {
-        const Json m{{"k", "bac"}, {"result", 0},   {"text", text},
+        const Json m{{"k", "bac"},         {"result", 0},      {"text", text},
                      {"senderName", name}, {"senderUid", uid}, {"senderPos", pos}};
         socket_->arrive(m.dump() + std::string(1, '\0'));
         h.advanceFrames(1);
@@ -157,7 +157,7 @@ TEST_F(TableScreenPicture, GiftToTheTableInFlight) {
         playToMidHand();
         table().giftSent(3, "3003", "3003");
         h.advance(1.5);
-        for (const char* to : {"1001", "2002", "3003", "4004"}) table().giftSent(6, "1001", to);
+        for (const char* to : {"1001", "2002", "3003", "4004"}) table().giftSent(2, "1001", to);
         h.advance(0.45);
     });
 }

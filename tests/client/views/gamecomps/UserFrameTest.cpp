@@ -40,8 +40,8 @@ protected:
         http.respond(FBImageLoader::pictureUrl(uid, FBImageLoader::SMALL), testsupport::pngBytes(8, 8));
     }
     void refuse(const std::string& uid) {
-        http.fail(FBImageLoader::pictureUrl(uid, FBImageLoader::SMALL), platform::services::HttpResponse::Status::IoError,
-                  "404");
+        http.fail(FBImageLoader::pictureUrl(uid, FBImageLoader::SMALL),
+                  platform::services::HttpResponse::Status::IoError, "404");
     }
     void settle() {
         loop.poll();
