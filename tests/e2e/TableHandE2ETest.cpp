@@ -258,7 +258,8 @@ TEST_F(TableHandE2ETest, AWholeHandByTouchThenTheNextHandStarts) {
     std::ranges::sort(pairs);
     EXPECT_EQ(pairs,
               (std::vector<std::vector<int>>{{0, 52}, {1, 53}, {2, 54}, {11, 63}, {13, 65}, {26, 78}, {39, 91}}));
-    h.advance(3);
+    // The panel holds with the finishing tile in its place (flight, pulse, darkening, slide).
+    h.advance(3.7);
     EXPECT_TRUE(table().ending());
     screenshot("hand_won");
     EXPECT_EQ(GameTracker::gamesWon, 1);

@@ -14,6 +14,7 @@
 #include "platform/testing/FakePush.h"
 #include "platform/ui/Button.h"
 #include "support/FakeGameServer.h"
+#include "support/ScreenSettings.h"
 
 namespace okey::testing {
 
@@ -23,6 +24,9 @@ class AppE2EFixture : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        // The screen the pictures are drawn at, before anything is laid out.
+        if (const auto size = testsupport::screenSize(); !(size == testsupport::ScreenSize{}))
+            h.setScreenSize(size.width, size.height);
         auto& in = root->context()->injector();
         in.mapValue(loop);
         in.mapValue<platform::services::Facebook>(facebook);

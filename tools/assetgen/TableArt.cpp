@@ -24,11 +24,11 @@ void pileSlot(Canvas& c, float angle) {
 }
 
 void speechBalloon(Canvas& c, bool tailDown) {
-    const float bodyY = tailDown ? 2 : 16;
-    c.roundRect({2, bodyY + 2, 236, 50}, 22, withAlpha(pal::black, 0.25f));
+    const float bodyY = tailDown ? 2 : 16, bodyW = c.w() - 4;
+    c.roundRect({2, bodyY + 2, bodyW, 50}, 22, withAlpha(pal::black, 0.25f));
     const float tipY = tailDown ? 68 : 2, baseY = tailDown ? bodyY + 48 : bodyY + 2;
     c.polygon({34, baseY, 60, baseY, 40, tipY}, pal::white);
-    c.roundRect({2, bodyY, 236, 50}, 22, pal::white);
+    c.roundRect({2, bodyY, bodyW, 50}, 22, pal::white);
 }
 
 void iconButton(Canvas& c, Color base) { roundButton(c, base); }
@@ -92,13 +92,14 @@ Group tableArt() {
         miniTile(c, {26, 28, 26, 34}, pal::tileRed, "5", &f);
         miniTile(c, {48, 32, 26, 34}, pal::tileBlue, "9", &f);
     });
-    add("frame_bg", 240, 90, [](Canvas& c, Fonts&) {
-        c.roundRect({20, 8, 218, 76}, 20,
-                    vgrad(8, withAlpha(lighten(pal::panel, 0.1f), 0.85f), 84, withAlpha(pal::panel, 0.85f)));
-        c.roundRectStroke({20, 8, 218, 76}, 20, 1.5f, withAlpha(pal::gold, 0.45f));
-        c.circle(45, 45, 44, withAlpha(pal::panel, 0.95f));
-        c.ring(45, 45, 43, 2.5f, withAlpha(pal::gold, 0.8f));
-        personIcon(c, 45, 48, 56, withAlpha(pal::white, 0.25f));
+    // The picture's circle sits 6 below the top, leaving room for the turn ring above it.
+    add("frame_bg", 250, 96, [](Canvas& c, Fonts&) {
+        c.roundRect({20, 14, 228, 76}, 20,
+                    vgrad(14, withAlpha(lighten(pal::panel, 0.1f), 0.85f), 90, withAlpha(pal::panel, 0.85f)));
+        c.roundRectStroke({20, 14, 228, 76}, 20, 1.5f, withAlpha(pal::gold, 0.45f));
+        c.circle(45, 51, 44, withAlpha(pal::panel, 0.95f));
+        c.ring(45, 51, 43, 2.5f, withAlpha(pal::gold, 0.8f));
+        personIcon(c, 45, 54, 56, withAlpha(pal::white, 0.25f));
     });
     add("btn_sit", 90, 90, [](Canvas& c, Fonts& f) {
         roundButton(c, pal::green);
@@ -113,12 +114,12 @@ Group tableArt() {
         st.size = 18;
         drawText(c, f, "2×", 20, 20, st);
     });
-    add("frame_btn_gift", 56, 56, [](Canvas& c, Fonts&) {
+    add("frame_btn_gift", 44, 44, [](Canvas& c, Fonts&) {
         roundButton(c, rgb(0x8A3B7A));
-        giftIcon(c, 28, 30, 38, pal::gold, pal::red);
+        giftIcon(c, 22, 23, 30, pal::gold, pal::red);
     });
-    add("chat_balloon_down", 240, 70, [](Canvas& c, Fonts&) { speechBalloon(c, true); });
-    add("chat_balloon_up", 240, 70, [](Canvas& c, Fonts&) { speechBalloon(c, false); });
+    add("chat_balloon_down", 176, 70, [](Canvas& c, Fonts&) { speechBalloon(c, true); });
+    add("chat_balloon_up", 176, 70, [](Canvas& c, Fonts&) { speechBalloon(c, false); });
     add("tile_rotater", 64, 64, [](Canvas& c, Fonts&) {
         const Color col = pal::gold;
         for (int i = 0; i < 2; ++i) {
@@ -136,9 +137,10 @@ Group tableArt() {
         c.roundRectStroke({2, 2, 696, 76}, 20, 1.5f, withAlpha(pal::gold, 0.5f));
     });
     add("notifier_start_bg", 420, 80, [](Canvas& c, Fonts&) { button(c, rgb(0xFFD23F)); });
-    add("ingame_notif", 640, 60, [](Canvas& c, Fonts&) {
-        c.roundRect({2, 2, 636, 56}, 28, withAlpha(pal::black, 0.72f));
-        c.roundRectStroke({2, 2, 636, 56}, 28, 1.5f, withAlpha(pal::white, 0.15f));
+    // Fits between the two top piles.
+    add("ingame_notif", 400, 46, [](Canvas& c, Fonts&) {
+        c.roundRect({2, 2, 396, 42}, 21, withAlpha(pal::black, 0.78f));
+        c.roundRectStroke({2, 2, 396, 42}, 21, 1.5f, withAlpha(pal::white, 0.15f));
     });
     add("game_menu_bg", 300, 250, [](Canvas& c, Fonts&) {
         c.roundRect({0, -30, 300, 278}, 24,
@@ -161,7 +163,8 @@ Group tableArt() {
         c.roundRect({14, 12, 592, 272}, 23, vgrad(12, rgb(0xC23A2C), 284, rgb(0x6E1A16)));
         for (int i = 0; i < 12; ++i) {
             const float a = i * kPi / 6;
-            c.line(310, 148, 310 + std::cos(a) * 400, 148 + std::sin(a) * 400, 26, withAlpha(pal::gold, 0.07f));
+            // The rays spread from behind the finishing tile, away from the texts.
+            c.line(86, 150, 86 + std::cos(a) * 700, 150 + std::sin(a) * 700, 26, withAlpha(pal::gold, 0.07f));
         }
         c.mask([](float x, float y) { return sdf::roundRect(x, y, {8, 6, 604, 284}, 28) < 0.5f ? 1.0f : 0.0f; });
         c.roundRectStroke({14, 12, 592, 272}, 23, 2, withAlpha(rgb(0xFFE08A), 0.8f));

@@ -30,12 +30,13 @@ ChatBalloon::ChatBalloon(bool downArrow) : downArrow_(downArrow) {
     addChild(background_);
     // The body is the upper part when the arrow points down, the lower part otherwise.
     const float bodyTop = downArrow ? 2 : 16;
-    label_ = UIUtils::createTextFieldThin(WIDTH - 36, 48, 18, bodyTop + 1, 26, 0x222222);
+    label_ = UIUtils::createTextFieldThin(WIDTH - 24, 48, 12, bodyTop + 1, 22, 0x222222);
     label_->name = "chatBalloonLabel";
     label_->setHAlign(platform::display::HAlign::Left);
     label_->setVAlign(platform::display::VAlign::Center);
     label_->setWordWrap(false);
-    label_->setAutoScale(false);
+    // Fifteen wide letters shrink a little rather than run past the body.
+    label_->setAutoScale(true);
     addChild(label_);
     removed_ = connect(platform::display::events::RemovedFromStage, [this](platform::core::DispatchEvent& e) {
         if (e.target() != this) return;

@@ -31,7 +31,7 @@ public:
     static constexpr double FADE_TIME = 0.2;
     static constexpr int MAX_CHARS = 15;
     // The balloon in design units.
-    static constexpr float WIDTH = 240, HEIGHT = 70;
+    static constexpr float WIDTH = 176, HEIGHT = 70;
 
     explicit ChatBalloon(bool downArrow = true);
     ~ChatBalloon() override;

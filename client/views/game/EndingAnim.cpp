@@ -28,8 +28,9 @@ using display::TweenProperty;
 
 namespace {
 
-// Design-unit layout of the panel (its background is 620 x 300).
-constexpr float TEXT_LEFT = 150, TEXT_WIDTH = 440;
+// Design-unit layout of the panel (its background is 620 x 300): the lines are centred on the
+// panel, with as much room on their right as the finishing tile takes on their left.
+constexpr float TEXT_LEFT = 140, TEXT_WIDTH = 620 - 2 * TEXT_LEFT;
 constexpr float TILE_LEFT = 50;
 
 }  // namespace

@@ -32,13 +32,14 @@ void GameAlert::build() {
     background_->name = "gameAlertBg";
     addChild(background_);
     const float w = background_->width(), h = background_->height();
-    text_ = std::make_shared<display::TextField>(w - du(48), h, "", MyFonts::LATO_BLACK, du(26),
+    // A long refusal breaks onto a second line before it shrinks.
+    text_ = std::make_shared<display::TextField>(w - du(32), h, "", MyFonts::LATO_BLACK, du(20),
                                                  display::Color::rgb(0xFFFFFF));
     text_->name = "gameAlertText";
-    text_->x = du(24);
+    text_->x = du(16);
     text_->touchable = false;
     text_->setAutoScale(true);
-    text_->setWordWrap(false);
+    text_->setWordWrap(true);
     addChild(text_);
     x = (Constants::STAGE_WIDTH - w) / 2;
     y = du(DESIGN_Y);

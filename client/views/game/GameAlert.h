@@ -4,7 +4,8 @@
 // a new message replaces the one on show at once and gets its full time.
 //
 // The table view makes one among its top layers (it is made hidden and in place: centred on the
-// 960-wide table, under the top seat's frame) and calls show(message) from showAlert.
+// 960-wide table in the band between the top seat's frame and the middle, and between the two top
+// piles, so that it covers no tile) and calls show(message) from showAlert.
 #include <memory>
 #include <string>
 
@@ -24,7 +25,7 @@ class GameAlert : public platform::display::Sprite {
 public:
     static constexpr double FADE_TIME = 0.3;
     static constexpr double HOLD_TIME = 3;
-    static constexpr float DESIGN_Y = 112;  // under the top seat's frame
+    static constexpr float DESIGN_Y = 98;  // under the top seat's frame, above the middle
 
     GameAlert();
     ~GameAlert() override;

@@ -2,9 +2,22 @@
 
 #include "constants/PlayerState.h"
 #include "game/GameVars.h"
+#include "constants/IstakaConstants.h"
+#include "utils/ScreenUtils.h"
 #include "game/TileValue.h"
 
 namespace okey {
+
+platform::display::Point Pile::topOffset() {
+    // A full-size tile fills the place at the origin; the smaller top tile sits in its middle.
+    return {du(IstakaConstants::DESIGN_TILE_WIDTH * (1 - TOP_SCALE) / 2),
+            du(IstakaConstants::DESIGN_TILE_HEIGHT * (1 - TOP_SCALE) / 2)};
+}
+
+platform::display::Point Pile::topPlace() const {
+    const auto o = topOffset();
+    return {x + o.x, y + o.y};
+}
 
 void Pile::clear() { removeChildren(); }
 
@@ -23,7 +36,8 @@ void Pile::tileThrown(const TilePtr& tile) {
         if (n >= 2) childAt(n - 2)->visible = false;
     }
     tile->setScale(TOP_SCALE);
-    tile->setPosition(0, 0);
+    const auto o = topOffset();
+    tile->setPosition(o.x, o.y);
     tile->visible = true;
     addChild(tile);
 }
@@ -37,6 +51,7 @@ void Pile::restorePile(std::span<const int> tileIds) {
         auto tile = std::make_shared<Tile>(ids[i]);
         const bool top = i + 1 == ids.size();
         tile->setScale(top ? TOP_SCALE : 1.f);
+        if (top) tile->setPosition(topOffset().x, topOffset().y);
         tile->touchable = top && pos_ == 0 && GameVars::playerState == PlayerState::CAN_TAKE;
         addChild(tile);
     }

@@ -1,7 +1,8 @@
 #pragma once
-// One discard pile of the table: its tiles bottom to top in child order, all at the pile's
-// origin. Only the top tile and the one beneath it show; the top one is drawn at 0.8 of its size,
-// and only the top of the take pile (pile 0) ever answers touch, while the player may take.
+// One discard pile of the table: its tiles bottom to top in child order, in the place of a
+// full-size tile at the pile's origin. Only the top tile and the one beneath it show; the top one
+// is drawn at 0.8 of its size in the middle of that place, and only the top of the take pile
+// (pile 0) ever answers touch, while the player may take.
 #include <span>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
     static constexpr float TOP_SCALE = 0.8f;
 
     explicit Pile(int pos = 0) : pos_(pos) {}
+
+    // Where the top tile lies inside the pile, and in the pile's parent: flights end there.
+    static platform::display::Point topOffset();
+    platform::display::Point topPlace() const;
 
     int pos() const { return pos_; }
     void setPos(int pos) { pos_ = pos; }

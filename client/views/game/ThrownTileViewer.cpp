@@ -62,7 +62,8 @@ void ThrownTileViewer::build() {
     close_->name = "thrownTilesClose";
     close_->setScale(0.7f);
     close_->validate();
-    close_->setPosition(background_->width() - close_->width() * 0.6f, -close_->height() * 0.4f);
+    // Mostly outside the corner, so that it covers the padding and never the last tile.
+    close_->setPosition(background_->width() - close_->width() * 0.4f, -close_->height() * 0.6f);
     addChild(close_);
     connections_ += close_->triggered.connect([this] {
         auto keep = ptr();  // the button's own press must not end the panel under it
@@ -73,7 +74,8 @@ void ThrownTileViewer::build() {
 void ThrownTileViewer::onAdded() {
     if (!built_) build();
     x = (Constants::STAGE_WIDTH - background_->width()) / 2;
-    y = (Constants::STAGE_HEIGHT - background_->height()) / 2;
+    // On the middle of the table, between the top seat and the player's own frame.
+    y = du(MIDDLE_CENTRE_Y) - background_->height() / 2;
     list_->setHorizontalScrollPosition(0);
     fillList();
 }

@@ -30,6 +30,7 @@ public:
     static constexpr int ROW = 10;          // tiles in view at once
     static constexpr float DESIGN_GAP = 6;  // between tiles
     static constexpr float DESIGN_PADDING = 20;
+    static constexpr float MIDDLE_CENTRE_Y = 210;  // the table's middle, where the panel lies
 
     ThrownTileViewer();
     ~ThrownTileViewer() override;

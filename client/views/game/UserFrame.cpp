@@ -22,11 +22,20 @@ namespace display = platform::display;
 
 namespace {
 
-// Design geometry inside the frame: the round picture at the left, texts to its right.
-constexpr float PICTURE_X = 0, PICTURE_Y = 0, PICTURE_SIZE = 90;
+// Design geometry inside the frame: the round picture at the left, texts to its right. The
+// picture sits a little below the frame's top so that the ring around it stays on screen at the
+// top seat.
+constexpr float PICTURE_X = 0, PICTURE_Y = UserFrame::CONTENT_TOP, PICTURE_SIZE = 90;
 constexpr float RING_OFFSET = 14;
-// The texts end where the gift button begins.
-constexpr float TEXT_X = 96, TEXT_WIDTH = 84;
+// The texts start clear of the ring's right side. Every seat shows its name and chips at one
+// size: the boxes hold a nine-letter short name and a seven-figure amount at that size, and only
+// something longer shrinks. The name ends where the gift button in the top right corner begins.
+constexpr float TEXT_X = PICTURE_X + PICTURE_SIZE + RING_OFFSET + 2;
+constexpr float GIFT_SIZE = 44, GIFT_MARGIN = 4;
+constexpr float NAME_Y = PICTURE_Y + 6, NAME_H = 38, NAME_WIDTH = UserFrame::WIDTH - GIFT_SIZE - GIFT_MARGIN - TEXT_X;
+constexpr float CHIPS_Y = NAME_Y + NAME_H, CHIPS_H = 36, CHIPS_WIDTH = UserFrame::WIDTH - 8 - TEXT_X;
+constexpr int TEXT_SIZE = 20;
+constexpr float DOUBLE_SIZE = 40;
 
 std::string shortName(const UserFrame::Json& record) {
     const std::string name = json::text(record, "name", "");
@@ -37,17 +46,48 @@ std::string shortName(const UserFrame::Json& record) {
 }  // namespace
 
 UserFrame::UserFrame(int pos) : pos_(pos) {
-    build();
+    // The ring, the balloon and the gift holder are reached from outside before the frame is
+    // shown; they join the frame's drawing order when the rest is built.
+    ring_ = std::make_shared<RoundedTimer>();
+    ring_->name = "turnRing";
+    ring_->setPosition(du(PICTURE_X - RING_OFFSET), du(PICTURE_Y - RING_OFFSET));
+    ring_->visible = false;
+    ring_->touchable = false;
+    // The balloon stands above the frame, pointing down at it; the top seat's hangs below.
+    balloon_ = std::make_shared<ChatBalloon>(pos_ != 2);
+    balloon_->name = "frameBalloon";
+    const auto place = balloonPlace(pos_);
+    balloon_->setPosition(du(place.x), du(place.y));
+    giftContainer_ = std::make_shared<display::Sprite>();
+    giftContainer_->name = "frameGiftHolder";
+    giftContainer_->setPosition(du(PICTURE_X + PICTURE_SIZE / 2), du(PICTURE_Y + PICTURE_SIZE / 2));
+    giftContainer_->touchable = false;
+
     on(display::events::AddedToStage, [this](platform::core::DispatchEvent&) {
+        build();
         showTexts();
-        if (player_ && !picture_->visible) loadPicture();
+        if (player_ && !picture_->visible && !loader_) loadPicture();
     });
     // A closed table keeps its records but shows nothing of them until it opens again.
     on(display::events::RemovedFromStage, [this](platform::core::DispatchEvent&) {
+        if (!built_) return;
         removePicture();
         name_->setText("");
         chipsText_->setText("");
     });
+}
+
+display::Point UserFrame::balloonPlace(int pos) {
+    // The piles, the middle and the tile count are drawn over the frames. The side seats' balloons
+    // stand above their frames, beside the top piles: the left one from the screen's edge, the
+    // right one past the pile. Above the own frame and under the top one lies the middle, so
+    // these two balloons stand on their frame's left part instead, clear of the gift button.
+    switch (pos) {
+        case 0:
+        case 2: return {-72, CONTENT_TOP + 2};
+        case 1: return {82, -ChatBalloon::HEIGHT};
+        default: return {-10, -ChatBalloon::HEIGHT};
+    }
 }
 
 UserFrame::~UserFrame() { loaderDone_.disconnect(); }
@@ -61,27 +101,24 @@ void UserFrame::build() {
                                          [this](display::TouchEvent& e) { onBackgroundTouch(e); });
     addChild(background_);
 
-    name_ = UIUtils::createTextField(TEXT_WIDTH, 40, TEXT_X, 6, 26, 0xFFFFFF);
+    name_ = UIUtils::createTextField(NAME_WIDTH, NAME_H, TEXT_X, NAME_Y, TEXT_SIZE, 0xFFFFFF);
     name_->name = "frameName";
     name_->setHAlign(display::HAlign::Left);
+    name_->setWordWrap(false);
     name_->setAutoScale(true);
     addChild(name_);
-    chipsText_ = UIUtils::createTextField(TEXT_WIDTH, 36, TEXT_X, 46, 24, 0xFFD54A);
+    chipsText_ = UIUtils::createTextField(CHIPS_WIDTH, CHIPS_H, TEXT_X, CHIPS_Y, TEXT_SIZE, 0xFFD54A);
     chipsText_->name = "frameChips";
     chipsText_->setHAlign(display::HAlign::Left);
+    chipsText_->setWordWrap(false);
     chipsText_->setAutoScale(true);
     addChild(chipsText_);
 
     sitButton_ = UIUtils::createButton("btn_sit", PICTURE_X, PICTURE_Y);
     sitButton_->name = "frameSit";
-    sitButton_->visible = false;
     sitButton_->triggered.connect([this] { sitSignal.emit(pos_); }).release();
     addChild(sitButton_);
 
-    ring_ = std::make_shared<RoundedTimer>();
-    ring_->name = "turnRing";
-    ring_->setPosition(du(PICTURE_X - RING_OFFSET), du(PICTURE_Y - RING_OFFSET));
-    ring_->visible = false;
     addChild(ring_);
 
     picture_ = std::make_shared<PixelMaskDisplayObject>(-1, false);
@@ -91,22 +128,19 @@ void UserFrame::build() {
     picture_->visible = false;
     addChild(picture_);
 
+    // On the picture's top right, kept inside the circle's box so that it clears the name.
     doubleIcon_ = std::make_shared<display::Image>(UIUtils::texture("frame_double_icon"));
     doubleIcon_->name = "frameDouble";
-    doubleIcon_->setPosition(du(PICTURE_SIZE - 34), du(-6));
+    doubleIcon_->setPosition(du(PICTURE_X + PICTURE_SIZE - DOUBLE_SIZE + 2), du(PICTURE_Y - 8));
     doubleIcon_->touchable = false;
-    doubleIcon_->visible = false;
+    doubleIcon_->visible = doubled_;
     addChild(doubleIcon_);
 
-    // The balloon stands above the frame, pointing down at it; the top seat's hangs below.
-    balloon_ = std::make_shared<ChatBalloon>(pos_ != 2);
-    balloon_->name = "frameBalloon";
-    balloon_->setPosition(0, pos_ != 2 ? -du(ChatBalloon::HEIGHT) : du(HEIGHT));
     addChild(balloon_);
 
-    giftButton_ = UIUtils::createButton("frame_btn_gift", WIDTH - 56 - 4, (HEIGHT - 56) / 2);
+    giftButton_ = UIUtils::createButton("frame_btn_gift", WIDTH - GIFT_SIZE - GIFT_MARGIN, PICTURE_Y + 4);
     giftButton_->name = "frameGift";
-    giftButton_->visible = false;
+    giftButton_->visible = player_.has_value();
     giftButton_->triggered
         .connect([this] {
             if (!player_) return;
@@ -116,12 +150,9 @@ void UserFrame::build() {
         .release();
     addChild(giftButton_);
 
-    giftContainer_ = std::make_shared<display::Sprite>();
-    giftContainer_->name = "frameGiftHolder";
-    giftContainer_->setPosition(du(PICTURE_X + PICTURE_SIZE / 2), du(PICTURE_Y + PICTURE_SIZE / 2));
-    giftContainer_->touchable = false;
     addChild(giftContainer_);
 
+    refreshSitButton();
     showTexts();
 }
 
@@ -141,26 +172,36 @@ std::optional<TablePlayer> UserFrame::tablePlayer() const {
 }
 
 void UserFrame::showTexts() {
+    if (!built_) return;
     name_->setText(player_ ? shortName(*player_) : EMPTY_NAME);
     chipsText_->setText(UIUtils::currency(chips_));
 }
 
 void UserFrame::setPlayer(std::optional<Json> record) {
     if (record && !record->is_object()) record.reset();
+    const std::string before = uid();
     player_ = std::move(record);
     if (player_) {
         visible = true;
         chips_ = json::number(*player_, "chips", 0);
         showTexts();
-        removePicture();
-        loadPicture();
-        sitButton_->visible = false;
-        giftButton_->visible = true;
+        // Every refill of the seats passes the same player again: the picture on show, or the
+        // one on its way, stays.
+        if (before.empty() || uid() != before) {
+            removePicture();
+            loadPicture();
+        } else if (built_ && !picture_->visible && !loader_) {
+            loadPicture();
+        }
+        if (built_) {
+            sitButton_->visible = false;
+            giftButton_->visible = true;
+        }
     } else {
         chips_ = 0;
         showTexts();
         refreshSitButton();
-        giftButton_->visible = false;
+        if (built_) giftButton_->visible = false;
         removePicture();
         clearGifts();
     }
@@ -168,14 +209,17 @@ void UserFrame::setPlayer(std::optional<Json> record) {
 
 void UserFrame::setChipsShown(double value) {
     chips_ = value;
-    chipsText_->setText(UIUtils::currency(chips_));
+    if (built_) chipsText_->setText(UIUtils::currency(chips_));
 }
 
-void UserFrame::refreshSitButton() { sitButton_->visible = GameVars::canSit && !UserInfo::gameIsActive && !player_; }
+void UserFrame::refreshSitButton() {
+    if (built_) sitButton_->visible = GameVars::canSit && !UserInfo::gameIsActive && !player_;
+}
 
 void UserFrame::loadPicture() {
     const std::string id = uid();
-    if (id.empty()) return;
+    // The picture is asked for when the frame is built, on its first showing.
+    if (id.empty() || !built_) return;
     loaderDone_.disconnect();
     loader_ = std::make_shared<FBImageLoader>(id, FBImageLoader::SMALL);
     auto loader = loader_;
@@ -206,6 +250,7 @@ void UserFrame::pictureArrived(const std::shared_ptr<FBImageLoader>& loader) {
 void UserFrame::removePicture() {
     loaderDone_.disconnect();
     loader_.reset();
+    if (!built_) return;
     picture_->removeChildren(0, -1, true);
     picture_->visible = false;
 }
@@ -227,21 +272,21 @@ void UserFrame::chat(const std::string& message) { balloon_->showMessage(message
 void UserFrame::clean(bool hideAsWell) {
     setPlayer(std::nullopt);
     ring_->visible = false;
-    doubleIcon_->visible = false;
+    showDouble(false);
     visible = !hideAsWell;
     clearGifts();
 }
 
 void UserFrame::prepareForNewGame() {
     ring_->visible = false;
-    doubleIcon_->visible = false;
+    showDouble(false);
     visible = true;
     if (!player_) {
         setChipsShown(0);
         removePicture();
     }
     refreshSitButton();
-    giftButton_->visible = player_.has_value();
+    if (built_) giftButton_->visible = player_.has_value();
 }
 
 void UserFrame::activate() { ring_->visible = true; }
@@ -262,7 +307,12 @@ void UserFrame::setChips(double value) {
     setChipsShown(value);
 }
 
-void UserFrame::wentDouble() { doubleIcon_->visible = true; }
+void UserFrame::wentDouble() { showDouble(true); }
+
+void UserFrame::showDouble(bool shown) {
+    doubled_ = shown;
+    if (built_) doubleIcon_->visible = shown;
+}
 
 void UserFrame::addGift(display::NodePtr image) {
     clearGifts();

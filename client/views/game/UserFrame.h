@@ -32,8 +32,9 @@ public:
 
     static constexpr const char* EMPTY_NAME = "BOŞ";
     static constexpr int NAME_LENGTH = 9;
-    // Design size of the frame's background.
-    static constexpr float WIDTH = 240, HEIGHT = 90;
+    // Design size of the frame's background; its picture and texts start CONTENT_TOP below the
+    // frame's top.
+    static constexpr float WIDTH = 250, HEIGHT = 96, CONTENT_TOP = 6;
 
     explicit UserFrame(int pos);
     ~UserFrame() override;
@@ -74,8 +75,12 @@ public:
 
     std::string_view kind() const override { return "UserFrame"; }
 
+    // Where the seat's chat balloon stands, in design units from the frame's corner.
+    static platform::display::Point balloonPlace(int pos);
+
 private:
     void build();
+    void showDouble(bool shown);
     void showTexts();
     void loadPicture();
     void pictureArrived(const std::shared_ptr<FBImageLoader>& loader);
@@ -87,6 +92,7 @@ private:
     std::optional<Json> player_;
     double chips_ = 0;
     bool built_ = false;
+    bool doubled_ = false;
 
     std::shared_ptr<platform::display::Image> background_;
     std::shared_ptr<platform::display::TextField> name_, chipsText_;

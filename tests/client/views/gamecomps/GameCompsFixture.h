@@ -25,6 +25,7 @@
 #include "utils/StoredTextures.h"
 #include "ui/themes/KestrovaTheme.h"
 #include "platform/ui/Theme.h"
+#include "support/ScreenSettings.h"
 #include "platform/sdl/ImageCodec.h"
 #include "utils/UIUtils.h"
 #include "utils/log/LogTracker.h"
@@ -46,6 +47,8 @@ protected:
     void SetUp() override {
         AppConstants::SCALE_FACTOR = 2;
         AppConstants::ASSET_DIR = KESTROVA_ASSET_DIR;
+        if (const auto size = testsupport::screenSize(); !(size == testsupport::ScreenSize{}))
+            h.setScreenSize(size.width, size.height);
         UIUtils::init();
         Root::assets = sharedAssets();
         Root::registerBitmapFonts();
@@ -96,20 +99,20 @@ protected:
 
     // The SDL screen with the table's felt under everything on the stage.
     void drawOnTable() {
-        screen = std::make_unique<platform::sdl::HeadlessScreen>(960, 640);
+        const auto size = testsupport::screenSize();
+        screen = std::make_unique<platform::sdl::HeadlessScreen>(size.width, size.height);
         ASSERT_TRUE(screen->ok());
         platform::display::TextField::setTextRasterizer(screen->text());
         h.setRenderer(&screen->renderer());
         auto felt = UIUtils::createImage("game_table", 0, 0);
-        felt->x = (480 - felt->width()) / 2;  // the felt is wider than the table
+        felt->x = (h.stage().stageWidth() - felt->width()) / 2;  // the felt is wider than the table
         h.stage().addChildAt(felt, 0);
     }
 
     void savePicture(const std::string& file) {
         ASSERT_TRUE(screen);
         h.capture();
-        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(screen->savePng(std::string(KESTROVA_SCREENSHOT_DIR) + "/" + file));
+        EXPECT_TRUE(screen->savePng((testsupport::screenshotDir() / file).string()));
     }
 
     platform::testing::Harness h;

@@ -10,6 +10,7 @@
 #include "platform/testing/UiTestHelpers.h"
 #include "platform/ui/Button.h"
 #include "views/game/ThrownTileRenderer.h"
+#include "utils/ScreenUtils.h"
 #include "views/game/ThrownTileViewer.h"
 
 namespace okey::testing {
@@ -55,10 +56,16 @@ TEST_F(ThrownTileViewerTest, TheRowShowsTheThrowsInOrderPageByPage) {
     for (int i = 0; i < 25; ++i) thrown->push_back((i * 37) % 106);  // 0 first, fake okeys among them
     showViewer();
     EXPECT_TRUE(platform::testing::Harness::shown(viewer->list()));
-    // Over the middle of the table.
-    const auto b = viewer->bounds(nullptr);
+    // Over the middle of the table, above the player's own frame (design y 310), and the close
+    // button clear of the last tile in view.
+    const auto b = viewer->childByName("thrownTilesBg")->bounds(nullptr);
     EXPECT_NEAR(b.x + b.width / 2, 240, 8);
-    EXPECT_NEAR(b.y + b.height / 2, 160, 8);
+    EXPECT_NEAR(b.y + b.height / 2, du(ThrownTileViewer::MIDDLE_CENTRE_Y), 2);
+    EXPECT_LT(b.y + b.height, du(310));
+    const auto close = viewer->childByName("thrownTilesClose")->bounds(nullptr);
+    const auto list = viewer->list()->bounds(nullptr);
+    EXPECT_TRUE(close.x >= list.x + list.width || close.y + close.height <= list.y)
+        << "the close button covers the row's end";
 
     auto page = [&](int first) {
         std::map<int, int> want;

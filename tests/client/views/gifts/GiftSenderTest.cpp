@@ -247,32 +247,5 @@ TEST_F(GiftFlightTest, TableGiftsFlyTogetherAndEachLandsOnItsSeat) {
     EXPECT_EQ(layer->numChildren(), 0);
 }
 
-class GiftPictureTest : public GiftSenderTest {};
-
-TEST_F(GiftPictureTest, PickerOverTheTable) {
-    startPictures();
-    table->addChild(std::make_shared<Image>(UIUtils::texture("game_table")));
-    open(1, "2002", "Ali V.");
-    ASSERT_TRUE(h.tap(*cell(2)));
-    h.advanceFrames(2);
-    shoot("gift_picker.png");
-}
-
-}  // namespace
-}  // namespace okey::testing
-
-namespace okey::testing {
-namespace {
-
-// A gift to the table half-way: four pictures leaving the bottom seat, one per receiver.
-TEST_F(GiftFlightTest, PictureOfATableGiftInFlight) {
-    startPictures();
-    table->addChildAt(std::make_shared<Image>(UIUtils::texture("game_table")), 0);
-    GiftSender::flyGift(3, "3003", "3003", seats, *layer);  // an earlier gift on the top seat
-    for (const char* to : {"1001", "2002", "3003", "4004"}) GiftSender::flyGift(6, "1001", to, seats, *layer);
-    h.advance(0.35);
-    shoot("gift_flight.png");
-}
-
 }  // namespace
 }  // namespace okey::testing

@@ -13,6 +13,7 @@
 #include "platform/assets/ImageCodec.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
+#include "support/ScreenSettings.h"
 #include "utils/GiftingUtils.h"
 
 namespace okey::testing {
@@ -59,9 +60,12 @@ public:
         return out;
     }
 
-    // A 960 x 640 screen with TrueType text, attached before the scene is built.
+    // The tests' screen (960 x 640 unless the environment says otherwise) with TrueType text,
+    // attached before the scene is built.
     void startPictures() {
-        screen_ = std::make_unique<platform::sdl::HeadlessScreen>(960, 640);
+        const auto size = testsupport::screenSize();
+        h.setScreenSize(size.width, size.height);
+        screen_ = std::make_unique<platform::sdl::HeadlessScreen>(size.width, size.height);
         ASSERT_TRUE(screen_->ok());
         platform::display::TextField::setTextRasterizer(screen_->text());
         h.setRenderer(&screen_->renderer());
@@ -70,9 +74,8 @@ public:
     void shoot(const std::string& file) {
         ASSERT_TRUE(screen_) << "startPictures() first";
         const auto shot = h.capture();
-        ASSERT_EQ(shot.width, 960);
-        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + file));
+        ASSERT_EQ(shot.width, testsupport::screenSize().width);
+        EXPECT_TRUE(platform::assets::savePng(shot, (testsupport::screenshotDir() / file).string()));
     }
 
     GameManager& game() { return model<GameManager>(); }
