@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,10 +22,6 @@
 #include "constants/ViewKeys.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
-#include "game/GameLayers.h"
-#include "game/GameVars.h"
-#include "game/Istaka.h"
-#include "game/Tile.h"
 #include "models/GameManager.h"
 #include "models/UserInfo.h"
 #include "mvcs/OContext.h"
@@ -45,7 +40,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Slider.h"
+#include "Resident.h"
 #include "support/DevServerProcess.h"
+#include "support/TouchTurn.h"
 #include "utils/DeviceUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
@@ -56,24 +53,10 @@ namespace {
 
 using namespace okey;
 using namespace std::chrono_literals;
+using okey::bench::residentMb;
 using platform::testing::Harness;
 
 constexpr int HANDS = 100;
-
-// VmRSS of this process in MB; 0 when /proc cannot tell.
-double residentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
 
 // The headless app on the scripted platform services, its socket a real one to the server.
 struct HandsApp {
@@ -88,7 +71,7 @@ struct HandsApp {
     platform::core::ConnectionBag listeners;
     platform::core::Connection polling;
     std::map<std::string, int> seen;
-    bool asked = false;
+    okey::testsupport::TouchTurn turn{h};
     std::function<void()> present;
 
     HandsApp(int port) {
@@ -147,7 +130,7 @@ struct HandsApp {
             // As the app's loop does: a drawn frame is presented, which also lets the renderer
             // drop the frame's queued geometry.
             if (present && h.runtime().drewLastStep()) present();
-            if (playing) touchPlay();
+            if (playing) turn.play(game().gameActive());
         }
         return true;
     }
@@ -175,42 +158,16 @@ struct HandsApp {
         if (!h.tap(*h.find("gameListCreate"))) return "the create button took no tap";
         if (!pumpUntil([&] { return open(ViewKeys::CREATE_GAME) && h.find("createGameOk"); })) return "no popup";
         h.advance(1);
-        // The room's lowest stake, so that a hundred stakes never run the player out of chips.
+        // The thumb dragged to the left end: the room's lowest stake, so that a hundred stakes
+        // never run the player out of chips.
         auto& slider = viewOf<VCreateGame>(ViewKeys::CREATE_GAME).slider();
-        slider.setValue(slider.minimum());
+        const auto leftEnd = slider.localToGlobal({-slider.width(), slider.height() / 2});
+        if (!h.drag(slider.thumb(), leftEnd) || slider.value() != slider.minimum())
+            return "the stake is not the lowest";
         if (!h.tap(*h.find("createGameOk"))) return "OK took no tap";
         if (!pumpUntil([&] { return open(ViewKeys::GAME) && game().numPlayers() == 4 && game().gameActive(); }))
             return "no hand dealt";
         return {};
-    }
-
-    Tile* rackTile(int id) {
-        auto& r = *GameLayers::istaka;
-        for (int i = 0; i < r.numChildren(); ++i)
-            if (auto* t = dynamic_cast<Tile*>(r.childAt(i)); t && t->id() == id) return t;
-        return nullptr;
-    }
-    // The tile the middle offers to draw.
-    Tile* offeredTile() {
-        for (auto* n : h.findAll("drawTile"))
-            if (auto* t = dynamic_cast<Tile*>(n); t && t->waitingTake && t->parent() != GameLayers::istaka.get())
-                return t;
-        return nullptr;
-    }
-    platform::display::Point slot(int row, int col) {
-        const auto& g = GameLayers::istaka->geometry();
-        const auto corner = g.slotPosition(row, col);
-        return GameLayers::istaka->localToGlobal({corner.x + g.TILE_WIDTH / 2, corner.y + g.TILE_HEIGHT / 2});
-    }
-    // The player's move by touch, when it has one and nothing is on its way.
-    void touchPlay() {
-        if (!game().gameActive() || !GameLayers::istaka || !GameLayers::istaka->serverHand()) return;
-        if (GameVars::playerState == PlayerState::CAN_TAKE && !asked)
-            if (auto* draw = offeredTile(); draw && h.drag(*draw, slot(1, 11), 4)) asked = true;
-        if (GameVars::playerState != PlayerState::CAN_TAKE) asked = false;
-        if (GameVars::playerState != PlayerState::CAN_THROW || GameVars::selectedTile) return;
-        Tile* tile = rackTile(GameLayers::istaka->serverHand()->back());
-        if (tile && tile->touchable) (void)h.drag(*tile, Harness::centreOf(*GameLayers::myThrowArea), 4);
     }
 };
 
