@@ -208,7 +208,8 @@ TEST_F(DevServerWindowTest, AHandIsDealtDrawnAndThrownByMouseDragsInTheRealWindo
     std::this_thread::sleep_for(700ms);  // the tile lands on the pile
     // The server's log tells the same hand, and nobody was dropped on the way.
     const std::string log = readAll(dir / "server.log");
-    EXPECT_NE(log.find("dealt to 4"), std::string::npos) << log;
+    EXPECT_NE(log.find("dealt to Deneme O."), std::string::npos) << log;
+    EXPECT_NE(log.find("Deneme O. (seat 0) took"), std::string::npos) << log;
     EXPECT_EQ(log.find("dropped"), std::string::npos) << log;
 
     // Stopped as a window is closed: the picture of the table after the throw, a clean exit.
