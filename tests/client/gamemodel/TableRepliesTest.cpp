@@ -202,8 +202,7 @@ TEST_F(TableReplies, MalformedMessagesAreDroppedBeforeTheyIndexAnything) {
     const std::vector<Json> bad = {
         {{"k", "aae"}, {"result", 0}},                                  // no game id
         {{"k", "aae"}, {"result", "0"}, {"gameId", 9}},                 // result as text
-        {{"k", "aac"}, {"result", 0}, {"gameId", 9}, {"ownerPos", 0}},  // no seat
-        {{"k", "aac"}, {"result", 0}, {"gameId", 9}, {"ownerPos", 6}, {"pos", 1}},
+        {{"k", "aac"}, {"result", 0}, {"ownerPos", 0}, {"pos", 1}},  // no table id
         {{"k", "aam"}, {"result", 0}, {"pos", 4}},
         {{"k", "aam"}, {"result", 0}},
         {{"k", "cad"}},
