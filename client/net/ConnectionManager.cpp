@@ -226,16 +226,16 @@ void ConnectionManager::restartApp() {
 std::string ConnectionManager::shutdownMessage(int reason) {
     switch (reason) {
         case ShutdownReasons::USER_TIMED_OUT:
-            return "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş "
+            return "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş "
                    "yapabilirsiniz.";
         case ShutdownReasons::USER_NOT_FOUND:
         case ShutdownReasons::USER_AUTH_ERROR:
         case ShutdownReasons::MAX_RETRY_COUNT_REACHED:
         case ShutdownReasons::LOST_CONNECTION:
-            return "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+            return "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
         case ShutdownReasons::USER_BANNED: return "Engellendiniz.";
         case ShutdownReasons::MULTIPLE_CONNECTION:
-            return "Başka bir sayfada Kestrova'e bağlandınız. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş "
+            return "Başka bir sayfada Kestrova'ya bağlandınız. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş "
                    "yapabilirsiniz.";
         default: return "Üzgünüz bağlantınızı kaybettik. Yeniden bağlana tıklayarak, hemen oyuna giriş yapabilirsiniz.";
     }

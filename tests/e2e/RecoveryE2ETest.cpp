@@ -192,7 +192,7 @@ TEST_F(RecoveryE2ETest, AFailedFirstConnectionIsToldAndRetriedFromTheDialog) {
     ASSERT_TRUE(pumpUntil([this] { return !dialogTitle().empty(); }));
     EXPECT_EQ(dialogTitle(), "Üzgünüz, bağlantınızı kurtaramadık.");
     EXPECT_EQ(h.text(h.find("dialogMessage")),
-              "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.");
+              "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş yapabilirsiniz.");
     EXPECT_TRUE(cm().isShutDown());
     h.advance(0.5);  // the dialog has dropped in
     screenshot("connection_failed_dialog");
