@@ -305,9 +305,11 @@ TEST_F(ServerReading, EachMessageHasTheOutcomeTheProtocolGivesIt) {
          {{"k", "cae"}, {"from", 1}, {"ownerUid", ME}},
          [&] { expectViewsAgree(); }},
         {"chips that are not a number, then a gift",
-         {joinReply(0, 0, Json::array({record(ME, 0, "Ayşe"), record("7", 1, "Ali", "1500")}))},
-         {{"k", "caf"}, {"giftId", 3}, {"senderUid", "7"}, {"receiverUid", ME}, {"senderName", "Ali"}},
+         {},
+         joinReply(0, 0, Json::array({record(ME, 0, "Ayşe"), record("7", 1, "Ali", "1500")})),
          [&] {
+             expectViewsAgree();
+             send({{"k", "caf"}, {"giftId", 3}, {"senderUid", "7"}, {"receiverUid", ME}, {"senderName", "Ali"}});
              expectViewsAgree();
              EXPECT_EQ(game().seatedAt(1)->chips, -100);
          }},
