@@ -98,9 +98,12 @@ SendGiftMsg SendGiftMsg::parse(const Json& m) {
     SendGiftMsg out;
     out.result = resultOf(m);
     if (out.result != 0) return out;
-    out.gift = GiftSent{json::integer(m, "giftId", 0),     "",
-                        json::idText(m, "uid"),       json::text(m, "senderName", ""),
-                        json::text(m, "receiverName", ""), json::text(m, "giftName", "")};
+    out.gift = GiftSent{json::integer(m, "giftId", 0),
+                        "",
+                        json::idText(m, "uid"),
+                        json::text(m, "senderName", ""),
+                        json::text(m, "receiverName", ""),
+                        json::text(m, "giftName", "")};
     return out;
 }
 

@@ -141,8 +141,7 @@ PlayerSitMsg PlayerSitMsg::parse(const Json& m) {
 
 PlayerSitMsg PlayerSitMsg::parse(Json&& m) {
     return pushOf<PlayerSitMsg>(
-        m, [](Json&& r) { return T::seatedPlayer(std::move(r)); }, "PlayerSitMsg",
-        "Sit push dropped, bad record: ");
+        m, [](Json&& r) { return T::seatedPlayer(std::move(r)); }, "PlayerSitMsg", "Sit push dropped, bad record: ");
 }
 
 PlayerCameMsg PlayerCameMsg::parse(const Json& m) {

@@ -200,8 +200,8 @@ TEST_F(TableReplies, MalformedMessagesAreDroppedBeforeTheyIndexAnything) {
     openTable();
     const Json players = {record("100", 0, "Ayşe"), record("2", 1, "B"), record("3", 2, "C")};
     const std::vector<Json> bad = {
-        {{"k", "aae"}, {"result", 0}},                                  // no game id
-        {{"k", "aae"}, {"result", "0"}, {"gameId", 9}},                 // result as text
+        {{"k", "aae"}, {"result", 0}},                               // no game id
+        {{"k", "aae"}, {"result", "0"}, {"gameId", 9}},              // result as text
         {{"k", "aac"}, {"result", 0}, {"ownerPos", 0}, {"pos", 1}},  // no table id
         {{"k", "aam"}, {"result", 0}, {"pos", 4}},
         {{"k", "aam"}, {"result", 0}},

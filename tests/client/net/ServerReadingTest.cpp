@@ -134,9 +134,8 @@ protected:
     std::string dialog() {
         auto* title = h.find("dialogTitle");
         auto* text = h.find("dialogMessage");
-        return ViewManager::instance().isOpen(ViewKeys::DIALOG) && title && text
-                   ? h.text(title) + " / " + h.text(text)
-                   : "";
+        return ViewManager::instance().isOpen(ViewKeys::DIALOG) && title && text ? h.text(title) + " / " + h.text(text)
+                                                                                 : "";
     }
     // The seated records as the JSON views show them agree with the typed seats.
     void expectViewsAgree() {
@@ -171,7 +170,11 @@ TEST_F(ServerReading, EachMessageHasTheOutcomeTheProtocolGivesIt) {
     const std::vector<Case> cases = {
         {"the own record of a sit reply carries no seat: it sits at the reply's seat",
          {joinReply(-1, 1)},
-         {{"k", "aam"}, {"result", 0}, {"pos", 2}, {"owner", true}, {"me", {{"uid", ME}, {"name", "Ayşe"}, {"chips", 900}}}},
+         {{"k", "aam"},
+          {"result", 0},
+          {"pos", 2},
+          {"owner", true},
+          {"me", {{"uid", ME}, {"name", "Ayşe"}, {"chips", 900}}}},
          [&] {
              ASSERT_NE(game().seatedAt(2), nullptr);
              EXPECT_EQ(game().seatedAt(2)->uid, ME);
