@@ -75,25 +75,25 @@ std::vector<int> TableRecords::tileIds(const Json* list) {
     return out;
 }
 
-std::vector<std::vector<int>> TableRecords::groups(const Json* list) {
+namespace {
+
+// Lists of tile ids; an entry that is not a list is left out, or with keepPlaces read as an empty
+// list in its place.
+std::vector<std::vector<int>> tileLists(const TableRecords::Json* list, bool keepPlaces) {
     std::vector<std::vector<int>> out;
     if (!list || !list->is_array()) return out;
-    for (const auto& g : *list) {
-        if (g.is_array()) out.push_back(tileIds(&g));
-        if (out.size() == TILES) break;
+    for (const auto& entry : *list) {
+        if (keepPlaces || entry.is_array()) out.push_back(TableRecords::tileIds(&entry));
+        if (out.size() == TableRecords::TILES) break;
     }
     return out;
 }
 
-std::vector<std::vector<int>> TableRecords::piles(const Json* list) {
-    std::vector<std::vector<int>> out;
-    if (!list || !list->is_array()) return out;
-    for (const auto& pile : *list) {
-        out.push_back(tileIds(&pile));  // empty for anything but a list
-        if (out.size() == TILES) break;
-    }
-    return out;
-}
+}  // namespace
+
+std::vector<std::vector<int>> TableRecords::groups(const Json* list) { return tileLists(list, false); }
+
+std::vector<std::vector<int>> TableRecords::piles(const Json* list) { return tileLists(list, true); }
 
 namespace {
 
