@@ -32,6 +32,9 @@ void AppActivatedCmd::execute() {
     // A banned player stays on the ban dialog: a restart or a reconnection would only sign in
     // again to be refused, and every third refusal reads as a sign-in from another device.
     if (User::banned) return;
+    // The first activation comes while the assets still load (a phone raises it at launch): no
+    // screen may be built then, and start-up reads the network itself once they are in.
+    if (!cm.started()) return;
     if (away > MAX_DEACTIVE) {
         cm.restartApp();
         return;
@@ -45,8 +48,9 @@ void AppActivatedCmd::execute() {
     // and goes on trying, where a single try that failed would leave the table silently dead.
     if (UserInfo::gameIsActive) ViewManager::instance().openView(ViewKeys::RECONNECT);
     // A drop while away outside a hand only marked the connection down; without this the lobby
-    // would stay dead until the next restart.
-    else if (cm.connectedOnce() && !cm.isShutDown()) cm.restartApp();
+    // would stay dead until the next restart. The app's own doing, so it does not count toward
+    // asking the player to sign in again.
+    else if (cm.connectedOnce() && !cm.isShutDown()) cm.restartApp(ConnectionManager::Restart::Retry);
 }
 
 }  // namespace okey

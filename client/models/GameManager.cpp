@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cassert>
 #include <utility>
 
 #include "utils/SoundList.h"
@@ -10,7 +11,7 @@
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
-#include "objects/TableRecords.h"
+#include "net/TableRecords.h"
 #include "platform/mvc/EventBus.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewManager.h"
@@ -23,10 +24,20 @@ using Records = TableRecords;
 
 }  // namespace
 
+GameManager::Json GameManager::viewOf(const TablePlayer& player) {
+    // The typed fields are the truth; the record only adds the keys they do not hold.
+    Json record = player.record.is_object() ? player.record : Json::object();
+    record["uid"] = player.uid;
+    record["pos"] = player.pos;
+    record["chips"] = player.chips;
+    if (player.isDouble || record.contains("double")) record["double"] = player.isDouble;
+    return record;
+}
+
 const GameManager::Json& GameManager::players() const {
     if (playersStale_) {
         playersView_ = Json::array();
-        for (int seat : seats_.order()) playersView_.push_back(seats_.at(seat)->record);
+        for (int seat : seats_.order()) playersView_.push_back(viewOf(*seats_.at(seat)));
         playersStale_ = false;
     }
     return playersView_;
@@ -35,7 +46,7 @@ const GameManager::Json& GameManager::players() const {
 const GameManager::Json& GameManager::spectators() const {
     if (spectatorsStale_) {
         spectatorsView_ = Json::array();
-        for (const auto& w : watchers_) spectatorsView_.push_back(w.record);
+        for (const auto& w : watchers_) spectatorsView_.push_back(viewOf(w));
         spectatorsStale_ = false;
     }
     return spectatorsView_;
@@ -123,7 +134,7 @@ void GameManager::joinGame(JoinedTable t) {
     seatsChanged();
     watchers_ = std::move(t.spectators);
     watchersChanged();
-    ownerPosition_ = isSeat(t.ownerPos) ? t.ownerPos : 0;
+    ownerPosition_ = isSeat(t.ownerPos) ? t.ownerPos : -1;  // -1: nobody owns the table
     turnCount_ = t.options.turnCount;
     currentTurn_ = t.options.currentTurn;
     setMyPosition(t.myPos);
@@ -176,15 +187,10 @@ void GameManager::joinGame(double gameId, double cost, double riskAmount, int ow
 void GameManager::sit(int pos, bool owner, std::optional<TablePlayer> me) {
     removeFromSpectators(UserInfo::fbId);
     setMyPosition(pos);
+    // The flag as the server gives it; the owner seat is the stand and leave pushes' to move.
     isOwner_ = owner && myPosition_ != -1;
-    // Keeps the owner seat in line with the flag, which the frames' owner mark and the
-    // spectators' seat mapping read.
-    if (isOwner_) ownerPosition_ = myPosition_;
     GameVars::canSit = false;
-    if (me) {
-        if (seats_.seat(std::move(*me))) seatsChanged();
-        else logger.error("Own record left out: its seat is taken or it sits already");
-    }
+    if (me) seatReplacing(std::move(*me));
 
     notify(PostEvent::PLAYERS_CHANGED, true);
     if (numPlayers() > 1 && isOwner_) notify(PostEvent::CAN_START_GAME);
@@ -195,16 +201,27 @@ void GameManager::sit(int pos, bool owner, const Json* me) {
     sit(pos, owner, me ? Records::seatedPlayer(*me) : std::nullopt);
 }
 
-void GameManager::playerSit(TablePlayer player) {
-    if (seats_.at(player.pos) || seats_.find(player.uid) || !isSeat(player.pos)) {
-        logger.error("Sit push dropped: seat " + std::to_string(player.pos) + " is taken or " + player.uid +
-                     " sits already");
-        return;
+void GameManager::seatReplacing(TablePlayer player) {
+    assert(isSeat(player.pos));  // the parsers seat nobody without a seat
+    // The server says who sits now: a record still kept for that seat, or for that player at
+    // another seat, is one whose leave or stand never arrived.
+    const int seat = player.pos;
+    if (const TablePlayer* stale = seats_.at(seat); stale && stale->uid != player.uid)
+        logger.warn("Seat " + std::to_string(seat) + " still held " + stale->uid + ": replaced by " + player.uid);
+    seats_.unseat(seat);
+    if (const TablePlayer* moved = seats_.find(player.uid)) {
+        logger.warn(player.uid + " was still kept at seat " + std::to_string(moved->pos) + ": now at " +
+                    std::to_string(seat));
+        seats_.unseat(moved->pos);
     }
-    removeFromSpectators(player.uid);
-    const std::string name = player.announcedName();
     seats_.seat(std::move(player));
     seatsChanged();
+}
+
+void GameManager::playerSit(TablePlayer player) {
+    removeFromSpectators(player.uid);
+    const std::string name = player.announcedName();
+    seatReplacing(std::move(player));
     showSystemMessage(name == "Admin" ? "Admin masaya oturdu." : name + " masaya oturdu.");
     SoundManager::instance().playSound(SoundList::PLAYER_SIT);
     notify(PostEvent::PLAYERS_CHANGED);
@@ -217,16 +234,24 @@ void GameManager::playerSit(const Json& record) {
 
 void GameManager::playerCame(TablePlayer player) {
     const bool listed = std::ranges::any_of(watchers_, [&](const TablePlayer& w) { return w.uid == player.uid; });
-    if (listed || seats_.find(player.uid) || watchers_.size() >= Records::MAX_SPECTATORS) {
+    if (listed || watchers_.size() >= Records::MAX_SPECTATORS) {
         // A repeated arrival is harmless: traced, not reported.
-        RLogger::trace("Came push dropped: " + player.uid + " is at the table already, or the list is full");
+        RLogger::trace("Came push dropped: " + player.uid + " watches already, or the list is full");
         return;
     }
-    // The arrival names the record as it came, seat and all; copied only when someone listens.
-    std::any arrival = heard(PostEvent::PLAYER_JOINED) ? std::any(player.record) : std::any();
+    // The server says the player watches now: a seat still kept for them is one whose stand or
+    // leave never arrived.
+    if (const TablePlayer* stale = seats_.find(player.uid)) {
+        logger.warn(player.uid + " was still kept at seat " + std::to_string(stale->pos) + ": now watching");
+        seats_.unseat(stale->pos);
+        seatsChanged();
+        notify(PostEvent::PLAYERS_CHANGED);
+    }
+    player.pos = -1;
+    // Copied only when someone listens.
+    std::any arrival = heard(PostEvent::PLAYER_JOINED) ? std::any(viewOf(player)) : std::any();
     if (player.status != 4) {  // 4: unseen
         const std::string name = player.announcedName();
-        player.pos = -1;
         watchers_.push_back(std::move(player));
         watchersChanged();
         notify(PostEvent::SPECTATORS_CHANGED);
@@ -334,9 +359,8 @@ void GameManager::updatePlayersChips(const std::string& uid, double change) {
     if (!player) return;
     player->chips += change;
     player->record["userId"] = uid;
-    player->record["chips"] = player->chips;
     seatsChanged();
-    notify(PostEvent::PLAYER_CHIP_CHANGED, player->record);
+    notify(PostEvent::PLAYER_CHIP_CHANGED, viewOf(*player));
 }
 
 void GameManager::showSystemMessage(const std::string& text) { notify(PostEvent::SYSTEM_MESSAGE, text); }

@@ -47,9 +47,10 @@ public:
     int ownerPosition() const { return ownerPosition_; }
     bool isOwner() const { return isOwner_; }
     int myPosition() const { return myPosition_; }
-    // The seated records in the order they came, and the watching records, as the server sent
-    // them; rebuilt from the typed state on the first read after it changed. A record read
-    // through them (getPlayer too) stays valid until the next change.
+    // The seated records in the order they came, and the watching records: each the record as
+    // the server sent it with the typed seat, chips and double flag written over it, rebuilt on
+    // the first read after a change. A record read through them (getPlayer too) stays valid
+    // until the next change.
     const Json& players() const;
     const Json& spectators() const;
     // The same, typed: the four seats, and the spectators in the order they came.
@@ -71,9 +72,10 @@ public:
     void createGame(const TableOptions& table, std::optional<TablePlayer> me);
     void joinGame(JoinedTable table);
     void sit(int pos, bool owner, std::optional<TablePlayer> me);
-    // Refused with a log line, changing nothing, when the seat is taken or the player sits already.
+    // A record still kept at that seat, or for that player at another seat, is replaced (logged).
     void playerSit(TablePlayer player);
-    // Refused when the player is at the table already (seated or watching) or the list is full.
+    // Refused when the player watches already or the list is full; a seat still kept for the
+    // player is given up (logged).
     void playerCame(TablePlayer player);
     // The same from JSON records and lists, read by the table's rules first.
     void createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
@@ -134,6 +136,10 @@ private:
     int viewpointSeat() const { return myPosition_ == -1 ? ownerPosition_ : myPosition_; }
 
     void updateOwner(const std::string& ownerUid);
+    // Seats the player at its seat, in place of whatever record was kept there or for that uid.
+    void seatReplacing(TablePlayer player);
+    // A record as the JSON views show it, made from the typed fields.
+    static Json viewOf(const TablePlayer& player);
     // The JSON views are rebuilt on their next read.
     void seatsChanged() { playersStale_ = true; }
     void watchersChanged() { spectatorsStale_ = true; }

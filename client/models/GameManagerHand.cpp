@@ -204,7 +204,6 @@ void GameManager::goDouble(int seat) {
     if (seat == myPosition_) setDouble(true);
     if (TablePlayer* player = seats_.at(seat)) {
         player->isDouble = true;
-        player->record["double"] = true;
         seatsChanged();
     }
     notify(PostEvent::WENT_DOUBLE, seat);
@@ -216,7 +215,7 @@ void GameManager::gameEnded(const GameCompleteMsg& end, const Json& message) {
     lastActiveGameId_.clear();
 
     const TablePlayer* winner = seats_.at(currentPlayerPos_);
-    lastWinner_ = winner ? winner->record : Json();
+    lastWinner_ = winner ? viewOf(*winner) : Json();
     if (isSpectating() || currentPlayerPos_ != myPosition_) {
         if (rack()) {
             rack()->clean();

@@ -34,7 +34,7 @@ bool holds(const std::vector<FriendPtr>& list, const std::string& uid) {
 // One roster entry; entries without a uid are dropped.
 FriendPtr fromEntry(const Json& e) {
     auto f = std::make_shared<Friend>();
-    f->uid = TextUtils::idText(e, "uid");
+    f->uid = json::idText(e, "uid");
     if (f->uid.empty()) return nullptr;
     f->name = json::text(e, "name", "");
     f->chips = json::number(e, "chips", 0);
@@ -83,7 +83,7 @@ void UserFriends::initFriends(const Json& roster) {
 
 void UserFriends::addFriend(const Json& message) {
     auto f = std::make_shared<Friend>();
-    f->uid = TextUtils::idText(message, "uid");
+    f->uid = json::idText(message, "uid");
     if (f->uid.empty()) {
         logger.warn("Friend added without a uid.");
         return;

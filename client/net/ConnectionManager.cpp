@@ -53,10 +53,14 @@ ConnectionManager::~ConnectionManager() = default;
 platform::mvc::EventBus& ConnectionManager::bus() { return injector_.get<platform::mvc::EventBus>(); }
 
 void ConnectionManager::init() {
+    started_ = true;
     // The device's reachability notice and the per-frame scheduler, unless the wiring gave others.
     if (!reachability_ && injector_.has<platform::services::Device>()) {
         watchDevice(injector_.get<platform::services::Device>());
     }
+    // The first reading now, with the assets in: a network down from the start shows its overlay
+    // at once (an activation before this looked at nothing), not at the first watch.
+    checkNetwork();
     if (!repeater_ && injector_.has<platform::display::Juggler>()) {
         auto& juggler = injector_.get<platform::display::Juggler>();
         repeater_ = [&juggler](double seconds, std::function<void()> tick) {
@@ -209,12 +213,12 @@ void ConnectionManager::reconnectSuccessful() {
     RLogger::trace("Successfully reconnected at attempt #");
 }
 
-void ConnectionManager::restartApp() {
+void ConnectionManager::restartApp(Restart kind) {
     closeSocket();
     reconnecting_ = connectedOnce_ = signInStarted_ = shutDown_ = connectedToServer_ = authorized_ = false;
     waitingReconnectResponse_ = false;
     reconnectAttempt_ = 0;
-    ++restartAttempt_;
+    if (kind == Restart::Counted) ++restartAttempt_;
     PostEvent restarting(PostEvent::RESTARTING_APP);
     bus().dispatch(restarting);
     auto& views = ViewManager::instance();
@@ -226,16 +230,16 @@ void ConnectionManager::restartApp() {
 std::string ConnectionManager::shutdownMessage(int reason) {
     switch (reason) {
         case ShutdownReasons::USER_TIMED_OUT:
-            return "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş "
+            return "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş "
                    "yapabilirsiniz.";
         case ShutdownReasons::USER_NOT_FOUND:
         case ShutdownReasons::USER_AUTH_ERROR:
         case ShutdownReasons::MAX_RETRY_COUNT_REACHED:
         case ShutdownReasons::LOST_CONNECTION:
-            return "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+            return "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
         case ShutdownReasons::USER_BANNED: return "Engellendiniz.";
         case ShutdownReasons::MULTIPLE_CONNECTION:
-            return "Başka bir sayfada Kestrova'e bağlandınız. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş "
+            return "Başka bir sayfada Kestrova'ya bağlandınız. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş "
                    "yapabilirsiniz.";
         default: return "Üzgünüz bağlantınızı kaybettik. Yeniden bağlana tıklayarak, hemen oyuna giriş yapabilirsiniz.";
     }
@@ -244,8 +248,11 @@ std::string ConnectionManager::shutdownMessage(int reason) {
 void ConnectionManager::shutdown(int reason) {
     shutDown_ = true;
     closeSocket();
+    // The first connection never came up: its button tries again, which is no restart of a
+    // sign-in that was made.
+    const Restart kind = reason == ShutdownReasons::LOST_CONNECTION ? Restart::Retry : Restart::Counted;
     RequiredDialog::show(
-        SHUTDOWN_TITLE, shutdownMessage(reason), "Yeniden Bağlan", [this] { restartApp(); },
+        SHUTDOWN_TITLE, shutdownMessage(reason), "Yeniden Bağlan", [this, kind] { restartApp(kind); },
         [this] { return shutDown_; });
     auto& views = ViewManager::instance();
     if (views.isOpen(ViewKeys::RECONNECT)) views.closeView(ViewKeys::RECONNECT);

@@ -66,7 +66,10 @@ public:
     // Reads the device's reachability and checks the network at each of its change notices.
     void watchDevice(platform::services::Device& device);
 
+    // Start-up's wiring, once the assets are loaded; reads the network at once.
     void init();
+    // init() has run: before it no screen may be built.
+    bool started() const { return started_; }
     bool checkNetwork();
     void connect();
     void sendMessage(Json message);
@@ -74,7 +77,11 @@ public:
     // Loss and recovery.
     void forceReconnect();
     void reconnectSuccessful();
-    void restartApp();
+    // Whether a restart counts toward asking the player to sign in again: a restart after a
+    // signed-in connection was lost does; trying again a first connection that never came up,
+    // and the app's own restart of a lobby whose connection dropped while away, do not.
+    enum class Restart { Counted, Retry };
+    void restartApp(Restart kind = Restart::Counted);
     void shutdown(int reason);
     void closeFromLogout();
     bool canRestartApp() const { return restartAttempt_ < MAX_RESTART_ATTEMPTS; }
@@ -136,6 +143,7 @@ private:
     platform::core::Connection reachabilityNotice_;
     platform::mvc::EventBus::Channel incoming_;  // found on the first message
     bool scheduler_ = false;                     // init found a scheduler for the watch and the ping
+    bool started_ = false;
 
     bool connectedToServer_ = false;
     bool connectedOnce_ = false;

@@ -69,25 +69,25 @@ ChatMsg ChatMsg::parse(const Json& m) {
     out.text = json::text(m, "text", "");
     out.senderPos = json::integer(m, "senderPos");
     out.senderName = json::text(m, "senderName", "");
-    out.senderUid = TextUtils::idText(m, "senderUid");
+    out.senderUid = json::idText(m, "senderUid");
     return out;
 }
 
 FriendMsg FriendMsg::parse(const Json& m) {
     FriendMsg out;
-    if (const Json* result = json::field(m, "result")) {
-        out.hasResult = true;
-        out.resultText = result->dump();
-    }
+    // A result counts by its presence alone, whatever it holds (null included): it is what
+    // tells the reply to the player's own request from another player's push.
+    out.hasResult = json::present(m, "result");
+    if (out.hasResult) out.resultText = m.at("result").dump();
     out.result = resultOf(m);
-    out.uid = TextUtils::idText(m, "uid");
+    out.uid = json::idText(m, "uid");
     out.name = json::text(m, "name", "");
     return out;
 }
 
 PlayerStatusMsg PlayerStatusMsg::parse(const Json& m) {
     PlayerStatusMsg out;
-    out.uid = TextUtils::idText(m, "uid");
+    out.uid = json::idText(m, "uid");
     if (auto s = json::number(m, "status")) out.status = TextUtils::wholeInt32(*s);
     if (auto r = json::number(m, "roomId")) out.roomId = TextUtils::wholeInt32(*r);
     out.chips = json::number(m, "chips");
@@ -98,9 +98,12 @@ SendGiftMsg SendGiftMsg::parse(const Json& m) {
     SendGiftMsg out;
     out.result = resultOf(m);
     if (out.result != 0) return out;
-    out.gift = GiftSent{json::integer(m, "giftId", 0),     "",
-                        TextUtils::idText(m, "uid"),       json::text(m, "senderName", ""),
-                        json::text(m, "receiverName", ""), json::text(m, "giftName", "")};
+    out.gift = GiftSent{json::integer(m, "giftId", 0),
+                        "",
+                        json::idText(m, "uid"),
+                        json::text(m, "senderName", ""),
+                        json::text(m, "receiverName", ""),
+                        json::text(m, "giftName", "")};
     return out;
 }
 
@@ -112,7 +115,7 @@ UpdateSettingsMsg UpdateSettingsMsg::parse(const Json& m) {
 }
 
 StoreOrderMsg StoreOrderMsg::parse(const Json& m) {
-    return {resultOf(m), json::text(m, "oId"), json::text(m, "pId"), json::text(m, "transId")};
+    return {resultOf(m), json::id(m, "oId"), json::id(m, "pId"), json::id(m, "transId")};
 }
 
 }  // namespace okey

@@ -75,7 +75,7 @@ struct ChatMsg {
 
 // "abk", "abl", "abm", "cag" of the friends: result where one is sent, and the friend's id.
 struct FriendMsg {
-    bool hasResult = false;
+    bool hasResult = false;  // "result" is there, whatever its value
     ResultCode result;
     std::string resultText;  // the result as sent, for the log
     std::string uid;         // "" when absent
@@ -116,7 +116,7 @@ struct UpdateSettingsMsg {
 // "pua", "pub"/"pue": the store's order and proof answers.
 struct StoreOrderMsg {
     ResultCode result;
-    std::optional<std::string> orderId, productId, transId;
+    std::optional<std::string> orderId, productId, transId;  // text, or an integer as its decimal text
     static StoreOrderMsg parse(const nlohmann::ordered_json& m);
 };
 

@@ -8,7 +8,7 @@
 #include "constants/TileTakePositions.h"
 #include "game/TileValue.h"
 #include "net/JsonRead.h"
-#include "objects/TableRecords.h"
+#include "net/TableRecords.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
@@ -45,7 +45,7 @@ CreateGameMsg CreateGameMsg::parse(const Json& m) {
     if (out.result != 0) return out;
     out.table = optionsOf(m);
     if (!out.table) {
-        RLogger("CreateGameRespCmd").error("Create reply without a game id: " + m.dump());
+        RLogger("CreateGameMsg").error("Create reply without a game id: " + m.dump());
         return out;
     }
     out.roomId = T::roomId(m);
@@ -64,17 +64,20 @@ JoinGameMsg joinOf(M& m) {
     out.result = resultOf(m);
     if (out.result != 0) return out;
     auto options = optionsOf(m);
-    const auto owner = T::seat(m, "ownerPos");
-    const auto pos = T::seat(m, "pos", true);
-    if (!options || !owner || !pos) {
-        RLogger("JoinGameRespCmd").error("Join reply dropped, bad table, owner or seat: " + m.dump());
+    if (!options) {
+        RLogger("JoinGameMsg").error("Join reply dropped, no table id: " + m.dump());
         return out;
     }
+    // -1 is a table without an owner; a seat that is none reads as that, and a bad own seat as
+    // watching, so the table still opens.
+    const auto owner = T::seat(m, "ownerPos", true);
+    const auto pos = T::seat(m, "pos", true);
+    if (!owner || !pos) RLogger("JoinGameMsg").error("Join reply with a bad owner or own seat: " + m.dump());
     out.roomId = T::roomId(m);
     JoinedTable& t = out.table.emplace();
     t.options = *options;
-    t.ownerPos = *owner;
-    t.myPos = *pos;
+    t.ownerPos = owner.value_or(-1);
+    t.myPos = pos.value_or(-1);
     const Json* players = json::array(m, "players");
     const Json* spectators = json::array(m, "spectators");
     if constexpr (std::is_const_v<M>) {
@@ -117,43 +120,47 @@ SitMsg SitMsg::parse(const Json& m) {
     if (out.result != 0) return out;
     out.pos = T::seat(m, "pos");
     if (!out.pos) {
-        RLogger("SitRespCmd").error("Sit reply dropped, bad seat: " + m.dump());
+        RLogger("SitMsg").error("Sit reply dropped, bad seat: " + m.dump());
         return out;
     }
     out.roomId = T::roomId(m);
     out.owner = T::flag(m, "owner");
-    if (const Json* me = json::object(m, "me")) out.me = T::seatedPlayer(*me);
+    // The reply's seat is the seat: the own record may carry none, or the -1 of watching.
+    if (const Json* me = json::object(m, "me")) {
+        out.me = T::player(*me);
+        if (out.me) out.me->pos = *out.pos;
+        else RLogger("SitMsg").error("Own record left out, no uid: " + m.dump());
+    }
     return out;
 }
 
 PlayerSitMsg PlayerSitMsg::parse(const Json& m) {
     return pushOf<PlayerSitMsg>(
-        m, [](const Json& r) { return T::seatedPlayer(r); }, "PlayerSitRespCmd", "Sit push dropped, bad record: ");
+        m, [](const Json& r) { return T::seatedPlayer(r); }, "PlayerSitMsg", "Sit push dropped, bad record: ");
 }
 
 PlayerSitMsg PlayerSitMsg::parse(Json&& m) {
     return pushOf<PlayerSitMsg>(
-        m, [](Json&& r) { return T::seatedPlayer(std::move(r)); }, "PlayerSitRespCmd",
-        "Sit push dropped, bad record: ");
+        m, [](Json&& r) { return T::seatedPlayer(std::move(r)); }, "PlayerSitMsg", "Sit push dropped, bad record: ");
 }
 
 PlayerCameMsg PlayerCameMsg::parse(const Json& m) {
     return pushOf<PlayerCameMsg>(
-        m, [](const Json& r) { return T::player(r); }, "PlayerCameRespCmd", "Came push dropped, bad record: ");
+        m, [](const Json& r) { return T::player(r); }, "PlayerCameMsg", "Came push dropped, bad record: ");
 }
 
 PlayerCameMsg PlayerCameMsg::parse(Json&& m) {
     return pushOf<PlayerCameMsg>(
-        m, [](Json&& r) { return T::player(std::move(r)); }, "PlayerCameRespCmd", "Came push dropped, bad record: ");
+        m, [](Json&& r) { return T::player(std::move(r)); }, "PlayerCameMsg", "Came push dropped, bad record: ");
 }
 
 PlayerStandMsg PlayerStandMsg::parse(const Json& m) {
     PlayerStandMsg out;
     if (!json::has(m, "from") || !json::has(m, "ownerUid")) return out;
     const auto seat = T::seat(m, "from");
-    auto owner = json::text(m, "ownerUid");
+    auto owner = json::id(m, "ownerUid");
     if (!seat || !owner) {
-        RLogger("PlayerStandRespCmd").error("Stand push dropped, bad seat or owner: " + m.dump());
+        RLogger("PlayerStandMsg").error("Stand push dropped, bad seat or owner: " + m.dump());
         return out;
     }
     out.stand = Stand{*seat, std::move(*owner)};
@@ -164,9 +171,9 @@ PlayerLeftMsg PlayerLeftMsg::parse(const Json& m) {
     PlayerLeftMsg out;
     // Without a seat nobody can be told apart: a seat must never default to one that is taken.
     out.pos = T::seat(m, "pos", true);
-    if (!out.pos) RLogger("PlayerLeftRespCmd").error("Leave push dropped, bad seat: " + m.dump());
-    out.ownerUid = json::text(m, "ownerUid", "");
-    out.uid = json::text(m, "uid", "");
+    if (!out.pos) RLogger("PlayerLeftMsg").error("Leave push dropped, bad seat: " + m.dump());
+    out.ownerUid = json::idText(m, "ownerUid");
+    out.uid = json::idText(m, "uid");
     return out;
 }
 
@@ -176,7 +183,7 @@ GameStartedMsg GameStartedMsg::parse(const Json& m) {
     auto gosterge = T::whole(m, "gosterge");
     if (gosterge && !TileValue::isNumbered(*gosterge)) gosterge.reset();
     if (!starter || !gosterge) {
-        RLogger("GameStartedRespCmd").error("Deal dropped, bad starter or indicator: " + m.dump());
+        RLogger("GameStartedMsg").error("Deal dropped, bad starter or indicator: " + m.dump());
         return out;
     }
     out.deal = Deal{*starter,
@@ -201,7 +208,7 @@ TakeTileMsg TakeTileMsg::parse(const Json& m) {
     const auto token = T::tileId(m, "token");
     if (!from || (*from != TileTakePositions::FROM_LEFT && *from != TileTakePositions::FROM_MID) ||
         (hasToken && !token)) {
-        RLogger("GameManager").error("Take dropped, bad pile or tile: " + m.dump());
+        RLogger("TakeTileMsg").error("Take dropped, bad pile or tile: " + m.dump());
         return out;
     }
     out.take = Take{static_cast<int>(*from), token, T::pileCount(m)};
@@ -219,9 +226,9 @@ ThrowTileMsg ThrowTileMsg::parse(const Json& m) {
     out.nextPos = T::seat(m, "nextPos");
     // Logged where the model would have needed the value: a throw that empties the deck needs
     // no next seat.
-    if (out.hasToken && !out.token) RLogger("GameManager").error("Throw dropped, bad tile id: " + m.dump());
+    if (out.hasToken && !out.token) RLogger("ThrowTileMsg").error("Throw dropped, bad tile id: " + m.dump());
     else if (out.token && out.pileCount != 0 && !out.nextPos)
-        RLogger("GameManager").error("Throw dropped, bad next seat: " + m.dump());
+        RLogger("ThrowTileMsg").error("Throw dropped, bad next seat: " + m.dump());
     return out;
 }
 
@@ -231,7 +238,7 @@ GameCompleteMsg GameCompleteMsg::parse(const Json& m) {
     if (out.result != 0) return out;
     out.hand = T::groups(json::array(m, "hand"));
     out.isDouble = T::flag(m, "double");
-    out.playerCount = json::integer(m, "playerCount");
+    out.playerCount = json::integerValue(m, "playerCount");
     out.winnerChips = json::number(m, "winnerChips", 0);
     return out;
 }
@@ -239,7 +246,7 @@ GameCompleteMsg GameCompleteMsg::parse(const Json& m) {
 DoubleMsg DoubleMsg::parse(const Json& m) {
     DoubleMsg out;
     out.result = resultOf(m);
-    if (out.result == 0) out.pos = T::seat(m, "pos");
+    if (out.result == 0) out.pos = T::seatValue(m, "pos");
     return out;
 }
 
@@ -247,9 +254,9 @@ GostergeMsg GostergeMsg::parse(const Json& m) {
     GostergeMsg out;
     out.result = resultOf(m);
     if (out.result != 0) return out;
-    const auto seat = T::seat(m, "pos");
+    const auto seat = T::seatValue(m, "pos");
     if (!seat) {
-        RLogger("GostergeRespCmd").error("Indicator reply dropped, bad seat: " + m.dump());
+        RLogger("GostergeMsg").error("Indicator reply dropped, bad seat: " + m.dump());
         return out;
     }
     GostergeInfo& info = out.info.emplace();
@@ -271,6 +278,28 @@ ReconnectMsg ReconnectMsg::parse(const Json& m) {
     out.chips = json::number(m, "chips");
     out.game = RestoredGame::fromReconnect(m);
     return out;
+}
+
+std::optional<RestoredGame> RestoredGame::fromReconnect(const Json& m) {
+    // The key's presence alone tells that the player is in a hand, whatever it holds.
+    if (!json::present(m, "inGame")) return std::nullopt;
+    RestoredGame r;
+    r.gameId = json::number(m, "gameId", 0);
+    r.uGameId = json::text(m, "uGameId", "");
+    r.players = T::seated(json::array(m, "players"));
+    r.spectators = T::watching(json::array(m, "spectators"), r.players);
+    r.ownerPos = T::seat(m, "ownerPos").value_or(-1);
+    r.myPos = T::seat(m, "myPos").value_or(-1);
+    r.active = T::flag(m, "active");
+    r.myHand = T::tileIds(json::array(m, "myHand"));
+    r.isDouble = T::flag(m, "isDouble");
+    r.pileCount = T::pileCount(m).value_or(0);
+    r.currentTurn = T::seat(m, "currentTurn").value_or(-1);
+    r.timeLeft = T::count(m, "timeLeft");
+    r.ground = T::piles(json::array(m, "ground"));
+    r.gosterge = T::whole(m, "gosterge").value_or(-1);
+    if (!TileValue::isNumbered(r.gosterge)) r.gosterge = -1;
+    return r;
 }
 
 }  // namespace okey

@@ -48,8 +48,8 @@ struct CreateGameMsg {
 // "aac": the table entered, seated or watching.
 struct JoinedTable {
     TableOptions options;
-    int ownerPos = 0;
-    int myPos = -1;  // -1 watching
+    int ownerPos = -1;  // -1: the table has no owner
+    int myPos = -1;     // -1 watching
     TableSeats players;
     std::vector<TablePlayer> spectators;
     bool gameActive = false;
@@ -59,7 +59,7 @@ struct JoinedTable {
 struct JoinGameMsg {
     ResultCode result;
     std::optional<std::int32_t> roomId;
-    std::optional<JoinedTable> table;  // on result 0 with a table id, an owner seat and my seat
+    std::optional<JoinedTable> table;  // on result 0 with a table id
     static JoinGameMsg parse(const nlohmann::ordered_json& m);
     // The same, taking the player records over: they are moved out of the message.
     static JoinGameMsg parse(nlohmann::ordered_json&& m);
@@ -71,7 +71,7 @@ struct SitMsg {
     std::optional<std::int32_t> roomId;
     std::optional<int> pos;  // on result 0: my seat 0-3
     bool owner = false;
-    std::optional<TablePlayer> me;  // the own record, when one came with a seat
+    std::optional<TablePlayer> me;  // the own record, when one came, at the reply's seat
     static SitMsg parse(const nlohmann::ordered_json& m);
 };
 
@@ -87,7 +87,7 @@ struct PlayerCameMsg {
     static PlayerCameMsg parse(nlohmann::ordered_json&& m);  // the record moved out of the message
 };
 
-// "cae": both keys are required.
+// "cae": both keys are required; the owner's uid as text (an integer read as its decimal text).
 struct PlayerStandMsg {
     struct Stand {
         int seat = 0;

@@ -26,11 +26,11 @@ struct RestoredGame {
     int pileCount = 0;
     int currentTurn = -1;  // here the seat to play
     int timeLeft = 0;
-    std::vector<std::vector<int>> ground;  // per seat 0-3, bottom first
+    std::vector<std::vector<int>> ground;  // one pile per seat, each at its seat, bottom first
     int gosterge = -1;
 
-    // From a reconnect reply that carries "inGame"; none without it. Seats outside 0-3 read as -1,
-    // the lists by the table's rules.
+    // TODO(tests): read by ReconnectMsg::parse (net/TableMessages.cpp, where it is defined); kept
+    // for the tests that still build a restore from a bare reply.
     static std::optional<RestoredGame> fromReconnect(const Json& message);
 };
 

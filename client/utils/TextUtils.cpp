@@ -53,11 +53,7 @@ std::int32_t TextUtils::wholeInt32(double value) {
 }
 
 std::string TextUtils::idText(const nlohmann::ordered_json& msg, std::string_view key) {
-    const auto* v = json::field(msg, key);
-    if (!v) return {};
-    if (v->is_string()) return v->get<std::string>();
-    if (v->is_number_integer()) return v->dump();
-    return {};
+    return json::idText(msg, key);
 }
 
 }  // namespace okey

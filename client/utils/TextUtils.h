@@ -24,8 +24,8 @@ public:
     // The whole part, truncated toward zero; NaN and values outside 32 bits give 0.
     static std::int32_t wholeInt32(double value);
 
-    // An id field as text: a string as it is, an integer in its exact decimal form (Facebook ids
-    // exceed what a double holds); anything else is "".
+    // TODO(moved): the id rule is json::idText (net/JsonRead.h); this name forwards to it until
+    // its last callers read through there.
     static std::string idText(const nlohmann::ordered_json& msg, std::string_view key);
 };
 

@@ -1,7 +1,7 @@
 // Losing the connection and getting it back, with the whole headless app against the scripted
 // game server over a real socket: the reconnection of a running hand, the restart of the sign-in
-// behind the splash, the shutdown after twenty refused tries, the network lost and back, and the
-// return from the background.
+// behind the splash, the shutdown after twenty refused tries, the network lost and back, a start
+// with the network down, the retries that count as no restart, and the return from the background.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,8 +16,13 @@
 #include "models/Lobby.h"
 #include "models/User.h"
 #include "net/ConnectionManager.h"
+#include "net/TableMessages.h"
 #include "objects/RestoredGame.h"
 #include "platform/assets/ImageCodec.h"
+#include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Scale3Image.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/testing/FakeAppHost.h"
@@ -28,6 +33,7 @@
 #include "support/AppE2EFixture.h"
 #include "support/Screenshot.h"
 #include "utils/SettingUtils.h"
+#include "utils/UIUtils.h"
 #include "utils/VersionTracker.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
@@ -101,7 +107,7 @@ protected:
                         [this](platform::mvc::Event&) {
                             Json running = reconnectReply();
                             running["gameId"] = 87;
-                            game().restoreGame(*RestoredGame::fromReconnect(running));
+                            game().restoreGame(*ReconnectMsg::parse(running).game);
                         })
                 .release();
         startAndLoad();
@@ -117,7 +123,33 @@ protected:
     }
 
     void screenshot(const std::string& name) { testsupport::writeScreenshot(h, name); }
+
+    // Launch in the desktop's own order: its first activation comes while the assets still load.
+    void startAsTheDesktopDoes() {
+        root->start(splash(), assets);
+        h.runtime().activate();
+        ASSERT_TRUE(pumpUntil([this] { return rootReady == 1; }, 60s)) << "the assets never finished loading";
+    }
+    // The splash's question after too many restarts, which must only follow real ones.
+    bool asksToSignInAgain() { return dialogTitle() == "Yeniden Oturum Aç"; }
 };
+
+// The pictures of a panel, an image and a frame animation: none may be the one-pixel stand-in of a
+// texture asked for before the assets were in.
+bool realTexture(const platform::display::TexturePtr& t) { return t && t->width() > 2 && t->height() > 2; }
+void expectRealPictures(const platform::display::Node& node, const std::string& where) {
+    if (const auto* panel = dynamic_cast<const platform::display::Scale3Image*>(&node)) {
+        EXPECT_TRUE(realTexture(panel->texture())) << where << ": " << node.name;
+    }
+    if (const auto* image = dynamic_cast<const platform::display::Image*>(&node)) {
+        EXPECT_TRUE(realTexture(image->texture())) << where << ": " << node.name;
+    }
+    if (const auto* clip = dynamic_cast<const platform::display::MovieClip*>(&node)) {
+        EXPECT_GT(clip->numFrames(), 1) << where << ": " << node.name;
+    }
+    if (const auto* sprite = dynamic_cast<const platform::display::Sprite*>(&node))
+        for (const auto& child : sprite->children()) expectRealPictures(*child, where);
+}
 
 TEST_F(RecoveryE2ETest, ADropInTheMiddleOfAHandIsRecoveredWithItsRoomChipsAndHand) {
     scriptSignIn();
@@ -192,7 +224,7 @@ TEST_F(RecoveryE2ETest, AFailedFirstConnectionIsToldAndRetriedFromTheDialog) {
     ASSERT_TRUE(pumpUntil([this] { return !dialogTitle().empty(); }));
     EXPECT_EQ(dialogTitle(), "Üzgünüz, bağlantınızı kurtaramadık.");
     EXPECT_EQ(h.text(h.find("dialogMessage")),
-              "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.");
+              "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş yapabilirsiniz.");
     EXPECT_TRUE(cm().isShutDown());
     h.advance(0.5);  // the dialog has dropped in
     screenshot("connection_failed_dialog");
@@ -245,6 +277,85 @@ TEST_F(RecoveryE2ETest, TheNetworkLostAndBackWithTheOverlay) {
     EXPECT_TRUE(cm().isConnectedToServer());
     EXPECT_FALSE(cm().isShutDown());
     EXPECT_EQ(authorized, 1);
+}
+
+// Trying again a server that never answered is no restart of a sign-in: pressed four times, the
+// button brings the same dialog back each time and never the question for a second device.
+TEST_F(RecoveryE2ETest, AnUnreachableServerRetriedFourTimesNeverAsksToSignInAgain) {
+    server.refuseConnections(true);
+    startAsTheDesktopDoes();
+    ASSERT_TRUE(waitForFacebookButton(10s));
+    ASSERT_TRUE(h.tap(*facebookButton()));
+    for (int press = 1; press <= 4; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        ASSERT_TRUE(pumpUntil([this] { return dialogTitle() == ConnectionManager::SHUTDOWN_TITLE; }));
+        h.advance(0.5);  // the dialog has dropped in
+        auto* again = h.find<platform::ui::Button>("dialogAccept");
+        ASSERT_NE(again, nullptr);
+        ASSERT_TRUE(h.tap(*again));
+        ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::STARTUP); }));
+        h.advance(1.5);  // the splash's cycle, then its proceeding
+        EXPECT_FALSE(asksToSignInAgain());
+    }
+    ASSERT_TRUE(pumpUntil([this] { return dialogTitle() == ConnectionManager::SHUTDOWN_TITLE; }));
+    EXPECT_EQ(cm().restartAttempt(), 0);
+
+    h.advance(0.5);
+    server.refuseConnections(false);
+    scriptSignIn();
+    ASSERT_TRUE(h.tap(*h.find<platform::ui::Button>("dialogAccept")));
+    ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
+    EXPECT_TRUE(server.verify());
+}
+
+// The lobby's connection dropped while the app was away: the app signs in again on its return,
+// which is its own doing and counts as no restart either.
+TEST_F(RecoveryE2ETest, ALobbyRestartedOnReturnCountsNoRestart) {
+    scriptSignIn();
+    signIn(false);
+    ASSERT_TRUE(server.verify());
+    for (int away = 1; away <= 3; ++away) {
+        SCOPED_TRACE("away " + std::to_string(away));
+        scriptSignIn();
+        h.runtime().deactivate();
+        server.disconnect();
+        ASSERT_TRUE(pumpUntil([this] { return !cm().isConnectedToServer(); }));
+        h.runtime().activate();
+        ASSERT_TRUE(pumpUntil([&] { return authorized == 1 + away; }));
+        EXPECT_FALSE(asksToSignInAgain());
+        EXPECT_EQ(cm().restartAttempt(), 0);
+    }
+    EXPECT_TRUE(server.verify());
+}
+
+// Started with the network down, the desktop's first activation comes before the assets are in:
+// no screen is built until they are, so the network-lost overlay, the reconnect overlay and the
+// friend banner each show their own pictures.
+TEST_F(RecoveryE2ETest, AStartWithTheNetworkDownShowsEveryPanelOnceItIsBack) {
+    device.setReachable(false);
+    startAsTheDesktopDoes();
+    ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::NETWORK_LOST); }));
+    h.advance(1);  // slid in, animating
+    expectRealPictures(*ViewManager::instance().getView(ViewKeys::NETWORK_LOST), "network lost");
+    screenshot("offline_start_network_lost");
+
+    device.setReachable(true);
+    ASSERT_TRUE(pumpUntil([this] { return !open(ViewKeys::NETWORK_LOST); }));
+    Json auth = authReply();
+    auth["roster"] = {{"online", Json::array()},
+                      {"offline", Json::array({{{"uid", "2001"}, {"name", "Ali Veli"}, {"lastSeen", "dün"}}})}};
+    server.expect("oaa", {{"uid", "1001"}}).reply({{"k", "oaa"}, {"result", 0}}).expect("aaa").reply(auth);
+    ASSERT_TRUE(waitForFacebookButton(10s));
+    ASSERT_TRUE(h.tap(*facebookButton()));
+    ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
+    server.push({{"k", "cag"}, {"uid", "2001"}, {"status", 1}, {"roomId", 0}, {"chips", 900}});
+    ASSERT_TRUE(pumpUntil([this] { return open(ViewKeys::FRIEND_NOTIF); }));
+    h.advance(0.6);  // the banner has come down
+    expectRealPictures(*ViewManager::instance().getView(ViewKeys::FRIEND_NOTIF), "friend banner");
+    screenshot("offline_start_friend_banner");
+    // The reconnect overlay's panel is the same one, taken from the same kit.
+    EXPECT_TRUE(realTexture(UIUtils::createBlackThinPanel()->texture()));
+    EXPECT_TRUE(server.verify());
 }
 
 TEST_F(RecoveryE2ETest, BackFromTheBackgroundAfterMoreThan180SecondsSignsInAgain) {

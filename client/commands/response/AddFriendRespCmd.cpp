@@ -1,18 +1,12 @@
 #include "commands/response/AddFriendRespCmd.h"
 
 #include "models/UserFriends.h"
-#include "utils/log/RLogger.h"
 
 namespace okey {
 
 void AddFriendRespCmd::execute() {
-    const auto& msg = event().as<FriendMsg>();
-    // A refused acceptance adds nobody and announces nothing.
-    if (msg.hasResult && msg.result != 0) {
-        RLogger("AddFriendRespCmd").warn("Friend acceptance refused: " + msg.resultText);
-        return;
-    }
-    // The friend's record is the friends model's to read.
+    // The reply to the player's own acceptance and the push of one accepted elsewhere alike: the
+    // friend is added whatever result came. The record is the friends model's to read.
     inject<UserFriends>().addFriend(event().message);
 }
 

@@ -1,22 +1,14 @@
 #include "commands/response/DeleteFriendRespCmd.h"
 
 #include "models/UserFriends.h"
-#include "utils/log/RLogger.h"
 
 namespace okey {
 
 void DeleteFriendRespCmd::execute() {
     const auto& msg = event().as<FriendMsg>();
-    if (!msg.hasResult) {
-        inject<UserFriends>().removeFriend(msg.uid);
-        return;
-    }
-    // A refused removal keeps the friend and says nothing.
-    if (msg.result != 0) {
-        RLogger("DeleteFriendRespCmd").warn("Friend removal refused: " + msg.resultText);
-        return;
-    }
-    inject<UserFriends>().removeFriend(msg.uid, true);
+    // With a result (whatever its value) the reply to the player's own removal, which says so;
+    // without one the other player ended the friendship.
+    inject<UserFriends>().removeFriend(msg.uid, msg.hasResult);
 }
 
 }  // namespace okey

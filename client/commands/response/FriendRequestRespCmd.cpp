@@ -16,12 +16,8 @@ constexpr int FRIEND_REQUESTS_BIT = 1;
 void FriendRequestRespCmd::execute() {
     const auto& msg = event().as<FriendMsg>();
     if (msg.hasResult) {
-        // Only a request the server took is reported as sent.
-        if (msg.result == 0) {
-            UIUtils::showDialog("Yeni Arkadaşlık", "Arkadaşlık İsteğiniz Gönderildi.");
-        } else {
-            RLogger("FriendRequestRespCmd").warn("Friend request refused: " + msg.resultText);
-        }
+        // The reply to the player's own request confirms it whatever the value.
+        UIUtils::showDialog("Yeni Arkadaşlık", "Arkadaşlık İsteğiniz Gönderildi.");
         return;
     }
     if (!SettingUtils::instance().isEnabled(FRIEND_REQUESTS_BIT)) return;

@@ -7,14 +7,14 @@
 namespace okey {
 
 void GetChipsRespCmd::execute() {
-    // Without a number there is nothing to set: the chips stay as they were.
     const auto& chips = event().as<GetChipsMsg>().chips;
-    if (!chips) return;
     auto& user = inject<User>();
-    if (user.chips() && *chips > *user.chips() && !SoundManager::skipGetChips)
+    if (chips && user.chips() && *chips > *user.chips() && !SoundManager::skipGetChips)
         SoundManager::instance().playSound(SoundList::ADD_CHIPS);
+    // The send-gift reply's silence is for this one reply, whatever it carries.
     SoundManager::skipGetChips = false;
-    user.setChips(*chips);
+    // Without a number there is nothing to set: the chips stay as they were.
+    if (chips) user.setChips(*chips);
 }
 
 }  // namespace okey

@@ -6,7 +6,6 @@
 #include "net/JsonRead.h"
 #include "objects/GiftSent.h"
 #include "utils/GiftingUtils.h"
-#include "utils/TextUtils.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
@@ -16,9 +15,9 @@ const RLogger logger("RecvGiftRespCmd");
 
 void RecvGiftRespCmd::execute() {
     const auto& msg = event().message;
-    GiftSent gift{json::integer(msg, "giftId", 0),       TextUtils::idText(msg, "senderUid"),
-                  TextUtils::idText(msg, "receiverUid"), json::text(msg, "senderName", ""),
-                  json::text(msg, "receiverName", ""),   json::text(msg, "giftName", "")};
+    GiftSent gift{json::integer(msg, "giftId", 0),     json::idText(msg, "senderUid"),
+                  json::idText(msg, "receiverUid"),    json::text(msg, "senderName", ""),
+                  json::text(msg, "receiverName", ""), json::text(msg, "giftName", "")};
     // The player's own gift: the reply has done the work.
     if (!UserInfo::fbId.empty() && gift.senderUID == UserInfo::fbId) return;
     // The sender pays on every device at the table, not only on its own. A gift the catalogue

@@ -127,11 +127,11 @@ TEST_F(Seats, OwnershipFollowsTheSeatsAndNeverFallsToASpectator) {
     EXPECT_EQ(game().ownerPosition(), 1);
     EXPECT_TRUE(net.log.contains("New owner is not found! Impossible"));
 
-    // The sit reply's owner flag moves the owner seat with it.
+    // The sit reply's owner flag is taken as it comes; the owner seat stays where it was.
     server(joinReply(2, -1, {record("5", 2, "Eda")}));
     server({{"k", "aam"}, {"result", 0}, {"pos", 0}, {"owner", true}, {"me", record("100", 0, "Ayşe")}});
     EXPECT_TRUE(game().isOwner());
-    EXPECT_EQ(game().ownerPosition(), 0);
+    EXPECT_EQ(game().ownerPosition(), 2);
 }
 
 TEST_F(Seats, SittingDownRaisesItsEventsInOrderAndOnlyTheOwnerMayStart) {

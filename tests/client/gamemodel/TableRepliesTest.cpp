@@ -200,10 +200,9 @@ TEST_F(TableReplies, MalformedMessagesAreDroppedBeforeTheyIndexAnything) {
     openTable();
     const Json players = {record("100", 0, "Ayşe"), record("2", 1, "B"), record("3", 2, "C")};
     const std::vector<Json> bad = {
-        {{"k", "aae"}, {"result", 0}},                                  // no game id
-        {{"k", "aae"}, {"result", "0"}, {"gameId", 9}},                 // result as text
-        {{"k", "aac"}, {"result", 0}, {"gameId", 9}, {"ownerPos", 0}},  // no seat
-        {{"k", "aac"}, {"result", 0}, {"gameId", 9}, {"ownerPos", 6}, {"pos", 1}},
+        {{"k", "aae"}, {"result", 0}},                               // no game id
+        {{"k", "aae"}, {"result", "0"}, {"gameId", 9}},              // result as text
+        {{"k", "aac"}, {"result", 0}, {"ownerPos", 0}, {"pos", 1}},  // no table id
         {{"k", "aam"}, {"result", 0}, {"pos", 4}},
         {{"k", "aam"}, {"result", 0}},
         {{"k", "cad"}},

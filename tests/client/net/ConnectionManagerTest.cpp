@@ -210,17 +210,19 @@ TEST(ConnectionManager, TheWatchRunsOnTheFrameClockAndHearsTheDevice) {
     auto l1 = net.bus.listen(AppEvent::NETWORK_LOST, [&](platform::mvc::Event& e) { raised.push_back(e.type()); });
     auto l2 = net.bus.listen(AppEvent::NETWORK_RESTORED, [&](platform::mvc::Event& e) { raised.push_back(e.type()); });
 
-    net.cm().init();
-    juggler.advanceTime(9.9);
-    EXPECT_TRUE(raised.empty());
-    juggler.advanceTime(0.2);  // the first watch tick finds the network
+    net.cm().init();  // start-up reads the network at once
     EXPECT_EQ(raised, (std::vector<std::string>{"networkRestored"}));
-    juggler.advanceTime(10);
+    device.setReachable(false);  // its notice waits on the loop: only the watch can see it
+    juggler.advanceTime(9.9);
     EXPECT_EQ(raised.size(), 1u);
-
-    device.setReachable(false);  // the change notice comes on the loop
-    loop.poll();
+    juggler.advanceTime(0.2);
     EXPECT_EQ(raised, (std::vector<std::string>{"networkRestored", "networkLost"}));
+    loop.poll();  // the late notice finds nothing new
+    EXPECT_EQ(raised.size(), 2u);
+
+    device.setReachable(true);  // the change notice comes on the loop
+    loop.poll();
+    EXPECT_EQ(raised, (std::vector<std::string>{"networkRestored", "networkLost", "networkRestored"}));
 
     // The ping runs on the same clock: one every 30 s while connected.
     net.connect();

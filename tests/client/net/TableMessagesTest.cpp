@@ -8,7 +8,7 @@
 
 #include "events/ServerResponse.h"
 #include "net/TableMessages.h"
-#include "objects/TableRecords.h"
+#include "net/TableRecords.h"
 #include "support/NetFixture.h"
 
 namespace okey {
@@ -123,7 +123,8 @@ TEST(TableMessages, PlayerRecordFieldsAreReadByTheTableRules) {
          "9||-1|0|0|-"},
         {{{"uid", "9"}, {"pos", 4}, {"status", 5000000000LL}, {"double", 0}}, "9||-1|0|0|-"},
         {{{"uid", "9"}, {"pos", 3.9}, {"status", -2}, {"played", 4}}, "9||3|-2|0|-"},
-        {{{"uid", 9}, {"name", "Sayı"}}, "none"},
+        {{{"uid", 9}, {"name", "Sayı"}}, "9|Sayı|-1|0|0|-"},  // ids sent as numbers are ids all the same
+        {{{"uid", 1.5}}, "none"},
         {{{"uid", nullptr}}, "none"},
         {{{"name", "Kimse"}}, "none"},
         {Json::array({"uid", "9"}), "none"},

@@ -121,16 +121,16 @@ TEST_F(ConnectionLoss, ForceReconnectRefusesWhenConnectedOrShutDown) {
 
 TEST_F(ConnectionLoss, EveryShutdownReasonHasItsMessageUnderOneTitle) {
     const std::string lost =
-        "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
+        "Üzgünüz bağlantınızı kurtaramadık. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş yapabilirsiniz.";
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz."},
+        {0, "Sunucumuza olan bağlantınızı kaybettik. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş yapabilirsiniz."},
         {1, lost},
         {3, lost},
         {5, lost},
         {6, lost},
         {2, "Engellendiniz."},
         {4,
-         "Başka bir sayfada Kestrova'e bağlandınız. Yeniden Bağlana'a tıklayarak, hemen oyuna giriş yapabilirsiniz."},
+         "Başka bir sayfada Kestrova'ya bağlandınız. Yeniden Bağlan'a tıklayarak, hemen oyuna giriş yapabilirsiniz."},
         {9, "Üzgünüz bağlantınızı kaybettik. Yeniden bağlana tıklayarak, hemen oyuna giriş yapabilirsiniz."},
     };
     for (const auto& [reason, message] : cases) {

@@ -640,8 +640,9 @@ TEST_F(ServerInputRobustness, LongListsAndRepeatedPushes) {
     }
 }
 
-// Records that contradict the table or each other: the first word on a seat and on a player
-// holds, the rest is left out, and the next deal counts the tiles from the players really seated.
+// Records that contradict the table or each other: within one list the first word on a seat and
+// on a player holds and the rest is left out; a later push replaces what it contradicts; and the
+// next deal counts the tiles from the players really seated.
 TEST_F(ServerInputRobustness, ContradictingRecordsLeaveTheTableWhole) {
     Json many = Json::array();
     for (int i = 0; i < 300; ++i) many.push_back(seated(std::to_string(i), i % 4, "P"));
@@ -661,13 +662,15 @@ TEST_F(ServerInputRobustness, ContradictingRecordsLeaveTheTableWhole) {
     const std::vector<Case> cases = {
         {"300 seated records", {{"aac", joinWith(many)}}, 4, 1},
         {"two records on one seat", {{"aac", joinWith(sameSeat)}}, 2, 1},
-        {"a sit onto a taken seat", {{"cad", {{"player", seated("9", 1, "Can")}}}}, 2, 1},
+        // The server says who sits now: the watcher takes the seat in place of the record kept there.
+        {"a sit onto a taken seat", {{"cad", {{"player", seated("9", 1, "Can")}}}}, 2, 0},
         {"the same player sitting twice",
          {{"cad", {{"player", seated("9", 2, "Can")}}}, {"cad", {{"player", seated("9", 3, "Can")}}}},
          3,
          0},
         {"a seated player sitting again", {{"cad", {{"player", seated("7", 2, "Ali V.")}}}}, 2, 1},
-        {"a seated player coming to watch", {{"caa", {{"player", seated("7", -1, "Ali V.")}}}}, 2, 1},
+        // Watching now: the seat kept for them is given up.
+        {"a seated player coming to watch", {{"caa", {{"player", seated("7", -1, "Ali V.")}}}}, 1, 2},
         {"a spectator twice in the list",
          {{"aac",
            [&] {

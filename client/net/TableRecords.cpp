@@ -1,4 +1,4 @@
-#include "objects/TableRecords.h"
+#include "net/TableRecords.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,6 +36,12 @@ std::optional<int> TableRecords::seat(const Json& msg, const char* key, bool wat
     return wholeValue(json::field(msg, key), watchingAllowed ? -1 : 0, 3);
 }
 
+std::optional<int> TableRecords::seatValue(const Json& msg, const char* key) {
+    const auto v = json::integerValue(msg, key);
+    if (!v || !isSeat(*v)) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
 std::optional<int> TableRecords::whole(const Json& msg, const char* key, int min, int max) {
     return wholeValue(json::field(msg, key), min, max);
 }
@@ -48,7 +54,11 @@ std::optional<int> TableRecords::pileCount(const Json& msg) { return whole(msg, 
 
 std::optional<int> TableRecords::tileId(const Json& msg, const char* key) { return whole(msg, key, 0, TILES - 1); }
 
-std::optional<std::int32_t> TableRecords::roomId(const Json& msg) { return whole(msg, "roomId"); }
+std::optional<std::int32_t> TableRecords::roomId(const Json& msg) {
+    const auto v = json::integerValue(msg, "roomId");
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(*v);
+}
 
 bool TableRecords::flag(const Json& msg, const char* key, bool fallback) {
     return flagValue(json::field(msg, key), fallback);
@@ -65,15 +75,25 @@ std::vector<int> TableRecords::tileIds(const Json* list) {
     return out;
 }
 
-std::vector<std::vector<int>> TableRecords::groups(const Json* list) {
+namespace {
+
+// Lists of tile ids; an entry that is not a list is left out, or with keepPlaces read as an empty
+// list in its place.
+std::vector<std::vector<int>> tileLists(const TableRecords::Json* list, bool keepPlaces) {
     std::vector<std::vector<int>> out;
     if (!list || !list->is_array()) return out;
-    for (const auto& g : *list) {
-        if (g.is_array()) out.push_back(tileIds(&g));
-        if (out.size() == TILES) break;
+    for (const auto& entry : *list) {
+        if (keepPlaces || entry.is_array()) out.push_back(TableRecords::tileIds(&entry));
+        if (out.size() == TableRecords::TILES) break;
     }
     return out;
 }
+
+}  // namespace
+
+std::vector<std::vector<int>> TableRecords::groups(const Json* list) { return tileLists(list, false); }
+
+std::vector<std::vector<int>> TableRecords::piles(const Json* list) { return tileLists(list, true); }
 
 namespace {
 
@@ -96,8 +116,9 @@ std::optional<TablePlayer> fieldsOf(const TableRecords::Json& record) {
         else if (key == "status") status = v;
         else if (key == "double") isDouble = v;
     }
-    if (!uid || !uid->is_string()) return std::nullopt;
-    return TablePlayer{.uid = uid->get<std::string>(),
+    auto id = uid ? json::asId(*uid) : std::nullopt;
+    if (!id) return std::nullopt;
+    return TablePlayer{.uid = std::move(*id),
                        .name = name && name->is_string() ? name->get<std::string>() : std::string(),
                        .pos = wholeValue(pos, 0, 3).value_or(-1),
                        .chips = chips ? json::asNumber(*chips).value_or(0) : 0,
