@@ -153,33 +153,37 @@ TEST_F(FriendsTest, RepliesAndPushesAreToldApartByTheirResult) {
          "Arkadaş Ekle",
          "Gül arkadaşlık listenize eklendi.",
          "1,2,3,100,4,5"},
-        {"a refused acceptance adds nobody",
-         {{"k", "abl"}, {"result", 1001}, {"uid", "6"}},
-         nullptr,
-         nullptr,
-         "1,2,3,100,4,5"},
+        {"an acceptance answered with any result adds the friend",
+         {{"k", "abl"}, {"result", 1001}, {"uid", "6"}, {"name", "Hale"}, {"chips", 5}},
+         "Arkadaş Ekle",
+         "Hale arkadaşlık listenize eklendi.",
+         "1,2,3,100,4,5,6"},
         {"own removal confirmed",
          {{"k", "abm"}, {"result", 0}, {"uid", "3"}},
          "Arkadaş Sil",
          "Cem E. arkadaşlık listenizden silindi.",
-         "1,2,100,4,5"},
-        {"removed by the other player (push)", {{"k", "abm"}, {"uid", "2"}}, nullptr, nullptr, "1,100,4,5"},
-        {"a refused removal keeps the friend",
+         "1,2,100,4,5,6"},
+        {"removed by the other player (push)", {{"k", "abm"}, {"uid", "2"}}, nullptr, nullptr, "1,100,4,5,6"},
+        {"a removal answered with any result removes the friend",
          {{"k", "abm"}, {"result", 1}, {"uid", "1"}},
-         nullptr,
-         nullptr,
-         "1,100,4,5"},
+         "Arkadaş Sil",
+         "Ayşe K. arkadaşlık listenizden silindi.",
+         "100,4,5,6"},
         {"removing someone who is no friend",
          {{"k", "abm"}, {"result", 0}, {"uid", "9"}},
          nullptr,
          nullptr,
-         "1,100,4,5"},
+         "100,4,5,6"},
         {"own request taken",
          {{"k", "abk"}, {"result", 0}},
          "Yeni Arkadaşlık",
          "Arkadaşlık İsteğiniz Gönderildi.",
-         "1,100,4,5"},
-        {"own request refused", {{"k", "abk"}, {"result", 1001}}, nullptr, nullptr, "1,100,4,5"},
+         "100,4,5,6"},
+        {"own request answered with another result",
+         {{"k", "abk"}, {"result", 1001}},
+         "Yeni Arkadaşlık",
+         "Arkadaşlık İsteğiniz Gönderildi.",
+         "100,4,5,6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +199,7 @@ TEST_F(FriendsTest, RepliesAndPushesAreToldApartByTheirResult) {
         EXPECT_EQ(uids(friends().friends()), c.friendsAfter);
     }
     // Added friends are in-game friends, online but with no status yet; removed ones are gone.
-    EXPECT_EQ(uids(friends().onlines()), "1,4,5");
+    EXPECT_EQ(uids(friends().onlines()), "4,5,6");
     EXPECT_EQ(friends().friendOf("5")->status, FriendStatus::OFFLINE);
     EXPECT_EQ(friends().friendOf("5")->chips, 20);
     EXPECT_EQ(friends().getFriendType("4"), FriendTypes::INGAME);
