@@ -24,6 +24,7 @@ Config quickConfig() {
     c.next = 0.1;
     c.keep = 5;
     c.quiet = true;
+    c.dailyDay = -1;  // chips start at 10,000: the daily bonus has tests of its own
     return c;
 }
 

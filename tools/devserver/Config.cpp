@@ -41,6 +41,7 @@ std::string usage() {
     return "usage: kestrova-server [--port N] [--bots K] [--seed S] [--think SECONDS]\n"
            "                       [--config FILE] [--host ADDRESS] [--fill SECONDS] [--turn SECONDS]\n"
            "                       [--keep SECONDS] [--next SECONDS] [--start SECONDS] [--daily-day N]\n"
+           "                       [--max-connections N] [--sign-in-wait SECONDS] [--max-frame BYTES]\n"
            "                       [--quiet]\n"
            "The application secret is app_secret of the client's settings file given with\n"
            "--config (e.g. config/kestrova.example.conf), or KESTROVA_APP_SECRET.\n";
@@ -87,6 +88,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         else if (a == "--next") ok = seconds(c.next);
         else if (a == "--start") ok = seconds(c.start);
         else if (a == "--daily-day") ok = whole(1000, c.dailyDay);
+        else if (a == "--max-connections") ok = whole(100000, c.maxConnections) && c.maxConnections > 0;
+        else if (a == "--sign-in-wait") ok = seconds(c.signInWait) && c.signInWait > 0;
+        else if (a == "--max-frame") ok = whole(16 << 20, c.maxFrame) && c.maxFrame >= 1024;
         else if (a == "--host") c.host = v;
         else if (a == "--config") configFile = v;
         else {
