@@ -28,6 +28,15 @@ Config quickConfig() {
     return c;
 }
 
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds within) {
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
 ServerThread::ServerThread(Config config) {
     server_ = std::make_unique<Server>(io_, config);
     std::string error;

@@ -1,7 +1,7 @@
 #include "World.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "GiftService.h"
 #include "LobbyService.h"
@@ -34,7 +34,10 @@ void writeLine(const std::string& line) {
     std::string clean = line;
     for (char& c : clean)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    std::cerr << "kestrova-server: " << clean << std::endl;
+    // One write per line, and no stream state to trip over when the process is out of descriptors.
+    clean = "kestrova-server: " + clean + "\n";
+    std::fwrite(clean.data(), 1, clean.size(), stderr);
+    std::fflush(stderr);
 }
 
 }  // namespace
