@@ -40,7 +40,7 @@ TEST(GiftTest, ToOnePlayerAndToTheTableTheSenderPaysAndTheOthersAreTold) {
     Client a(server.port()), b(server.port()), c(server.port()), away(server.port());
     ASSERT_TRUE(a.signIn("1001", "Ayla Kaya"));
     ASSERT_TRUE(b.signIn("2002", "Berk Tan"));
-    ASSERT_TRUE(c.signIn("3003", "Cem Su"));
+    ASSERT_TRUE(c.signIn("3003", "Çağrı Cem Şahin"));
     ASSERT_TRUE(away.signIn("4004", "Deniz Ak"));
     const int table = openTable(a);
     ASSERT_GT(table, 0);
@@ -54,8 +54,8 @@ TEST(GiftTest, ToOnePlayerAndToTheTableTheSenderPaysAndTheOthersAreTold) {
                            {"result", 0},
                            {"giftId", 2},
                            {"uid", "2002"},
-                           {"senderName", "Ayla Kaya"},
-                           {"receiverName", "Berk Tan"},
+                           {"senderName", "Ayla K."},
+                           {"receiverName", "Berk T."},
                            {"giftName", "Kahve"}}));
     for (Client* other : {&b, &c}) {
         const auto pushed = other->waitFor("caf");
@@ -65,15 +65,19 @@ TEST(GiftTest, ToOnePlayerAndToTheTableTheSenderPaysAndTheOthersAreTold) {
         EXPECT_EQ((*pushed)["giftId"], 2);
         EXPECT_EQ((*pushed)["giftName"], "Kahve");
     }
+    a.send({{"k", "aar"}, {"giftId", 1}, {"uid", "3003"}});
+    EXPECT_EQ(a.waitFor("aar")->value("receiverName", ""), "Çağrı Ş.") << "a whole letter for the initial";
+    ASSERT_TRUE(c.waitFor("caf"));
+    ASSERT_TRUE(b.waitFor("caf"));
     EXPECT_FALSE(a.waitFor("caf", 200ms)) << "the sender has its reply";
-    EXPECT_EQ(chipsOf(a), 10000 - 100);
+    EXPECT_EQ(chipsOf(a), 10000 - 100 - 50);
     EXPECT_EQ(chipsOf(b), 10000) << "a gift costs the receiver nothing";
 
     // To the table: one request per seated player, the sender included.
     for (const char* uid : {"1001", "2002", "3003"}) a.send({{"k", "aar"}, {"giftId", 1}, {"uid", uid}});
     for (int i = 0; i < 3; ++i) EXPECT_EQ(a.waitFor("aar")->value("result", -1), 0);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(b.waitFor("caf"));
-    EXPECT_EQ(chipsOf(a), 10000 - 100 - 3 * 50);
+    EXPECT_EQ(chipsOf(a), 10000 - 100 - 50 - 3 * 50);
 
     struct Case {
         const char* what;

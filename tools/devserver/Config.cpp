@@ -42,9 +42,11 @@ std::string usage() {
            "                       [--config FILE] [--host ADDRESS] [--fill SECONDS] [--turn SECONDS]\n"
            "                       [--keep SECONDS] [--next SECONDS] [--start SECONDS] [--daily-day N]\n"
            "                       [--max-connections N] [--sign-in-wait SECONDS] [--max-frame BYTES]\n"
-           "                       [--quiet]\n"
+           "                       [--no-daily-bonus] [--quiet]\n"
            "The application secret is app_secret of the client's settings file given with\n"
-           "--config (e.g. config/kestrova.example.conf), or KESTROVA_APP_SECRET.\n";
+           "--config (e.g. config/kestrova.example.conf), or KESTROVA_APP_SECRET.\n"
+           "The daily bonus: the first sign-in of a day moves each account's series on; --daily-day N\n"
+           "offers day N at every sign-in, --no-daily-bonus none.\n";
 }
 
 ParsedArgs parseArgs(const std::vector<std::string>& args) {
@@ -59,6 +61,10 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         }
         if (a == "--quiet") {
             c.quiet = true;
+            continue;
+        }
+        if (a == "--no-daily-bonus") {
+            c.dailyDay = -1;
             continue;
         }
         if (i + 1 >= args.size()) {

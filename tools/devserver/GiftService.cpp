@@ -5,6 +5,22 @@
 
 namespace okey::devserver {
 
+namespace {
+
+// "Ayla Nur Kaya" -> "Ayla K.": the gift's message takes the last three characters off the
+// names it is sent, as for the short names players go by.
+std::string shortName(const std::string& name) {
+    const auto first = name.find(' ');
+    const auto last = name.find_last_of(' ');
+    if (first == std::string::npos || last + 1 >= name.size()) return name;
+    std::size_t initial = 1;
+    while (last + 1 + initial < name.size() && (static_cast<unsigned char>(name[last + 1 + initial]) & 0xC0) == 0x80)
+        ++initial;
+    return name.substr(0, first) + " " + name.substr(last + 1, initial) + ".";
+}
+
+}  // namespace
+
 Json GiftService::catalogue() {
     Json out = Json::array();
     for (const Gift& g : CATALOGUE)
@@ -41,8 +57,8 @@ void GiftService::send(Session&, Account& from, const Json& m) {
     Json r = msg::reply("aar", 0);
     r["giftId"] = g->id;
     r["uid"] = to->uid;
-    r["senderName"] = from.name;
-    r["receiverName"] = to->name;
+    r["senderName"] = shortName(from.name);
+    r["receiverName"] = shortName(to->name);
     r["giftName"] = g->name;
     world_.send(from, r);
     world_.sendToTable(t->id(),
