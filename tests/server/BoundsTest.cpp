@@ -3,6 +3,10 @@
 // outside the room's bounds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
+#include "Config.h"
 #include "FrameReader.h"
 #include "World.h"
 #include "server/ServerHarness.h"
@@ -165,6 +169,42 @@ TEST(BoundsTest, AStakeOutsideTheRoomsBoundsIsRefused) {
             ASSERT_TRUE(c.waitFor("aag"));
         }
     }
+}
+
+}  // namespace
+}  // namespace okey::devserver::testing
+
+namespace okey::devserver::testing {
+namespace {
+
+TEST(ConfigTest, TheBoundsAndTheDailyBonusFromTheCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::function<bool(const Config&)> holds;
+    } cases[] = {
+        {{},
+         true,
+         [](const Config& c) { return c.maxConnections == 256 && c.maxFrame == 256u << 10 && c.dailyDay == 0; }},
+        {{"--max-connections", "8"}, true, [](const Config& c) { return c.maxConnections == 8; }},
+        {{"--max-connections", "0"}, false, nullptr},
+        {{"--sign-in-wait", "2.5"}, true, [](const Config& c) { return c.signInWait == 2.5; }},
+        {{"--sign-in-wait", "0"}, false, nullptr},
+        {{"--max-frame", "4096"}, true, [](const Config& c) { return c.maxFrame == 4096; }},
+        {{"--max-frame", "10"}, false, nullptr},
+        {{"--daily-day", "3"}, true, [](const Config& c) { return c.dailyDay == 3; }},
+        {{"--no-daily-bonus"}, true, [](const Config& c) { return c.dailyDay < 0; }},
+    };
+    ::setenv("KESTROVA_APP_SECRET", SECRET, 1);
+    for (const auto& k : cases) {
+        const ParsedArgs parsed = parseArgs(k.args);
+        const std::string shown = k.args.empty() ? "(none)" : k.args[0];
+        ASSERT_EQ(parsed.config.has_value(), k.ok) << shown << ": " << parsed.error;
+        if (k.ok) {
+            EXPECT_TRUE(k.holds(*parsed.config)) << shown;
+        }
+    }
+    ::unsetenv("KESTROVA_APP_SECRET");
 }
 
 }  // namespace
