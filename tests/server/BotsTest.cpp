@@ -10,7 +10,7 @@ TEST(BotsTest, ThreeBotsAndAPlayerPlayHandAfterHandAndTheBotsFinishSome) {
     ServerThread server(playingConfig(3));
     Client a(server.port());
     ASSERT_TRUE(a.signIn("1001", "Ayla K."));
-    a.send({{"k", "aae"}, {"name", "Ayla"}, {"gameCost", 10.0}, {"gos", true}, {"tc", 0}, {"isQuick", true}});
+    a.send({{"k", "aae"}, {"name", "Ayla"}, {"gameCost", 50.0}, {"gos", true}, {"tc", 0}, {"isQuick", true}});
     ScriptedPlayer p(a);
     int finishes = 0;
     const auto end = std::chrono::steady_clock::now() + 90s;

@@ -23,7 +23,7 @@ Config noBots() {
 
 Json createTable() {
     return {{"k", "aae"}, {"name", "Masa"},    {"isSecure", false}, {"gos", false},
-            {"tc", 0},    {"riskAmount", 0.0}, {"gameCost", 10.0},  {"isQuick", true}};
+            {"tc", 0},    {"riskAmount", 0.0}, {"gameCost", 50.0},  {"isQuick", true}};
 }
 
 TEST(LoadTest, AHundredConnectionsPlayAHandEachAtTwentyFiveTables) {

@@ -24,7 +24,17 @@ Config quickConfig() {
     c.next = 0.1;
     c.keep = 5;
     c.quiet = true;
+    c.dailyDay = -1;  // chips start at 10,000: the daily bonus has tests of its own
     return c;
+}
+
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds within) {
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
 }
 
 ServerThread::ServerThread(Config config) {

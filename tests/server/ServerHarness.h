@@ -26,6 +26,9 @@ constexpr const char* SECRET = "0123456789abcdef0123456789abcdef";
 // Quick settings: bots move at once, nothing waits long unless a test says so.
 Config quickConfig();
 
+// Polls `done` until it holds or the time is up.
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds within = 3000ms);
+
 class ServerThread {
 public:
     explicit ServerThread(Config config = quickConfig());
@@ -35,6 +38,15 @@ public:
     template <class F>
     auto call(F f) -> decltype(f(std::declval<World&>())) {
         std::packaged_task<decltype(f(std::declval<World&>()))()> task([&] { return f(server_->world()); });
+        auto result = task.get_future();
+        asio::post(io_, [&] { task(); });
+        return result.get();
+    }
+
+    // The same for the server itself (its accept counts).
+    template <class F>
+    auto onServer(F f) -> decltype(f(std::declval<Server&>())) {
+        std::packaged_task<decltype(f(std::declval<Server&>()))()> task([&] { return f(*server_); });
         auto result = task.get_future();
         asio::post(io_, [&] { task(); });
         return result.get();

@@ -41,9 +41,12 @@ std::string usage() {
     return "usage: kestrova-server [--port N] [--bots K] [--seed S] [--think SECONDS]\n"
            "                       [--config FILE] [--host ADDRESS] [--fill SECONDS] [--turn SECONDS]\n"
            "                       [--keep SECONDS] [--next SECONDS] [--start SECONDS] [--daily-day N]\n"
-           "                       [--quiet]\n"
+           "                       [--max-connections N] [--sign-in-wait SECONDS] [--max-frame BYTES]\n"
+           "                       [--no-daily-bonus] [--bots-never-finish] [--quiet]\n"
            "The application secret is app_secret of the client's settings file given with\n"
-           "--config (e.g. config/kestrova.example.conf), or KESTROVA_APP_SECRET.\n";
+           "--config (e.g. config/kestrova.example.conf), or KESTROVA_APP_SECRET.\n"
+           "The daily bonus: the first sign-in of a day moves each account's series on; --daily-day N\n"
+           "offers day N at every sign-in, --no-daily-bonus none.\n";
 }
 
 ParsedArgs parseArgs(const std::vector<std::string>& args) {
@@ -58,6 +61,14 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         }
         if (a == "--quiet") {
             c.quiet = true;
+            continue;
+        }
+        if (a == "--bots-never-finish") {
+            c.botsFinish = false;
+            continue;
+        }
+        if (a == "--no-daily-bonus") {
+            c.dailyDay = -1;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -87,6 +98,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         else if (a == "--next") ok = seconds(c.next);
         else if (a == "--start") ok = seconds(c.start);
         else if (a == "--daily-day") ok = whole(1000, c.dailyDay);
+        else if (a == "--max-connections") ok = whole(100000, c.maxConnections) && c.maxConnections > 0;
+        else if (a == "--sign-in-wait") ok = seconds(c.signInWait) && c.signInWait > 0;
+        else if (a == "--max-frame") ok = whole(16 << 20, c.maxFrame) && c.maxFrame >= 1024;
         else if (a == "--host") c.host = v;
         else if (a == "--config") configFile = v;
         else {

@@ -9,15 +9,29 @@ constexpr std::size_t MAX_QUEUED = 16u << 20;  // a client that reads nothing is
 constexpr int MAX_NESTING = 64;
 }  // namespace
 
-Session::Session(asio::ip::tcp::socket socket, World& world, std::size_t maxFrame, int id)
-    : socket_(std::move(socket)), world_(world), maxFrame_(maxFrame), id_(id) {
+Session::Session(asio::ip::tcp::socket socket, World& world, std::size_t maxFrame, double signInWait, int id)
+    : socket_(std::move(socket)),
+      world_(world),
+      frames_(maxFrame),
+      signInWait_(signInWait),
+      signInTimer_(socket_.get_executor()),
+      id_(id) {
     std::error_code ec;
     const auto ep = socket_.remote_endpoint(ec);
     peer_ = ec ? "?" : ep.address().to_string() + ":" + std::to_string(ep.port());
     socket_.set_option(asio::ip::tcp::no_delay(true), ec);
 }
 
-void Session::start() { read(); }
+void Session::start() {
+    // A connection that never signs in holds a socket and a buffer for nothing.
+    signInTimer_.expires_after(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(signInWait_)));
+    signInTimer_.async_wait([self = shared_from_this()](std::error_code ec) {
+        if (ec || !self->open_ || self->account) return;
+        self->close("not signed in within " + std::to_string(static_cast<int>(self->signInWait_)) + " s");
+    });
+    read();
+}
 
 void Session::read() {
     socket_.async_read_some(asio::buffer(buffer_), [self = shared_from_this()](std::error_code ec, std::size_t n) {
@@ -26,19 +40,13 @@ void Session::read() {
             self->close(ec == asio::error::eof ? "" : "read failed: " + ec.message());
             return;
         }
-        for (std::size_t i = 0; i < n && self->open_; ++i) {
-            const char c = self->buffer_[i];
-            if (c != '\0') {
-                if (self->frame_.size() >= self->maxFrame_) {
-                    self->close("frame longer than " + std::to_string(self->maxFrame_) + " bytes");
-                    return;
-                }
-                self->frame_.push_back(c);
-                continue;
-            }
-            std::string text;
-            text.swap(self->frame_);
+        const auto fed = self->frames_.feed(self->buffer_.data(), n, [&](const std::string& text) {
             self->onFrame(text);
+            return self->open_;
+        });
+        if (fed == FrameReader::Fed::TooLong) {
+            self->close("unfinished frame longer than the bound");
+            return;
         }
         if (self->open_) self->read();
     });
@@ -117,6 +125,7 @@ void Session::close(const std::string& why) {
     if (!why.empty()) world_.log("client " + std::to_string(id_) + " (" + peer_ + ") dropped: " + why);
     std::error_code ec;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    signInTimer_.cancel();
     socket_.close(ec);  // what waits to be written goes with the session (a write may still hold its buffer)
     auto keep = shared_from_this();  // the world lets go of it in onClosed
     world_.onClosed(*this);

@@ -1,6 +1,7 @@
 #pragma once
 // One client connection: the zero-byte framing both ways, a cap on a frame's length and on
-// what waits to be written. Bytes that are not a message end the connection.
+// what waits to be written, and a time to sign in by. Bytes that are not a message end the
+// connection.
 #include <array>
 #include <deque>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include <asio.hpp>
 
+#include "FrameReader.h"
 #include "Protocol.h"
 
 namespace okey::devserver {
@@ -17,7 +19,7 @@ struct Account;
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(asio::ip::tcp::socket socket, World& world, std::size_t maxFrame, int id);
+    Session(asio::ip::tcp::socket socket, World& world, std::size_t maxFrame, double signInWait, int id);
 
     void start();
     void send(const Json& message);
@@ -40,11 +42,12 @@ private:
 
     asio::ip::tcp::socket socket_;
     World& world_;
-    std::size_t maxFrame_;
+    FrameReader frames_;
+    double signInWait_;
+    asio::steady_timer signInTimer_;
     int id_;
     std::string peer_;
     std::array<char, 8192> buffer_{};
-    std::string frame_;
     std::deque<std::string> out_;
     std::size_t queued_ = 0;
     bool writing_ = false;

@@ -15,7 +15,9 @@ Table::Table(World& world, int id, int roomId, TableOptions options)
       turnTimer_(world.io()),
       botTimer_(world.io()),
       startTimer_(world.io()),
-      fillTimer_(world.io()) {}
+      fillTimer_(world.io()) {
+    botsFinish_ = world.config().botsFinish;
+}
 
 Table::~Table() = default;
 

@@ -1,13 +1,14 @@
 #pragma once
-// Everything the server knows: accounts, rooms, tables and the connections, and the handler of
-// every message code. Accounts live for the whole run (in memory only).
+// Everything the server knows: accounts, rooms, tables and the connections. What each message
+// code does is served by the services below, reached through one table of codes (Routes).
+// Accounts live for the whole run (in memory only).
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <asio.hpp>
 
@@ -18,6 +19,12 @@ namespace okey::devserver {
 
 class Session;
 class Table;
+class SignInService;
+class LobbyService;
+class SocialService;
+class GiftService;
+class StoreService;
+class Ranking;
 
 struct Account {
     std::string uid;
@@ -36,6 +43,16 @@ struct Account {
     double lastChat = -1;                           // seconds on the server's clock
     std::string version;                            // the app version it signed in with
     std::unique_ptr<asio::steady_timer> keepTimer;  // while its seat waits for a reconnect
+    // Friends and the requests waiting for this account's answer, by uid.
+    std::set<std::string> friends;
+    std::set<std::string> requestsFrom;
+    int shownStatus = 0;  // the friend status last told to its friends
+    int dailyDay = 0;     // the day of the daily-bonus series last paid
+    long lastDaily = -1;  // the calendar day (days since the epoch) it was paid on
+    bool muted = false;   // asked by its own client after repeated bad words
+    // Where the ranking holds it (chips as indexed), kept by the world.
+    double rankedChips = 0;
+    bool ranked = false;
 };
 
 struct Room {
@@ -58,9 +75,14 @@ public:
     // Closes every connection and keeps everything else, as a network failure would (tests).
     void dropConnections();
 
+    // Sends to the account's connection, if it has one; what changed about it (its chips, its
+    // table) is noted on the way, since every change reaches the player in a message.
     void send(const Account& to, const Json& message) const;
-    void log(const std::string& line) const;
-    double now() const;  // seconds since the server started
+    // Sends to everyone connected at the table (seated or watching), but `except`.
+    void sendToTable(int tableId, const Json& message, const Account* except) const;
+    void log(const std::string& line) const;       // silent with --quiet
+    void logError(const std::string& line) const;  // always
+    double now() const;                            // seconds since the server started
 
     const Config& config() const { return config_; }
     asio::io_context& io() { return io_; }
@@ -70,52 +92,28 @@ public:
     Table* table(int id);
     const std::map<int, std::shared_ptr<Table>>& tables() const { return tables_; }
     Account* account(const std::string& uid);
+    Account& newAccount(const std::string& uid);
+    const std::unordered_map<std::string, std::unique_ptr<Account>>& accounts() const { return accounts_; }
     int sessionCount() const { return static_cast<int>(sessions_.size()); }
+    int onlineCount() const;  // players (not bots) with a connection
+
+    static const Room* room(int id);
+    static const Room& firstRoom();
+    Table& newTable(Account& owner, int roomId, const Json& options);
+    void leaveTable(Account& a);
 
     // The chips of a desktop store pack by product id, 0 for an unknown product.
     static double packChips(const std::string& productId);
 
+    SignInService& signIn() { return *signIn_; }
+    LobbyService& lobby() { return *lobby_; }
+    SocialService& social() { return *social_; }
+    GiftService& gifts() { return *gifts_; }
+    StoreService& store() { return *store_; }
+    Ranking& ranking() const { return *ranking_; }
+
 private:
-    using Handler = void (World::*)(Session&, Account&, const Json&);
-
-    // Sign-in and reconnect.
-    void checkUser(Session&, const Json&);
-    void registerUser(Session&, const Json&);
-    void authorize(Session&, const Json&);
-    void reconnect(Session&, const Json&);
-    bool digestMatches(const Json& m, const std::string& uid) const;
-    void bind(Session& s, Account& a);
-    Json authReply(const Account& a, const char* code) const;
-    Json roomsJson() const;
-
-    // Lobby.
-    void getRooms(Session&, Account&, const Json&);
-    void joinRoom(Session&, Account&, const Json&);
-    void leaveRoom(Session&, Account&, const Json&);
-    void getGames(Session&, Account&, const Json&);
-    void createGame(Session&, Account&, const Json&);
-    void joinGame(Session&, Account&, const Json&);
-    void playNow(Session&, Account&, const Json&);
-    void leaderboard(Session&, Account&, const Json&);
-    void profile(Session&, Account&, const Json&);
-    void chips(Session&, Account&, const Json&);
-    void settings(Session&, Account&, const Json&);
-    void feedback(Session&, Account&, const Json&);
-    void rateApp(Session&, Account&, const Json&);
-    void friendRequest(Session&, Account&, const Json&);
-    void gift(Session&, Account&, const Json&);
-    void silent(Session&, Account&, const Json&);
-    // At a table.
-    void atTable(Session&, Account&, const Json&);
-    // Store.
-    void createOrder(Session&, Account&, const Json&);
-    void verifyIos(Session&, Account&, const Json&);
-    void verifyAndroid(Session&, Account&, const Json&);
-    bool creditOrder(Account& a, const std::string& orderId, const std::string& productId);
-
-    const Room* room(int id) const;
-    Table& newTable(Account& owner, int roomId, const Json& options);
-    void leaveTable(Account& a);
+    void noteChanges(const Account& a) const;
 
     asio::io_context& io_;
     Config config_;
@@ -123,12 +121,16 @@ private:
     std::set<std::shared_ptr<Session>> sessions_;
     std::unordered_map<std::string, std::unique_ptr<Account>> accounts_;
     std::map<int, std::shared_ptr<Table>> tables_;
-    std::map<std::string, std::pair<std::string, std::string>> orders_;  // order id -> (uid, product)
-    std::set<std::string> credited_;                                     // order ids paid out
-    std::map<std::string, Handler> handlers_;
     int nextTableId_ = 5001;
     int nextBot_ = 1;
     std::vector<Account*> idleBots_;
+    std::unique_ptr<Ranking> ranking_;
+    std::unique_ptr<SignInService> signIn_;
+    std::unique_ptr<LobbyService> lobby_;
+    std::unique_ptr<SocialService> social_;
+    std::unique_ptr<GiftService> gifts_;
+    std::unique_ptr<StoreService> store_;
+    std::set<std::string> unknownCodes_;  // logged once each
 };
 
 }  // namespace okey::devserver
