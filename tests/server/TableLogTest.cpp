@@ -5,25 +5,17 @@
 
 #include <iostream>
 #include <regex>
-#include <sstream>
 
 #include "server/TablePlay.h"
 
 namespace okey::devserver::testing {
 namespace {
 
-// The log goes to the standard error stream: kept here while the server runs.
+// The log goes to the standard error stream, a line per write: kept here while the server runs.
 class CapturedLog {
 public:
-    CapturedLog() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~CapturedLog() { std::cerr.rdbuf(old_); }
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-    std::string text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* old_;
+    CapturedLog() { ::testing::internal::CaptureStderr(); }
+    std::string text() { return ::testing::internal::GetCapturedStderr(); }
 };
 
 TEST(TableLogTest, AHandCanBeFollowedInTheLog) {
