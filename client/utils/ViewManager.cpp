@@ -260,6 +260,9 @@ void ViewManager::closeAfterAnim(const std::string& key) {
     if (!view) return;
     view->setClosing(false);
     closeView(key);
+    // Back in place for its next opening: a plain open does not move a view, so one left at the
+    // bottom edge would open off screen.
+    view->y = 0;
     auto* j = juggler();
     if (!j) {
         VFooter::LOCKED = false;

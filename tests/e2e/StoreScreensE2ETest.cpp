@@ -306,6 +306,44 @@ TEST_F(StoreScreensE2E, AnAnswerAfterThePopupClosedIsCreditedOnce) {
     EXPECT_EQ(heardBack, 0);
 }
 
+// The footer's store opens on screen however it was closed last: by the back key's slide, by
+// a purchase's slide, and taps on the panel reach its rows again.
+TEST_F(StoreScreensE2E, TheStoreReopensOnScreenAfterEachSlideDown) {
+    const auto onStage = [this] {
+        const auto panel = h.find("buyChipsPanel")->bounds(nullptr);
+        const auto& stage = h.stage();
+        return h.shown(h.find("buyChipsPanel")) && panel.x >= 0 && panel.y >= 0 &&
+               panel.x + panel.width <= stage.stageWidth() && panel.y + panel.height <= stage.stageHeight();
+    };
+    signIn();
+    openPopup();
+    EXPECT_TRUE(onStage());
+    backKey();
+    h.advance(1.1);  // the slide, then the footer's lock
+    ASSERT_FALSE(popupOpen());
+
+    openPopup();
+    EXPECT_TRUE(onStage()) << "reopened after the back key's slide";
+    scriptOrder(BIG_PACK);
+    scriptCredit(BIG_PACK, 2502500);
+    ASSERT_TRUE(h.tap(*row(0)));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 2502500.0; }));
+    h.advance(1.1);
+    ASSERT_FALSE(popupOpen());
+    tapNamed("dialogAccept");
+    h.advanceFrames(2);
+
+    openPopup();
+    EXPECT_TRUE(onStage()) << "reopened after the purchase's slide";
+    EXPECT_EQ(popup().title(), "Çip Satın Al");
+    // The back key still reaches it and slides it away.
+    backKey();
+    h.advance(0.6);
+    EXPECT_FALSE(popupOpen());
+    EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
+    EXPECT_TRUE(server.verify());
+}
+
 // The store button tapped while the settings panel is still sliding up: the popup takes the
 // panel's place, and the lobby beneath keeps its page and footer.
 TEST_F(StoreScreensE2E, TheStoreOpenedDuringASlideUpLeavesTheLobbyWhole) {

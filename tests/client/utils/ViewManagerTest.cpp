@@ -139,8 +139,10 @@ TEST_F(ViewManagerTest, SlidePanelHidesThePageAndTheFooterLocksForOneSecond) {
     h.advance(0.25);
     EXPECT_FALSE(VFooter::LOCKED);
 
+    // A plain opening after the slide shows it in place, not at the bottom edge it slid to.
     vm.openView(ViewKeys::SETTINGS);
     EXPECT_TRUE(vm.isOpen(ViewKeys::SETTINGS));
+    EXPECT_EQ(panel.y, 0);
 }
 
 TEST_F(ViewManagerTest, TakenOverSlideDownStillClosesAndUnlocks) {
@@ -154,6 +156,7 @@ TEST_F(ViewManagerTest, TakenOverSlideDownStillClosesAndUnlocks) {
     EXPECT_FALSE(VFooter::LOCKED);
     vm.openView(ViewKeys::SETTINGS);
     EXPECT_TRUE(vm.isOpen(ViewKeys::SETTINGS));
+    EXPECT_EQ(view(ViewKeys::SETTINGS).y, 0) << "taken over half way down";
 }
 
 TEST_F(ViewManagerTest, QueueOpensEachViewWhenThePreviousLeaves) {
