@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "constants/Settings.h"
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
 #include "models/AppPurchases.h"
@@ -378,14 +379,14 @@ TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     EXPECT_TRUE(h.shown(h.find("settingsLogout")));
     EXPECT_FALSE(h.shown(h.find("settingsFacebook")));
 
-    // Sounds off; the game-requests bit, which has no row, stays as the server keeps it.
-    server.expect("aea", {{"s", 7}}).reply({{"k", "aea"}, {"result", 0}, {"s", 7}});
+    // Sounds off: the mask of the three rows alone, without the game-requests bit.
+    server.expect("aea", {{"s", 5}}).reply({{"k", "aea"}, {"result", 0}, {"s", 5}});
     ASSERT_TRUE(h.tap(settings().soundsRow().toggle()));
     EXPECT_FALSE(settings().soundsRow().selected());
     SoundManager::instance().playSound("click");  // nothing applies before the server answers
     EXPECT_EQ(plays("click"), 2);
     tapNamed("settingsClose");
-    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && SettingUtils::instance().mySettings() == 7; }));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && SettingUtils::instance().mySettings() == 5; }));
     h.advance(0.6);
     EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
     EXPECT_TRUE(isOpen(ViewKeys::FOOTER));  // back with the lobby
@@ -402,6 +403,41 @@ TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     pumpUntil([] { return false; }, 150ms);
     EXPECT_TRUE(server.verify());
     EXPECT_EQ(sent("aea"), 1);
+}
+
+// Signed in with 15: an untouched close saves 13, and with vibration off 9, which applies only
+// when the server accepts it.
+TEST_F(StoreScreensE2E, TheSavedMaskIsTheRowsAlone) {
+    signIn();
+    ASSERT_EQ(SettingUtils::instance().mySettings(), 15);
+    // Untouched: the game-requests bit has no row, so the close saves 13. Refused here, so the
+    // server's 15 stays in force.
+    server.expect("aea", {{"s", 13}}).reply({{"k", "aea"}, {"result", 1}});
+    openSettings();
+    tapNamed("settingsClose");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    h.advance(1.2);
+    EXPECT_EQ(SettingUtils::instance().mySettings(), 15);
+
+    // Vibration off: 9; vibration stays on until the answer.
+    server.expect("aea", {{"s", 9}}).pause(200ms).reply({{"k", "aea"}, {"result", 0}, {"s", 9}});
+    openSettings();
+    ASSERT_TRUE(settings().vibrationRow().selected());
+    ASSERT_TRUE(h.tap(settings().vibrationRow().toggle()));
+    tapNamed("settingsClose");
+    ASSERT_TRUE(pumpUntil([this] { return sent("aea") == 2; }));
+    EXPECT_TRUE(SettingUtils::instance().isEnabled(Settings::VIBRATION));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && SettingUtils::instance().mySettings() == 9; }));
+    EXPECT_FALSE(SettingUtils::instance().isEnabled(Settings::VIBRATION));
+    h.advance(1.2);
+
+    // Remembered 9 now: a close without changes sends nothing.
+    openSettings();
+    EXPECT_FALSE(settings().vibrationRow().selected());
+    tapNamed("settingsClose");
+    pumpUntil([] { return false; }, 150ms);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(sent("aea"), 2);
 }
 
 TEST_F(StoreScreensE2E, LoggingOutClosesTheConnectionAndReturnsToTheLogin) {
