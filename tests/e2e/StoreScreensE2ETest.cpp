@@ -257,16 +257,18 @@ TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
         if (c.ev) {
             EXPECT_EQ(raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseFailed"}));
         }
-        // The back key takes the dialog over the popup first, then the popup.
-        if (!c.title.empty()) {
-            backKey();
-            h.advanceFrames(2);
-            EXPECT_EQ(dialogTitle(), "");
-            EXPECT_TRUE(popupOpen());
-        }
+        // The back key is the popup's alone, a dialog over it included: the popup slides away
+        // and the dialog stays for its button.
+        int heardBack = 0;
+        auto hearing = bus().listen(AppEvent::PRESSED_BACK, [&](platform::mvc::Event&) { ++heardBack; });
         backKey();
         h.advance(0.6);
         EXPECT_FALSE(popupOpen());
+        EXPECT_EQ(heardBack, 0);
+        EXPECT_EQ(dialogTitle(), c.title);
+        if (!c.title.empty()) tapNamed("dialogAccept");
+        h.advanceFrames(2);
+        EXPECT_EQ(dialogTitle(), "");
         EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
         h.advance(0.6);  // past the footer's lock
     }
