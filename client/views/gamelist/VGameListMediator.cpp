@@ -12,6 +12,7 @@
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewManager.h"
+#include "views/View.h"
 
 namespace okey {
 
@@ -33,9 +34,12 @@ void VGameListMediator::onRegister() {
         auto& views = ViewManager::instance();
         // The buy-chips popup takes the key for itself while it is up. A panel sliding up over
         // this page will reopen it when it slides down: leaving the room now would bring back
-        // the page of a room already left.
-        if (views.isOpen(ViewKeys::BUY_CHIPS) || views.isOpen(ViewKeys::LEADERBOARD) ||
-            views.isOpen(ViewKeys::SETTINGS))
+        // the page of a room already left. A panel sliding down has reopened the page already.
+        const auto panelOver = [&views](const char* panel) {
+            const auto view = views.getView(panel);
+            return view && view->isOpen() && !view->isClosing();
+        };
+        if (views.isOpen(ViewKeys::BUY_CHIPS) || panelOver(ViewKeys::LEADERBOARD) || panelOver(ViewKeys::SETTINGS))
             return;
         leaveRoom();
     });
