@@ -29,7 +29,6 @@ void VRoomListMediator::onRegister() {
     });
     listen(PostEvent::JOINED_ROOM,
            [](platform::mvc::Event&) { ViewManager::instance().openView(ViewKeys::GAME_LIST); });
-    listen(PostEvent::RESTARTING_APP, [this](platform::mvc::Event&) { inject<Lobby>().forgetPendingJoins(); });
     listen(AppEvent::PRESSED_BACK, [](platform::mvc::Event&) {
         // The buy-chips popup takes the key for itself while it is up.
         if (ViewManager::instance().isOpen(ViewKeys::BUY_CHIPS)) return;
