@@ -24,6 +24,11 @@ void RootMediator::onRegister() {
     listen(PostEvent::LOGIN_SHOWN, [this](platform::mvc::Event&) { view().appInitialized(); });
     // Whatever screen is up: a restart drops the connection, so no waiting join is answered.
     listen(PostEvent::RESTARTING_APP, [this](platform::mvc::Event&) { inject<Lobby>().forgetPendingJoins(); });
+    // The room list opens the table list itself while it is shown; a panel over it reopens the
+    // table list instead when it slides down.
+    listen(PostEvent::JOINED_ROOM, [](platform::mvc::Event&) {
+        ViewManager::instance().reopenInstead(ViewKeys::ROOM_LIST, ViewKeys::GAME_LIST);
+    });
 
     // The back key arrives on the stage as a key event.
     if (auto* runtime = platform::core::Runtime::current()) {

@@ -272,6 +272,14 @@ void ViewManager::closeAfterAnim(const std::string& key) {
     unlock_ = j->delayCall([] { VFooter::LOCKED = false; }, UNLOCK_DELAY);
 }
 
+void ViewManager::reopenInstead(const std::string& hidden, const std::string& instead) {
+    for (auto& [key, view] : views_) {
+        if (!view->hiddenViews) continue;
+        for (std::string& k : *view->hiddenViews)
+            if (k == hidden) k = instead;
+    }
+}
+
 void ViewManager::hideView(const std::string& key) {
     if (auto view = getView(key)) view->visible = false;
 }

@@ -55,6 +55,9 @@ public:
     void animateFromBottom(View& view, const std::vector<std::string>& waitingHide);
     void animateToBottom(View& view);
     void closeAfterAnim(const std::string& key);
+    // A panel that hid `hidden` beneath itself reopens `instead` when it slides down (the page
+    // under it changed while it was up).
+    void reopenInstead(const std::string& hidden, const std::string& instead);
 
     void hideView(const std::string& key);
     void showView(const std::string& key);
