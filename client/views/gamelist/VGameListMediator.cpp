@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "constants/LoaderLock.h"
 #include "constants/ViewKeys.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
@@ -9,6 +10,7 @@
 #include "models/ServiceManager.h"
 #include "models/UserInfo.h"
 #include "net/JsonRead.h"
+#include "utils/LoaderUtils.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewManager.h"
@@ -20,7 +22,9 @@ void VGameListMediator::onRegister() {
     view().onRegister();
     connect(view().leaveRoomSignal, [this] { leaveRoom(); });
     connect(view().joinGameSignal, [this](std::int64_t id) { joinGame(id); });
+    LoaderUtils::instance().showLoaderWithin(LoaderLock::GET_GAME_LIST, 2, "Oyunlar yükleniyor...");
     listen(PostEvent::GAMES_FETCHED, [this](platform::mvc::Event&) {
+        LoaderUtils::instance().closeLoader(LoaderLock::GET_GAME_LIST);
         auto& lobby = inject<Lobby>();
         view().updateGames(lobby.games(), lobby.playersInRoom());
     });
