@@ -110,19 +110,21 @@ protected:
         expectExactly("aai", Json::object());
         server.reply({{"k", "aai"}, {"result", 0}, {"rooms", twoRooms}, {"userCount", 50}});
     }
-    // Until the room list stands still and takes taps.
-    void waitForRooms() {
+    // Until the room list has shown the rooms of the `n`th rooms reply (the authorisation's and the
+    // room list's own each count) and, slid in, takes taps.
+    void waitForRooms(int n) {
         ASSERT_TRUE(pumpUntil([&] {
-            return server.scriptDone() && open(ViewKeys::ROOM_LIST) && roomList().row().itemCount() == 2 &&
-                   roomList().row().touchable;
+            return roomsFetched >= n && open(ViewKeys::ROOM_LIST) && roomList().row().itemCount() == 2 &&
+                   h.shown(&roomList().row()) && roomList().row().touchable;
         })) << h.dumpTree();
     }
     void signInToRooms() {
+        bus().listen(PostEvent::ROOMS_FETCHED, [this](platform::mvc::Event&) { ++roomsFetched; }).release();
         scriptSignInToRooms();
         startAndLoad();
         ASSERT_TRUE(waitForFacebookButton());
         ASSERT_TRUE(h.tap(*facebookButton()));
-        waitForRooms();
+        waitForRooms(2);
     }
     Lobby& lobby() { return root->context()->injector().get<Lobby>(); }
     // The footer's settings panel slides up over the page and closes it.
@@ -139,6 +141,8 @@ protected:
         ASSERT_TRUE(tapRoom(0));
         settle([&] { return open(ViewKeys::GAME_LIST) && gameList().grid().itemCount() == 2; });
     }
+
+    int roomsFetched = 0;
 };
 
 // A join left unanswered by a dropped connection, while a panel hid the room list, is forgotten
@@ -156,7 +160,7 @@ TEST_F(LobbyE2ETest, AJoinLostWithTheConnectionDoesNotAnswerForTheNextOne) {
     server.closeConnection().awaitConnection();
     scriptSignInToRooms();
     ASSERT_TRUE(pumpUntil([&] { return authorized == 2; }, std::chrono::milliseconds(10000)));
-    waitForRooms();
+    waitForRooms(4);
     ASSERT_TRUE(server.verify());
 
     expectExactly("aab", {{"room", 5}});
