@@ -4,6 +4,7 @@
 
 #include "app/Root.h"
 #include "app/RootMediator.h"
+#include "mvcs/ViewMap.h"
 #include "commands/response/UpdateSettingsRespCmd.h"
 #include "net/NetMappings.h"
 // Lobby and social models and their replies.
@@ -108,6 +109,7 @@ OContext::OContext(const std::shared_ptr<Root>& root) : Context(root, true) {}
 
 // The screens in mapping order; each joins here once it is built.
 void OContext::mapViews(platform::mvc::MediatorMap& map) {
+    ViewMap::install();  // the screens by key, before the root's mediator sets the view manager up
     map.map<Root, RootMediator>();  // first: the root's mediator is made at once
     map.map<VLogin, VLoginMediator>();
     map.map<VRoomList, VRoomListMediator>();
