@@ -5,6 +5,8 @@
 #include "app/Root.h"
 #include "app/RootMediator.h"
 #include "mvcs/ViewMap.h"
+#include "models/UserInfo.h"
+#include "utils/log/LogTracker.h"
 #include "commands/response/UpdateSettingsRespCmd.h"
 #include "net/NetMappings.h"
 // Lobby and social models and their replies.
@@ -195,6 +197,7 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
 
 // The shared objects in order, each made at its first injection.
 void OContext::mapSingletons(platform::mvc::Injector& injector) {
+    LogTracker::instance().usePlayer({[] { return UserInfo::isTester; }, [] { return UserInfo::platform; }});
     // ConnectionManager, MessageController, ServiceManager
     NetMappings::mapSingletons(injector);
     // Lobby, User, GameManager, ChatManager, Facebook, AppPurchases, RatingTracker,
