@@ -111,7 +111,8 @@ OContext::OContext(const std::shared_ptr<Root>& root) : Context(root, true) {}
 
 // The screens in mapping order; each joins here once it is built.
 void OContext::mapViews(platform::mvc::MediatorMap& map) {
-    ViewMap::install();  // the screens by key, before the root's mediator sets the view manager up
+    // The screens by key, before the root's mediator sets the view manager up.
+    ViewMap::install();
     map.map<Root, RootMediator>();  // first: the root's mediator is made at once
     map.map<VLogin, VLoginMediator>();
     map.map<VRoomList, VRoomListMediator>();

@@ -89,8 +89,9 @@ TEST_F(SettingsScreenTest, TheClosingSavesTheRowsAloneWhenTheyDifferFromTheRemem
         std::vector<int> sent;
         auto saving = screen().updateSettingsSignal.connect([&](int mask) { sent.push_back(mask); });
         for (Row r : c.taps) {
-            SettingOption& row = r == SOUNDS ? screen().soundsRow() : r == VIBRATION ? screen().vibrationRow()
-                                                                                     : screen().friendsRow();
+            SettingOption& row = r == SOUNDS      ? screen().soundsRow()
+                                 : r == VIBRATION ? screen().vibrationRow()
+                                                  : screen().friendsRow();
             ASSERT_TRUE(h.tap(row.toggle()));
         }
         tap("settingsClose");
