@@ -1,7 +1,6 @@
 #include "utils/ViewManager.h"
 
 #include "constants/Constants.h"
-#include "constants/ViewKeys.h"
 #include "constants/ViewLayers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
@@ -160,15 +159,19 @@ void ViewManager::animateFromBottom(View& view, const std::vector<std::string>& 
     view.y = static_cast<float>(Constants::STAGE_HEIGHT);
     view.hiddenViews = waitingHide;
     const std::string key = view.key();
-    startSlide(view, 0, [this, key, waitingHide] {
+    startSlide(view, 0, [this, key] {
         // A panel taken off its layer during the slide (another popup opened over the lobby)
         // closes nothing: the lobby keeps its page and footer.
         auto panel = getView(key);
-        if (panel && !panel->isOpen()) {
+        if (!panel) return;
+        if (!panel->isOpen()) {
             panel->hiddenViews.reset();
             return;
         }
-        for (const std::string& k : waitingHide) closeView(k);
+        // The keys as they stand now: the page beneath may have changed during the slide.
+        if (!panel->hiddenViews) return;
+        const std::vector<std::string> keys = *panel->hiddenViews;
+        for (const std::string& k : keys) closeView(k);
     });
 }
 
