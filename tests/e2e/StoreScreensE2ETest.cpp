@@ -12,6 +12,7 @@
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
 #include "models/AppPurchases.h"
+#include "models/Lobby.h"
 #include "models/RatingTracker.h"
 #include "models/User.h"
 #include "net/ConnectionManager.h"
@@ -444,10 +445,13 @@ TEST_F(StoreScreensE2E, TheSavedMaskIsTheRowsAlone) {
 
 TEST_F(StoreScreensE2E, LoggingOutClosesTheConnectionAndReturnsToTheLogin) {
     signIn();
+    auto& lobby = root->context()->injector().get<Lobby>();
+    lobby.joinRequested(3);  // a room join still waiting for its reply
     openSettings();
     ASSERT_TRUE(h.tap(settings().vibrationRow().toggle()));
     tapNamed("settingsLogout");
     EXPECT_FALSE(root->context()->injector().get<ConnectionManager>().isConnectedToServer());
+    EXPECT_EQ(lobby.pendingJoins(), 0u) << "no reply can come on the closed connection";
     ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::LOGIN); }));
     EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
     EXPECT_EQ(std::ranges::count(facebook.calls(), std::string("logout")), 1);
