@@ -23,6 +23,7 @@
 #include "utils/FriendUtils.h"
 #include "utils/GiftingUtils.h"
 #include "utils/ImageCache.h"
+#include "utils/LoaderUtils.h"
 #include "utils/LocalNotifications.h"
 #include "utils/LuckyBonusUtils.h"
 #include "utils/RadioUtils.h"
@@ -88,6 +89,7 @@ void resetProcessState() {
     SoundManager::skipGetChips = false;
     ImageCache::instance().reset();
     LocalNotifications::instance().reset();
+    LoaderUtils::instance().reset();
     LogTracker::instance().reset();
     VersionTracker::instance().reset();
     SettingUtils::instance().reset();

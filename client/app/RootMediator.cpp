@@ -4,6 +4,7 @@
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
 #include "events/ViewEvent.h"
+#include "models/Lobby.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "utils/ViewManager.h"
@@ -21,6 +22,13 @@ void RootMediator::onRegister() {
         if (!ViewManager::instance().getView(ViewKeys::LOGIN)) view().appInitialized();
     }));
     listen(PostEvent::LOGIN_SHOWN, [this](platform::mvc::Event&) { view().appInitialized(); });
+    // Whatever screen is up: a restart drops the connection, so no waiting join is answered.
+    listen(PostEvent::RESTARTING_APP, [this](platform::mvc::Event&) { inject<Lobby>().forgetPendingJoins(); });
+    // The room list opens the table list itself while it is shown; a panel over it reopens the
+    // table list instead when it slides down.
+    listen(PostEvent::JOINED_ROOM, [](platform::mvc::Event&) {
+        ViewManager::instance().reopenInstead(ViewKeys::ROOM_LIST, ViewKeys::GAME_LIST);
+    });
 
     // The back key arrives on the stage as a key event.
     if (auto* runtime = platform::core::Runtime::current()) {

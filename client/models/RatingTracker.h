@@ -15,9 +15,9 @@ public:
     static constexpr const char* LATER_LABEL = "Daha Sonra";
     static constexpr const char* NEVER_LABEL = "Bir Daha Sorma";
     static constexpr const char* ANDROID_MESSAGE =
-        "Kestrova'i beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini göstermekten çekinme!";
+        "Kestrova'yı beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini göstermekten çekinme!";
     static constexpr const char* IOS_MESSAGE =
-        "Kestrova'i beğendiysen, verdiğin yıldızlarla App Store'da da bize desteğini göstermekten çekinme!";
+        "Kestrova'yı beğendiysen, verdiğin yıldızlarla App Store'da da bize desteğini göstermekten çekinme!";
 
     explicit RatingTracker(platform::mvc::Injector& injector) : injector_(injector) {}
 

@@ -4,6 +4,9 @@
 
 #include "app/Root.h"
 #include "app/RootMediator.h"
+#include "mvcs/ViewMap.h"
+#include "models/UserInfo.h"
+#include "utils/log/LogTracker.h"
 #include "commands/response/UpdateSettingsRespCmd.h"
 #include "net/NetMappings.h"
 // Lobby and social models and their replies.
@@ -108,6 +111,8 @@ OContext::OContext(const std::shared_ptr<Root>& root) : Context(root, true) {}
 
 // The screens in mapping order; each joins here once it is built.
 void OContext::mapViews(platform::mvc::MediatorMap& map) {
+    // The screens by key, before the root's mediator sets the view manager up.
+    ViewMap::install();
     map.map<Root, RootMediator>();  // first: the root's mediator is made at once
     map.map<VLogin, VLoginMediator>();
     map.map<VRoomList, VRoomListMediator>();
@@ -193,6 +198,7 @@ void OContext::mapCommands(platform::mvc::CommandMap& map) {
 
 // The shared objects in order, each made at its first injection.
 void OContext::mapSingletons(platform::mvc::Injector& injector) {
+    LogTracker::instance().usePlayer({[] { return UserInfo::isTester; }, [] { return UserInfo::platform; }});
     // ConnectionManager, MessageController, ServiceManager
     NetMappings::mapSingletons(injector);
     // Lobby, User, GameManager, ChatManager, Facebook, AppPurchases, RatingTracker,

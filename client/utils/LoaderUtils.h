@@ -1,8 +1,9 @@
 #pragma once
 // Where the lists ask for the loading overlay while they load. The lists load fast enough that
-// it is not shown: every operation here does nothing.
+// the overlay is not shown: the asks are only kept, per lock, until the list closes them.
 #include <any>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,15 @@ public:
     void closeLoader(int lock);
     void hideLoader();
 
+    // The message a list asked for under `lock` and has not closed yet, or nullptr.
+    const std::string* asked(int lock) const;
+    // For tests.
+    void reset() { asked_.clear(); }
+
 private:
     LoaderUtils() = default;
+
+    std::map<int, std::string> asked_;
 };
 
 }  // namespace okey

@@ -47,7 +47,7 @@ void LocalNotifications::dailyBonus() {
         const double hours = 23 - now.hour + k;
         const double minutes = 60 - now.minute;
         failed = service_->schedule(DAILY_BONUS, hours * 3600 + minutes * 60, "Günlük Bonus",
-                                    "Kestrova'de Günlük Bonus'un hazır. Hemen oyuna giriş yap, Çipini al!",
+                                    "Kestrova'da Günlük Bonus'un hazır. Hemen oyuna giriş yap, Çipini al!",
                                     "Hediye Çipi Al");
     }
     if (failed) RLogger::trace(std::string("Cannot schedule the daily bonus reminder: ") + failed->what());

@@ -1,7 +1,6 @@
 #include "utils/ViewManager.h"
 
 #include "constants/Constants.h"
-#include "constants/ViewKeys.h"
 #include "constants/ViewLayers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/DelayedCall.h"
@@ -13,30 +12,6 @@
 #include "utils/ViewContainer.h"
 #include "utils/log/RLogger.h"
 #include "views/View.h"
-#include "views/bugreport/VBugReport.h"
-#include "views/chat/VChat.h"
-#include "views/creategame/VCreateGame.h"
-#include "views/daily/VDaily.h"
-#include "views/dialog/VDialog.h"
-#include "views/footer/VFooter.h"
-#include "views/game/VGame.h"
-#include "views/gamelist/VGameList.h"
-#include "views/leaderboard/VLeaderboard.h"
-#include "views/friendlist/VFriendList.h"
-#include "views/friendnotif/VFriendNotif.h"
-#include "views/friendrequest/VFriendRequest.h"
-#include "views/profile/VProfile.h"
-#include "views/loader/VLoader.h"
-#include "views/networklost/VNetworkLost.h"
-#include "views/notenoughchips/VNotEnoughChips.h"
-#include "views/rateus/VRateUs.h"
-#include "views/reconnect/VReconnect.h"
-#include "views/roomlist/VRoomList.h"
-#include "views/login/VLogin.h"
-#include "views/sample/SampleUI.h"
-#include "views/settings/VSettings.h"
-#include "views/startup/VStartup.h"
-#include "views/welcome/VWelcome.h"
 
 namespace okey {
 namespace {
@@ -49,39 +24,6 @@ using platform::display::Tween;
 using platform::display::TweenProperty;
 namespace events = platform::display::events;
 
-struct KeyLayer {
-    const char* key;
-    int layer;
-};
-
-// The screens in the order they are mapped, with their layers.
-constexpr KeyLayer KEYS[] = {
-    {ViewKeys::SAMPLE, ViewLayers::PAGE},
-    {ViewKeys::ROOM_LIST, ViewLayers::PAGE},
-    {ViewKeys::GAME_LIST, ViewLayers::PAGE},
-    {ViewKeys::GAME, ViewLayers::PAGE},
-    {ViewKeys::FOOTER, ViewLayers::FOOTER},
-    {ViewKeys::LOGIN, ViewLayers::PAGE},
-    {ViewKeys::STARTUP, ViewLayers::PAGE},
-    {ViewKeys::DIALOG, ViewLayers::NON_CLOSING},
-    {ViewKeys::CREATE_GAME, ViewLayers::POPUP},
-    {ViewKeys::BUY_CHIPS, ViewLayers::POPUP},
-    {ViewKeys::PROFILE, ViewLayers::POPUP},
-    {ViewKeys::DAILY, ViewLayers::POPUP},
-    {ViewKeys::CHAT, ViewLayers::POPUP},
-    {ViewKeys::SETTINGS, ViewLayers::POPUP},
-    {ViewKeys::FRIEND_REQUEST, ViewLayers::NON_CLOSING},
-    {ViewKeys::RECONNECT, ViewLayers::NON_CLOSING},
-    {ViewKeys::NETWORK_LOST, ViewLayers::NON_CLOSING},
-    {ViewKeys::FRIEND_NOTIF, ViewLayers::NON_CLOSING},
-    {ViewKeys::WELCOME, ViewLayers::POPUP},
-    {ViewKeys::LEADERBOARD, ViewLayers::POPUP},
-    {ViewKeys::LOADER, ViewLayers::NON_CLOSING},
-    {ViewKeys::BUG_REPORT, ViewLayers::NON_CLOSING},
-    {ViewKeys::RATE_US, ViewLayers::NON_CLOSING},
-    {ViewKeys::FRIEND_LIST, ViewLayers::NON_CLOSING},
-};
-
 }  // namespace
 
 ViewManager& ViewManager::instance() {
@@ -89,8 +31,19 @@ ViewManager& ViewManager::instance() {
     return manager;
 }
 
+void ViewManager::useScreens(ScreenTable screens, FooterLock lockFooter) {
+    screens_ = screens;
+    lockFooter_ = lockFooter;
+}
+
+void ViewManager::lockFooter(bool locked) {
+    if (lockFooter_) lockFooter_(locked);
+}
+
+// The layers are known from the start, so a test may give a key its stand-in before init.
 ViewManager::ViewManager() {
-    for (const KeyLayer& k : KEYS) layers_[k.key] = k.layer;
+    if (!screens_) return;
+    for (const Screen& s : screens_()) layers_[s.key] = s.layer;
 }
 
 void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {
@@ -115,36 +68,16 @@ void ViewManager::init(const std::shared_ptr<platform::display::Sprite>& root) {
         if (auto* v = dynamic_cast<View*>(e.target())) v->setOpen(false);
     });
     root->addChild(container_);
-    mapViewClasses();
+    mapScreens();
     initialized_ = true;
 }
 
-// Each key gets its screen's class here once the screen exists.
-void ViewManager::mapViewClasses() {
-    mapViewClass<SampleUI>(ViewKeys::SAMPLE);
-    mapViewClass<VRoomList>(ViewKeys::ROOM_LIST);
-    mapViewClass<VGameList>(ViewKeys::GAME_LIST);
-    mapViewClass<VGame>(ViewKeys::GAME);
-    mapViewClass<VFooter>(ViewKeys::FOOTER);
-    mapViewClass<VLogin>(ViewKeys::LOGIN);
-    mapViewClass<VStartup>(ViewKeys::STARTUP);
-    mapViewClass<VDialog>(ViewKeys::DIALOG);
-    mapViewClass<VCreateGame>(ViewKeys::CREATE_GAME);
-    mapViewClass<VNotEnoughChips>(ViewKeys::BUY_CHIPS);
-    mapViewClass<VDaily>(ViewKeys::DAILY);
-    mapViewClass<VChat>(ViewKeys::CHAT);
-    mapViewClass<VSettings>(ViewKeys::SETTINGS);
-    mapViewClass<VBugReport>(ViewKeys::BUG_REPORT);
-    mapViewClass<VRateUs>(ViewKeys::RATE_US);
-    mapViewClass<VProfile>(ViewKeys::PROFILE);
-    mapViewClass<VFriendRequest>(ViewKeys::FRIEND_REQUEST);
-    mapViewClass<VReconnect>(ViewKeys::RECONNECT);
-    mapViewClass<VNetworkLost>(ViewKeys::NETWORK_LOST);
-    mapViewClass<VFriendNotif>(ViewKeys::FRIEND_NOTIF);
-    mapViewClass<VWelcome>(ViewKeys::WELCOME);
-    mapViewClass<VLeaderboard>(ViewKeys::LEADERBOARD);
-    mapViewClass<VLoader>(ViewKeys::LOADER);
-    mapViewClass<VFriendList>(ViewKeys::FRIEND_LIST);
+void ViewManager::mapScreens() {
+    if (!screens_) return;
+    for (Screen& s : screens_()) {
+        layers_[s.key] = s.layer;
+        classes_[s.key] = std::move(s.make);
+    }
 }
 
 void ViewManager::mapViewClass(const std::string& key, ViewFactory make) {
@@ -226,20 +159,24 @@ void ViewManager::animateFromBottom(View& view, const std::vector<std::string>& 
     view.y = static_cast<float>(Constants::STAGE_HEIGHT);
     view.hiddenViews = waitingHide;
     const std::string key = view.key();
-    startSlide(view, 0, [this, key, waitingHide] {
+    startSlide(view, 0, [this, key] {
         // A panel taken off its layer during the slide (another popup opened over the lobby)
         // closes nothing: the lobby keeps its page and footer.
         auto panel = getView(key);
-        if (panel && !panel->isOpen()) {
+        if (!panel) return;
+        if (!panel->isOpen()) {
             panel->hiddenViews.reset();
             return;
         }
-        for (const std::string& k : waitingHide) closeView(k);
+        // The keys as they stand now: the page beneath may have changed during the slide.
+        if (!panel->hiddenViews) return;
+        const std::vector<std::string> keys = *panel->hiddenViews;
+        for (const std::string& k : keys) closeView(k);
     });
 }
 
 void ViewManager::animateToBottom(View& view) {
-    VFooter::LOCKED = true;
+    lockFooter(true);
     if (unlock_) {
         if (auto* j = juggler()) j->remove(*unlock_);
     }
@@ -260,13 +197,24 @@ void ViewManager::closeAfterAnim(const std::string& key) {
     if (!view) return;
     view->setClosing(false);
     closeView(key);
+    // Back in place for its next opening: a plain open does not move a view, so one left at the
+    // bottom edge would open off screen.
+    view->y = 0;
     auto* j = juggler();
     if (!j) {
-        VFooter::LOCKED = false;
+        lockFooter(false);
         return;
     }
     if (unlock_) j->remove(*unlock_);
-    unlock_ = j->delayCall([] { VFooter::LOCKED = false; }, UNLOCK_DELAY);
+    unlock_ = j->delayCall([] { lockFooter(false); }, UNLOCK_DELAY);
+}
+
+void ViewManager::reopenInstead(const std::string& hidden, const std::string& instead) {
+    for (auto& [key, view] : views_) {
+        if (!view->hiddenViews) continue;
+        for (std::string& k : *view->hiddenViews)
+            if (k == hidden) k = instead;
+    }
 }
 
 void ViewManager::hideView(const std::string& key) {
@@ -293,7 +241,7 @@ void ViewManager::reset() {
     unlock_.reset();
     slidingDown_.reset();
     initialized_ = false;
-    VFooter::LOCKED = false;
+    lockFooter(false);
 }
 
 }  // namespace okey

@@ -26,18 +26,30 @@ class ViewContainer;
 class ViewManager {
 public:
     using ViewFactory = std::function<std::shared_ptr<View>()>;
+    // One row of the screens' table: a view key, its layer and its class.
+    struct Screen {
+        const char* key;
+        int layer;
+        ViewFactory make;
+    };
+    using ScreenTable = std::vector<Screen> (*)();
+    using FooterLock = void (*)(bool locked);
 
     static constexpr double SLIDE_TIME = 0.5;
     static constexpr double UNLOCK_DELAY = 0.5;
 
     static ViewManager& instance();
 
+    // The screens' table and the footer's panel lock, given by the application's context: the
+    // manager knows keys, layers and classes only through them. Kept for the run.
+    static void useScreens(ScreenTable screens, FooterLock lockFooter);
+
     // Puts the root into the screen's top container and sets the layers up; once.
     void init(const std::shared_ptr<platform::display::Sprite>& root);
     bool initialized() const { return initialized_; }
 
-    // Gives a key its view class; keys without one are not mapped and every operation on them
-    // does nothing. Each screen's class is given here once it exists.
+    // Gives a key of the table another view class (tests give stand-ins); keys without one are
+    // not mapped and every operation on them does nothing.
     void mapViewClass(const std::string& key, ViewFactory make);
     template <typename V>
     void mapViewClass(const std::string& key) {
@@ -55,6 +67,9 @@ public:
     void animateFromBottom(View& view, const std::vector<std::string>& waitingHide);
     void animateToBottom(View& view);
     void closeAfterAnim(const std::string& key);
+    // A panel that hid `hidden` beneath itself reopens `instead` when it slides down (the page
+    // under it changed while it was up).
+    void reopenInstead(const std::string& hidden, const std::string& instead);
 
     void hideView(const std::string& key);
     void showView(const std::string& key);
@@ -66,7 +81,8 @@ public:
 
 private:
     ViewManager();
-    void mapViewClasses();
+    void mapScreens();
+    static void lockFooter(bool locked);
     void startSlide(View& view, float toY, std::function<void()> done);
 
     std::map<std::string, int> layers_;
@@ -79,6 +95,9 @@ private:
     std::optional<std::string> slidingDown_;
     std::shared_ptr<platform::display::DelayedCall> unlock_;
     bool initialized_ = false;
+
+    inline static ScreenTable screens_ = nullptr;
+    inline static FooterLock lockFooter_ = nullptr;
 };
 
 }  // namespace okey

@@ -95,7 +95,130 @@ protected:
             [&] { return open(ViewKeys::GAME_LIST) && open(ViewKeys::FOOTER) && gameList().grid().itemCount() == 2; });
         EXPECT_FALSE(open(ViewKeys::GAME));
     }
+
+    // The authorisation of player 1001 with two rooms it can afford and the three settings rows
+    // on (so closing the settings panel saves nothing).
+    void scriptSignInToRooms() {
+        const Json twoRooms = Json::parse(R"([
+            {"id": 3, "name": "Acemi", "users": 10, "minchips": 1000, "mincost": 100, "maxcost": 5000},
+            {"id": 5, "name": "Orta", "users": 6, "minchips": 500, "mincost": 100, "maxcost": 5000}])");
+        Json auth = authorizeReply();
+        auth["rooms"] = twoRooms;
+        auth["settings"] = 13;
+        scriptSignIn(auth);
+        // The room list asks at once and shows what comes.
+        expectExactly("aai", Json::object());
+        server.reply({{"k", "aai"}, {"result", 0}, {"rooms", twoRooms}, {"userCount", 50}});
+    }
+    // Until the room list has shown the rooms of the `n`th rooms reply (the authorisation's and the
+    // room list's own each count) and, slid in, takes taps.
+    void waitForRooms(int n) {
+        ASSERT_TRUE(pumpUntil([&] {
+            return roomsFetched >= n && open(ViewKeys::ROOM_LIST) && roomList().row().itemCount() == 2 &&
+                   h.shown(&roomList().row()) && roomList().row().touchable;
+        })) << h.dumpTree();
+    }
+    void signInToRooms() {
+        bus().listen(PostEvent::ROOMS_FETCHED, [this](platform::mvc::Event&) { ++roomsFetched; }).release();
+        scriptSignInToRooms();
+        startAndLoad();
+        ASSERT_TRUE(waitForFacebookButton());
+        ASSERT_TRUE(h.tap(*facebookButton()));
+        waitForRooms(2);
+    }
+    Lobby& lobby() { return root->context()->injector().get<Lobby>(); }
+    // The footer's settings panel slides up over the page and closes it.
+    void raiseSettings() {
+        ASSERT_TRUE(tap("footerSettings"));
+        h.advance(0.6);
+        ASSERT_TRUE(open(ViewKeys::SETTINGS));
+    }
+    void joinRoomThree() {
+        expectExactly("aab", {{"room", 3}});
+        server.reply({{"k", "aab"}, {"result", 0}});
+        expectExactly("aaf", {{"room", 3}});
+        server.reply({{"k", "aaf"}, {"gameList", tables()}, {"waitingCount", 2}, {"playingCount", 3}});
+        ASSERT_TRUE(tapRoom(0));
+        settle([&] { return open(ViewKeys::GAME_LIST) && gameList().grid().itemCount() == 2; });
+    }
+
+    int roomsFetched = 0;
 };
+
+// A join left unanswered by a dropped connection, while a panel hid the room list, is forgotten
+// with the restart: the next join's reply names the room joined then.
+TEST_F(LobbyE2ETest, AJoinLostWithTheConnectionDoesNotAnswerForTheNextOne) {
+    signInToRooms();
+    h.background(0.1);  // away and back: the app is active, so a lost connection is recovered
+    h.advanceFrames(2);
+    expectExactly("aab", {{"room", 3}});
+    ASSERT_TRUE(tapRoom(0));
+    ASSERT_TRUE(pumpUntil([&] { return server.scriptDone(); }));
+    raiseSettings();
+    EXPECT_FALSE(open(ViewKeys::ROOM_LIST));
+
+    server.closeConnection().awaitConnection();
+    scriptSignInToRooms();
+    ASSERT_TRUE(pumpUntil([&] { return authorized == 2; }, std::chrono::milliseconds(10000)));
+    waitForRooms(4);
+    ASSERT_TRUE(server.verify());
+
+    expectExactly("aab", {{"room", 5}});
+    server.reply({{"k", "aab"}, {"result", 0}});
+    expectExactly("aaf", {{"room", 5}});
+    server.reply({{"k", "aaf"}, {"gameList", tables()}, {"waitingCount", 2}, {"playingCount", 3}});
+    ASSERT_TRUE(tapRoom(1));
+    settle([&] { return open(ViewKeys::GAME_LIST) && gameList().grid().itemCount() == 2; });
+    EXPECT_EQ(lobby().roomId(), 5);
+    EXPECT_EQ(h.text(h.find("gameListTitle")), "Orta");
+}
+
+// The join's reply comes while the settings panel covers the lobby: the panel comes down onto
+// the table list of the room joined.
+TEST_F(LobbyE2ETest, AJoinAnsweredUnderAPanelOpensTheTableListWhenItComesDown) {
+    signInToRooms();
+    expectExactly("aab", {{"room", 3}});
+    server.pause(std::chrono::milliseconds(200)).reply({{"k", "aab"}, {"result", 0}});
+    ASSERT_TRUE(tapRoom(0));
+    raiseSettings();
+    ASSERT_TRUE(pumpUntil([&] { return server.scriptDone() && lobby().roomId() == 3; }));
+    h.advanceFrames(2);
+    EXPECT_FALSE(open(ViewKeys::ROOM_LIST));
+    EXPECT_FALSE(open(ViewKeys::GAME_LIST));
+
+    expectExactly("aaf", {{"room", 3}});
+    server.reply({{"k", "aaf"}, {"gameList", tables()}, {"waitingCount", 2}, {"playingCount", 3}});
+    ASSERT_TRUE(tap("settingsClose"));
+    settle([&] { return open(ViewKeys::GAME_LIST) && gameList().grid().itemCount() == 2; });
+    EXPECT_FALSE(open(ViewKeys::ROOM_LIST));
+    EXPECT_TRUE(open(ViewKeys::FOOTER));
+    EXPECT_EQ(h.text(h.find("gameListTitle")), "Acemi");
+    h.advance(0.6);
+    EXPECT_FALSE(open(ViewKeys::SETTINGS));
+}
+
+// The table list is back under a panel as soon as the panel starts down: the back key leaves
+// the room then.
+TEST_F(LobbyE2ETest, TheTableListsBackKeyLeavesTheRoomDuringAPanelsSlideDown) {
+    signInToRooms();
+    joinRoomThree();
+    raiseSettings();
+    EXPECT_FALSE(open(ViewKeys::GAME_LIST));
+
+    expectExactly("aaf", {{"room", 3}});  // the page reopened under the panel asks again
+    expectExactly("aal", Json::object());
+    server.reply({{"k", "aal"}, {"result", 0}});
+    ASSERT_TRUE(tap("settingsClose"));
+    h.advance(0.2);
+    ASSERT_TRUE(open(ViewKeys::GAME_LIST));
+    ASSERT_TRUE(open(ViewKeys::SETTINGS));
+    pressBack();
+    settle([&] { return open(ViewKeys::ROOM_LIST); });
+    EXPECT_FALSE(open(ViewKeys::GAME_LIST));
+    h.advance(0.6);
+    EXPECT_FALSE(open(ViewKeys::SETTINGS));
+    EXPECT_TRUE(open(ViewKeys::FOOTER));
+}
 
 TEST_F(LobbyE2ETest, FromTheRoomsToATableAndBackByTouch) {
     // The table screen asks for the chips as it goes; that is the table's own request.

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "constants/Settings.h"
 #include "constants/ViewKeys.h"
 #include "events/PostEvent.h"
 #include "models/AppPurchases.h"
+#include "models/Lobby.h"
 #include "models/RatingTracker.h"
 #include "models/User.h"
 #include "net/ConnectionManager.h"
@@ -256,16 +258,18 @@ TEST_F(StoreScreensE2E, CancelledRefusedAndFailedPurchasesLeaveTheChips) {
         if (c.ev) {
             EXPECT_EQ(raised, (std::vector<std::string>{"inAppPurchaseInitiated", "inAppPurchaseFailed"}));
         }
-        // The back key takes the dialog over the popup first, then the popup.
-        if (!c.title.empty()) {
-            backKey();
-            h.advanceFrames(2);
-            EXPECT_EQ(dialogTitle(), "");
-            EXPECT_TRUE(popupOpen());
-        }
+        // The back key is the popup's alone, a dialog over it included: the popup slides away
+        // and the dialog stays for its button.
+        int heardBack = 0;
+        auto hearing = bus().listen(AppEvent::PRESSED_BACK, [&](platform::mvc::Event&) { ++heardBack; });
         backKey();
         h.advance(0.6);
         EXPECT_FALSE(popupOpen());
+        EXPECT_EQ(heardBack, 0);
+        EXPECT_EQ(dialogTitle(), c.title);
+        if (!c.title.empty()) tapNamed("dialogAccept");
+        h.advanceFrames(2);
+        EXPECT_EQ(dialogTitle(), "");
         EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
         h.advance(0.6);  // past the footer's lock
     }
@@ -306,6 +310,44 @@ TEST_F(StoreScreensE2E, AnAnswerAfterThePopupClosedIsCreditedOnce) {
     EXPECT_EQ(heardBack, 0);
 }
 
+// The footer's store opens on screen however it was closed last: by the back key's slide, by
+// a purchase's slide, and taps on the panel reach its rows again.
+TEST_F(StoreScreensE2E, TheStoreReopensOnScreenAfterEachSlideDown) {
+    const auto onStage = [this] {
+        const auto panel = h.find("buyChipsPanel")->bounds(nullptr);
+        const auto& stage = h.stage();
+        return h.shown(h.find("buyChipsPanel")) && panel.x >= 0 && panel.y >= 0 &&
+               panel.x + panel.width <= stage.stageWidth() && panel.y + panel.height <= stage.stageHeight();
+    };
+    signIn();
+    openPopup();
+    EXPECT_TRUE(onStage());
+    backKey();
+    h.advance(1.1);  // the slide, then the footer's lock
+    ASSERT_FALSE(popupOpen());
+
+    openPopup();
+    EXPECT_TRUE(onStage()) << "reopened after the back key's slide";
+    scriptOrder(BIG_PACK);
+    scriptCredit(BIG_PACK, 2502500);
+    ASSERT_TRUE(h.tap(*row(0)));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && user().chips() == 2502500.0; }));
+    h.advance(1.1);
+    ASSERT_FALSE(popupOpen());
+    tapNamed("dialogAccept");
+    h.advanceFrames(2);
+
+    openPopup();
+    EXPECT_TRUE(onStage()) << "reopened after the purchase's slide";
+    EXPECT_EQ(popup().title(), "Çip Satın Al");
+    // The back key still reaches it and slides it away.
+    backKey();
+    h.advance(0.6);
+    EXPECT_FALSE(popupOpen());
+    EXPECT_TRUE(isOpen(ViewKeys::ROOM_LIST));
+    EXPECT_TRUE(server.verify());
+}
+
 // The store button tapped while the settings panel is still sliding up: the popup takes the
 // panel's place, and the lobby beneath keeps its page and footer.
 TEST_F(StoreScreensE2E, TheStoreOpenedDuringASlideUpLeavesTheLobbyWhole) {
@@ -340,14 +382,14 @@ TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     EXPECT_TRUE(h.shown(h.find("settingsLogout")));
     EXPECT_FALSE(h.shown(h.find("settingsFacebook")));
 
-    // Sounds off; the game-requests bit, which has no row, stays as the server keeps it.
-    server.expect("aea", {{"s", 7}}).reply({{"k", "aea"}, {"result", 0}, {"s", 7}});
+    // Sounds off: the mask of the three rows alone, without the game-requests bit.
+    server.expect("aea", {{"s", 5}}).reply({{"k", "aea"}, {"result", 0}, {"s", 5}});
     ASSERT_TRUE(h.tap(settings().soundsRow().toggle()));
     EXPECT_FALSE(settings().soundsRow().selected());
     SoundManager::instance().playSound("click");  // nothing applies before the server answers
     EXPECT_EQ(plays("click"), 2);
     tapNamed("settingsClose");
-    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && SettingUtils::instance().mySettings() == 7; }));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && SettingUtils::instance().mySettings() == 5; }));
     h.advance(0.6);
     EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
     EXPECT_TRUE(isOpen(ViewKeys::FOOTER));  // back with the lobby
@@ -366,12 +408,50 @@ TEST_F(StoreScreensE2E, SettingsAreToggledSavedAndApplied) {
     EXPECT_EQ(sent("aea"), 1);
 }
 
+// Signed in with 15: an untouched close saves 13, and with vibration off 9, which applies only
+// when the server accepts it.
+TEST_F(StoreScreensE2E, TheSavedMaskIsTheRowsAlone) {
+    signIn();
+    ASSERT_EQ(SettingUtils::instance().mySettings(), 15);
+    // Untouched: the game-requests bit has no row, so the close saves 13. Refused here, so the
+    // server's 15 stays in force.
+    server.expect("aea", {{"s", 13}}).reply({{"k", "aea"}, {"result", 1}});
+    openSettings();
+    tapNamed("settingsClose");
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
+    h.advance(1.2);
+    EXPECT_EQ(SettingUtils::instance().mySettings(), 15);
+
+    // Vibration off: 9; vibration stays on until the answer.
+    server.expect("aea", {{"s", 9}}).pause(200ms).reply({{"k", "aea"}, {"result", 0}, {"s", 9}});
+    openSettings();
+    ASSERT_TRUE(settings().vibrationRow().selected());
+    ASSERT_TRUE(h.tap(settings().vibrationRow().toggle()));
+    tapNamed("settingsClose");
+    ASSERT_TRUE(pumpUntil([this] { return sent("aea") == 2; }));
+    EXPECT_TRUE(SettingUtils::instance().isEnabled(Settings::VIBRATION));
+    ASSERT_TRUE(pumpUntil([this] { return server.scriptDone() && SettingUtils::instance().mySettings() == 9; }));
+    EXPECT_FALSE(SettingUtils::instance().isEnabled(Settings::VIBRATION));
+    h.advance(1.2);
+
+    // Remembered 9 now: a close without changes sends nothing.
+    openSettings();
+    EXPECT_FALSE(settings().vibrationRow().selected());
+    tapNamed("settingsClose");
+    pumpUntil([] { return false; }, 150ms);
+    EXPECT_TRUE(server.verify());
+    EXPECT_EQ(sent("aea"), 2);
+}
+
 TEST_F(StoreScreensE2E, LoggingOutClosesTheConnectionAndReturnsToTheLogin) {
     signIn();
+    auto& lobby = root->context()->injector().get<Lobby>();
+    lobby.joinRequested(3);  // a room join still waiting for its reply
     openSettings();
     ASSERT_TRUE(h.tap(settings().vibrationRow().toggle()));
     tapNamed("settingsLogout");
     EXPECT_FALSE(root->context()->injector().get<ConnectionManager>().isConnectedToServer());
+    EXPECT_EQ(lobby.pendingJoins(), 0u) << "no reply can come on the closed connection";
     ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::LOGIN); }));
     EXPECT_FALSE(isOpen(ViewKeys::SETTINGS));
     EXPECT_EQ(std::ranges::count(facebook.calls(), std::string("logout")), 1);
@@ -530,7 +610,7 @@ TEST_F(RateUsE2E, StarsAndTheImprovementGoToTheServerAndFourOrMoreOfferTheStore)
         ASSERT_EQ(rating.prompts.size(), c.storePrompt ? 1u : 0u);
         if (c.storePrompt) {
             EXPECT_EQ(rating.prompts[0].message,
-                      "Kestrova'i beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini "
+                      "Kestrova'yı beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini "
                       "göstermekten çekinme!");
         }
     }

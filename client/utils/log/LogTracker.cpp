@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "constants/AppConstants.h"
-#include "models/UserInfo.h"
 
 namespace okey {
 namespace {
@@ -47,7 +46,8 @@ void LogTracker::sendReport() {
 }
 
 std::string LogTracker::getDump() const {
-    return "< Platform: " + std::to_string(UserInfo::platform) + ", Version: " + AppConstants::APP_VERSION + " >\n\n" +
+    const int platform = player_.platform ? player_.platform() : 0;
+    return "< Platform: " + std::to_string(platform) + ", Version: " + AppConstants::APP_VERSION + " >\n\n" +
            toJson(dump_);
 }
 

@@ -9,6 +9,13 @@
 
 namespace okey {
 
+// What the log knows of the player, given at start-up by the application's context: the log
+// sits below the models and reads none of them.
+struct LogPlayer {
+    bool (*isTester)() = nullptr;  // testers get the debug lines too
+    int (*platform)() = nullptr;   // the number a dump opens with
+};
+
 class LogTracker {
 public:
     static constexpr std::size_t MAX_LOG = 300;
@@ -21,6 +28,9 @@ public:
     static LogTracker& instance();
 
     void init(ReportSender sendErrorReport);
+    // Kept for the run (a reset keeps it too). Without it: nobody is a tester, the platform is 0.
+    void usePlayer(LogPlayer player) { player_ = player; }
+    bool forTesters() const { return player_.isTester && player_.isTester(); }
     void warn(std::string log);
     void error(std::string log);
     // Sends the current batch without emptying it.
@@ -41,6 +51,7 @@ private:
     std::deque<std::string> dump_;
     std::vector<std::string> batch_;
     ReportSender send_;
+    LogPlayer player_;
 };
 
 }  // namespace okey

@@ -1,6 +1,5 @@
 #include "utils/log/RLogger.h"
 
-#include "models/UserInfo.h"
 #include "platform/core/Log.h"
 #include "utils/log/LogTracker.h"
 
@@ -22,7 +21,7 @@ void RLogger::error(std::string_view message, bool forceReport) const {
 }
 
 void RLogger::debug(std::string_view message) const {
-    if (UserInfo::isTester) warn(message);
+    if (LogTracker::instance().forTesters()) warn(message);
 }
 
 void RLogger::trace(std::string_view message) { platform::core::logInfo(message); }

@@ -9,9 +9,9 @@ namespace okey {
 class VFooterMediator : public platform::mvc::MediatorFor<VFooter> {
 public:
     static constexpr const char* ANDROID_RATING_MESSAGE =
-        "Kestrova'i beğendiysen, verdiğin 5 yıldızla Google Play Store'da da bize desteğini göstermekten çekinme!";
+        "Kestrova'yı beğendiysen, verdiğin 5 yıldızla Google Play Store'da da bize desteğini göstermekten çekinme!";
     static constexpr const char* IOS_RATING_MESSAGE =
-        "Kestrova'i beğendiysen, verdiğin yıldızlarla App Store'da da bize desteğini göstermekten çekinme!";
+        "Kestrova'yı beğendiysen, verdiğin yıldızlarla App Store'da da bize desteğini göstermekten çekinme!";
 
     void onRegister() override;
 

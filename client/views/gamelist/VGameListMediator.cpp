@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "constants/LoaderLock.h"
 #include "constants/ViewKeys.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
@@ -9,9 +10,11 @@
 #include "models/ServiceManager.h"
 #include "models/UserInfo.h"
 #include "net/JsonRead.h"
+#include "utils/LoaderUtils.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewManager.h"
+#include "views/View.h"
 
 namespace okey {
 
@@ -19,7 +22,9 @@ void VGameListMediator::onRegister() {
     view().onRegister();
     connect(view().leaveRoomSignal, [this] { leaveRoom(); });
     connect(view().joinGameSignal, [this](std::int64_t id) { joinGame(id); });
+    LoaderUtils::instance().showLoaderWithin(LoaderLock::GET_GAME_LIST, 2, "Oyunlar yükleniyor...");
     listen(PostEvent::GAMES_FETCHED, [this](platform::mvc::Event&) {
+        LoaderUtils::instance().closeLoader(LoaderLock::GET_GAME_LIST);
         auto& lobby = inject<Lobby>();
         view().updateGames(lobby.games(), lobby.playersInRoom());
     });
@@ -33,9 +38,12 @@ void VGameListMediator::onRegister() {
         auto& views = ViewManager::instance();
         // The buy-chips popup takes the key for itself while it is up. A panel sliding up over
         // this page will reopen it when it slides down: leaving the room now would bring back
-        // the page of a room already left.
-        if (views.isOpen(ViewKeys::BUY_CHIPS) || views.isOpen(ViewKeys::LEADERBOARD) ||
-            views.isOpen(ViewKeys::SETTINGS))
+        // the page of a room already left. A panel sliding down has reopened the page already.
+        const auto panelOver = [&views](const char* panel) {
+            const auto view = views.getView(panel);
+            return view && view->isOpen() && !view->isClosing();
+        };
+        if (views.isOpen(ViewKeys::BUY_CHIPS) || panelOver(ViewKeys::LEADERBOARD) || panelOver(ViewKeys::SETTINGS))
             return;
         leaveRoom();
     });

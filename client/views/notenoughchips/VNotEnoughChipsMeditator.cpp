@@ -1,6 +1,5 @@
 #include "views/notenoughchips/VNotEnoughChipsMeditator.h"
 
-#include "constants/ViewKeys.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
 #include "models/AppPurchases.h"
@@ -44,14 +43,10 @@ void VNotEnoughChipsMeditator::productsLoaded() {
     if (auto* products = inject<AppPurchases>().products()) view().setProducts(*products);
 }
 
+// The key is the popup's alone while it is open, a dialog over it included: the popup slides
+// away and the dialog stays for its own button.
 void VNotEnoughChipsMeditator::pressedBack() {
-    auto& vm = ViewManager::instance();
-    // A dialog over the popup (a purchase failure, say) goes first; the popup stays.
-    if (vm.isOpen(ViewKeys::DIALOG)) {
-        vm.closeView(ViewKeys::DIALOG);
-        return;
-    }
-    if (!view().isClosing()) vm.animateToBottom(view());
+    if (!view().isClosing()) ViewManager::instance().animateToBottom(view());
 }
 
 void VNotEnoughChipsMeditator::onBuyItem(const MobileProductPtr& product) {

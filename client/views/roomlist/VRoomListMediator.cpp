@@ -1,5 +1,6 @@
 #include "views/roomlist/VRoomListMediator.h"
 
+#include "constants/LoaderLock.h"
 #include "constants/ViewKeys.h"
 #include "events/AppEvent.h"
 #include "events/PostEvent.h"
@@ -9,6 +10,7 @@
 #include "models/UserInfo.h"
 #include "net/ConnectionManager.h"
 #include "utils/DeviceUtils.h"
+#include "utils/LoaderUtils.h"
 #include "utils/SoundList.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewManager.h"
@@ -23,13 +25,14 @@ void VRoomListMediator::onRegister() {
         inject<ServiceManager>().getProfile(UserInfo::fbId);
         SoundManager::instance().playSound(SoundList::CLICK);
     });
+    LoaderUtils::instance().showLoaderWithin(LoaderLock::GET_ROOM_LIST, 1, "Odalar Yükleniyor");
     listen(PostEvent::ROOMS_FETCHED, [this](platform::mvc::Event&) {
+        LoaderUtils::instance().closeLoader(LoaderLock::GET_ROOM_LIST);
         const auto& lobby = inject<Lobby>();
         view().updateRooms(lobby.rooms(), lobby.numOnline());
     });
     listen(PostEvent::JOINED_ROOM,
            [](platform::mvc::Event&) { ViewManager::instance().openView(ViewKeys::GAME_LIST); });
-    listen(PostEvent::RESTARTING_APP, [this](platform::mvc::Event&) { inject<Lobby>().forgetPendingJoins(); });
     listen(AppEvent::PRESSED_BACK, [](platform::mvc::Event&) {
         // The buy-chips popup takes the key for itself while it is up.
         if (ViewManager::instance().isOpen(ViewKeys::BUY_CHIPS)) return;

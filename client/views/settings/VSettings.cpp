@@ -36,12 +36,12 @@ void centre(platform::display::Node& node, double y) {
 
 }  // namespace
 
-int VSettings::maskOf(int remembered, bool sounds, bool vibration, bool friends) {
-    int rows = 0;
-    if (sounds) rows |= Settings::SOUNDS;
-    if (vibration) rows |= Settings::VIBRATION;
-    if (friends) rows |= Settings::FRIEND_REQUESTS;
-    return (remembered & ~ROW_BITS) | rows;
+int VSettings::maskOf(bool sounds, bool vibration, bool friends) {
+    int mask = 0;
+    if (sounds) mask |= Settings::SOUNDS;
+    if (vibration) mask |= Settings::VIBRATION;
+    if (friends) mask |= Settings::FRIEND_REQUESTS;
+    return mask;
 }
 
 const std::string& VSettings::title() const {
@@ -205,7 +205,7 @@ void VSettings::closePressed() {
         toSettingsPane();
         return;
     }
-    const int mask = maskOf(remembered_, sounds_->selected(), vibration_->selected(), friends_->selected());
+    const int mask = maskOf(sounds_->selected(), vibration_->selected(), friends_->selected());
     if (mask != remembered_) updateSettingsSignal.emit(mask);
     ViewManager::instance().animateToBottom(*this);
 }

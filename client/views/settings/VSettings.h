@@ -30,8 +30,6 @@ public:
 class VSettings : public View {
 public:
     static constexpr double PANE_SLIDE_TIME = 0.25;
-    // The bits the three rows stand for; every other bit of the mask is kept as it came.
-    static constexpr int ROW_BITS = 8 | 4 | 1;
 
     platform::core::Signal<int> updateSettingsSignal;
     platform::core::Signal<std::string, std::string> sendFeedbackSignal;  // e-mail, message
@@ -43,8 +41,9 @@ public:
     // The feedback went out: the player is thanked and the screen slides away unsaved.
     void feedbackSent();
 
-    // The mask to save: the rows' bits over the remembered mask's other bits.
-    static int maskOf(int remembered, bool sounds, bool vibration, bool friends);
+    // The mask to save is made of the three rows alone: game requests (bit 2) has no row and is
+    // never saved set, so all rows on is 13.
+    static int maskOf(bool sounds, bool vibration, bool friends);
 
     // For tests and tools.
     int state() const { return state_; }

@@ -2,6 +2,7 @@
 
 #include "constants/ViewKeys.h"
 #include "models/Facebook.h"
+#include "models/Lobby.h"
 #include "models/ServiceManager.h"
 #include "net/ConnectionManager.h"
 #include "utils/SettingUtils.h"
@@ -30,6 +31,8 @@ void VSettingsMediator::sendFeedback(const std::string& email, const std::string
 void VSettingsMediator::logout() {
     inject<Facebook>().logout();
     inject<ConnectionManager>().closeFromLogout();
+    // The connection is gone: no join still waiting can be answered now.
+    inject<Lobby>().forgetPendingJoins();
 }
 
 void VSettingsMediator::onRemove() { view().onRemove(); }

@@ -52,9 +52,9 @@ TEST(RatingTracker, TheKitIsSetUpOncePerRunWithThePlatformsWording) {
         ASSERT_TRUE(r.kit.createdWith);
         EXPECT_EQ(r.kit.createdWith->title, "Yıldız Ver!");
         EXPECT_EQ(r.kit.createdWith->message,
-                  platform == 2 ? "Kestrova'i beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize "
+                  platform == 2 ? "Kestrova'yı beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize "
                                   "desteğini göstermekten çekinme!"
-                                : "Kestrova'i beğendiysen, verdiğin yıldızlarla App Store'da da bize desteğini "
+                                : "Kestrova'yı beğendiysen, verdiğin yıldızlarla App Store'da da bize desteğini "
                                   "göstermekten çekinme!");
         EXPECT_EQ(r.kit.createdWith->rate, "Tamam, Hemen!");
         EXPECT_EQ(r.kit.createdWith->later, "Daha Sonra");
@@ -125,9 +125,9 @@ TEST(RatingTracker, KitThatIsMissingOrFailsNeverOffersTheDialog) {
         r.tracker().offerStoreRating("m");
         EXPECT_TRUE(r.kit.prompts.empty());
         r.kit.conditions = true;
-        r.tracker().offerStoreRating("Kestrova'i sevdiysen");
+        r.tracker().offerStoreRating("Kestrova'yı sevdiysen");
         ASSERT_EQ(r.kit.prompts.size(), 1u);
-        EXPECT_EQ(r.kit.prompts[0].message, "Kestrova'i sevdiysen");
+        EXPECT_EQ(r.kit.prompts[0].message, "Kestrova'yı sevdiysen");
         EXPECT_EQ(r.kit.prompts[0].title, "Yıldız Ver!");
     }
 }

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "constants/AppConstants.h"
-#include "models/UserInfo.h"
 #include "utils/log/LogTracker.h"
 #include "utils/log/RLogger.h"
 
@@ -17,10 +16,15 @@ class LogTrackerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LogTracker::instance().reset();
-        UserInfo::reset();
+        tester = false;
+        platform = 0;
+        LogTracker::instance().usePlayer({[] { return tester; }, [] { return platform; }});
         AppConstants::APP_VERSION.clear();
     }
-    void TearDown() override { LogTracker::instance().reset(); }
+    void TearDown() override {
+        LogTracker::instance().reset();
+        LogTracker::instance().usePlayer({});
+    }
 
     void authorise() {
         LogTracker::instance().init([this](const std::string& r) { reports.push_back(nlohmann::json::parse(r)); });
@@ -28,6 +32,8 @@ protected:
 
     LogTracker& log = LogTracker::instance();
     std::vector<nlohmann::json> reports;
+    inline static bool tester = false;
+    inline static int platform = 0;
 };
 
 TEST_F(LogTrackerTest, LinesNameTheirClass) {
@@ -91,7 +97,7 @@ TEST_F(LogTrackerTest, ForcedReportBeforeAuthorisationSendsNothing) {
 
 TEST_F(LogTrackerTest, DumpHasHeaderThenJsonArray) {
     EXPECT_EQ(log.getDump(), "< Platform: 0, Version:  >\n\n[]");
-    UserInfo::platform = 2;
+    platform = 2;
     AppConstants::APP_VERSION = "1.4.2";
     log.warn("say \"hi\"\\\n");
     log.warn("Şehir");
@@ -110,7 +116,7 @@ TEST_F(LogTrackerTest, DebugOnlyForTesters) {
     const RLogger logger("Facebook");
     logger.debug("hidden");
     EXPECT_TRUE(log.lines().empty());
-    UserInfo::isTester = true;
+    tester = true;
     logger.debug("shown");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "WARN [Facebook] shown");

@@ -139,8 +139,34 @@ TEST_F(ViewManagerTest, SlidePanelHidesThePageAndTheFooterLocksForOneSecond) {
     h.advance(0.25);
     EXPECT_FALSE(VFooter::LOCKED);
 
+    // A plain opening after the slide shows it in place, not at the bottom edge it slid to.
     vm.openView(ViewKeys::SETTINGS);
     EXPECT_TRUE(vm.isOpen(ViewKeys::SETTINGS));
+    EXPECT_EQ(panel.y, 0);
+}
+
+// The page beneath a panel changes while it is up or rising (a join answered meanwhile): the
+// slide closes and the slide-down reopens the new page.
+TEST_F(ViewManagerTest, APanelReopensThePageThatTookThePlaceOfTheOneItHid) {
+    for (const double changedAt : {0.2, 0.6}) {
+        SCOPED_TRACE(changedAt);
+        vm.openView(ViewKeys::FOOTER);
+        vm.openView(ViewKeys::ROOM_LIST);
+        vm.openView(ViewKeys::SETTINGS);
+        auto& panel = view(ViewKeys::SETTINGS);
+        vm.animateFromBottom(panel, {ViewKeys::ROOM_LIST, ViewKeys::FOOTER});
+        h.advance(changedAt);
+        if (vm.isOpen(ViewKeys::ROOM_LIST)) vm.openView(ViewKeys::GAME_LIST);
+        vm.reopenInstead(ViewKeys::ROOM_LIST, ViewKeys::GAME_LIST);
+        h.advance(0.6 - changedAt);
+        EXPECT_FALSE(vm.isOpen(ViewKeys::GAME_LIST));
+        EXPECT_FALSE(vm.isOpen(ViewKeys::FOOTER));
+        vm.animateToBottom(panel);
+        EXPECT_TRUE(vm.isOpen(ViewKeys::GAME_LIST));
+        EXPECT_FALSE(vm.isOpen(ViewKeys::ROOM_LIST));
+        h.advance(1.1);
+        EXPECT_FALSE(vm.isOpen(ViewKeys::SETTINGS));
+    }
 }
 
 TEST_F(ViewManagerTest, TakenOverSlideDownStillClosesAndUnlocks) {
@@ -154,6 +180,7 @@ TEST_F(ViewManagerTest, TakenOverSlideDownStillClosesAndUnlocks) {
     EXPECT_FALSE(VFooter::LOCKED);
     vm.openView(ViewKeys::SETTINGS);
     EXPECT_TRUE(vm.isOpen(ViewKeys::SETTINGS));
+    EXPECT_EQ(view(ViewKeys::SETTINGS).y, 0) << "taken over half way down";
 }
 
 TEST_F(ViewManagerTest, QueueOpensEachViewWhenThePreviousLeaves) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "LobbyScreenFixture.h"
+#include "constants/LoaderLock.h"
+#include "utils/LoaderUtils.h"
 #include "platform/ui/List.h"
 #include "views/gamelist/VGameList.h"
 
@@ -58,8 +60,14 @@ TEST_F(GameListTest, AsksForTheRoomsTablesAtOnceAndEveryTenSecondsWhileShown) {
     EXPECT_EQ(sent("aaf").size(), 2u);
     h.background(40);
     EXPECT_EQ(sent("aaf").size(), 2u);
+    // The loader is asked for until the tables come; none is shown.
+    const std::string* asked = LoaderUtils::instance().asked(LoaderLock::GET_GAME_LIST);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(*asked, "Oyunlar yükleniyor...");
     // The header shows the room's count from the room list, not the tables reply's.
     tablesArrive(Json::array({table(1, 2, false)}), 40, 50);
+    EXPECT_EQ(LoaderUtils::instance().asked(LoaderLock::GET_GAME_LIST), nullptr);
+    EXPECT_FALSE(vm().isOpen(ViewKeys::LOADER));
     EXPECT_EQ(h.text(h.find("gameListCount")), "24 Kişi");
     vm().openView(ViewKeys::GAME);
     h.advance(30);

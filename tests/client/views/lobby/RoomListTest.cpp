@@ -1,6 +1,8 @@
 // The room list on the whole app: the refresh on the frame clock, the slide-in, the chip gate,
 // the join and its reply, the badge, and room lists the server should never send.
 #include "LobbyScreenFixture.h"
+#include "constants/LoaderLock.h"
+#include "utils/LoaderUtils.h"
 #include "platform/ui/List.h"
 #include "views/roomlist/VRoomList.h"
 
@@ -25,6 +27,17 @@ protected:
         return card && h.tap(*card);
     }
 };
+
+TEST_F(RoomListTest, AsksForTheLoaderUntilTheRoomsComeAndShowsNone) {
+    vm().openView(ViewKeys::ROOM_LIST);
+    h.advanceFrames(1);
+    const std::string* asked = LoaderUtils::instance().asked(LoaderLock::GET_ROOM_LIST);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(*asked, "Odalar Yükleniyor");
+    roomsArrive(rooms(2));
+    EXPECT_EQ(LoaderUtils::instance().asked(LoaderLock::GET_ROOM_LIST), nullptr);
+    EXPECT_FALSE(vm().isOpen(ViewKeys::LOADER));
+}
 
 TEST_F(RoomListTest, AsksForRoomsAtOnceAndEveryTenSecondsOnlyWhileShown) {
     vm().openView(ViewKeys::ROOM_LIST);

@@ -4,6 +4,7 @@
 #include "client/app/AppFixture.h"
 #include "constants/ViewKeys.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/ToggleSwitch.h"
 #include "platform/ui/Theme.h"
 #include "utils/SettingUtils.h"
 #include "views/settings/SettingOption.h"
@@ -11,23 +12,6 @@
 
 namespace okey {
 namespace {
-
-// The rows write their three bits; the bits without a row (game requests, anything above 8)
-// stay as the server keeps them, so an untouched screen never saves.
-TEST(SettingsMask, RowsOverTheRememberedMask) {
-    struct Case {
-        int remembered;
-        bool sounds, vibration, friends;
-        int saved;
-    };
-    for (const Case& c : std::vector<Case>{{15, true, true, true, 15},
-                                           {15, true, false, true, 11},
-                                           {13, true, true, true, 13},
-                                           {13, false, true, true, 5},
-                                           {0, true, false, false, 8},
-                                           {31, false, false, false, 18}})
-        EXPECT_EQ(VSettings::maskOf(c.remembered, c.sounds, c.vibration, c.friends), c.saved) << c.remembered;
-}
 
 class SettingsScreenTest : public testing::AppFixture {
 protected:
@@ -77,6 +61,45 @@ TEST_F(SettingsScreenTest, TheFeedbackPaneClosesBackToTheSettingsPaneKeepingItsT
     h.advanceFrames(2);
     EXPECT_FALSE(ViewManager::instance().isOpen(ViewKeys::SETTINGS));
     EXPECT_TRUE(screen().messageInput().text().empty());
+}
+
+// Closing the settings pane saves the three rows alone: the bit without a row (game requests)
+// and any bit above 8 are never saved set, so a remembered mask carrying them always sends.
+TEST_F(SettingsScreenTest, TheClosingSavesTheRowsAloneWhenTheyDifferFromTheRememberedMask) {
+    enum Row { SOUNDS, VIBRATION, FRIENDS };
+    struct Case {
+        const char* what;
+        int remembered;
+        std::vector<Row> taps;
+        int sent;  // -1: nothing sent
+    };
+    const std::vector<Case> cases{
+        {"all on, untouched", 15, {}, 13},
+        {"all on, vibration off", 15, {VIBRATION}, 9},
+        {"no game requests, untouched", 13, {}, -1},
+        {"sounds off and on again", 13, {SOUNDS, SOUNDS}, -1},
+        {"sounds and game requests, untouched", 10, {}, 8},
+        {"bits above the rows", 31, {FRIENDS}, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingUtils::instance().update(c.remembered);
+        ViewManager::instance().openView(ViewKeys::SETTINGS, std::string(ViewKeys::ROOM_LIST));
+        h.advance(0.6);
+        std::vector<int> sent;
+        auto saving = screen().updateSettingsSignal.connect([&](int mask) { sent.push_back(mask); });
+        for (Row r : c.taps) {
+            SettingOption& row = r == SOUNDS      ? screen().soundsRow()
+                                 : r == VIBRATION ? screen().vibrationRow()
+                                                  : screen().friendsRow();
+            ASSERT_TRUE(h.tap(row.toggle()));
+        }
+        tap("settingsClose");
+        EXPECT_EQ(sent, c.sent < 0 ? std::vector<int>{} : std::vector<int>{c.sent});
+        EXPECT_EQ(SettingUtils::instance().mySettings(), c.remembered) << "applied only by the server's answer";
+        h.advance(1.2);  // the slide down and the footer's lock
+        EXPECT_FALSE(ViewManager::instance().isOpen(ViewKeys::SETTINGS));
+    }
 }
 
 }  // namespace
