@@ -15,6 +15,13 @@ std::shared_ptr<TextRasterizer>& rasterizerSlot() {
     return r;
 }
 
+// Pixels per unit of the last screen drawn on: TrueType text is measured at the size it is drawn,
+// since hinted widths do not scale linearly (a run measured at 12 px is not half its width at 24).
+float& drawScaleSlot() {
+    static float scale = 2;
+    return scale;
+}
+
 struct Char {
     std::uint32_t cp;
     bool bold;
@@ -91,6 +98,7 @@ struct TextField::Layout {
         Rect rect;
     };
     BitmapFontPtr font;
+    float measureScale = 1;
     float size = 0;
     float lineHeight = 0;
     std::vector<Line> lines;
@@ -202,8 +210,9 @@ struct Measure {
     TextRasterizer* ras;
     const std::string& fontName;
     bool bold;
+    float px;  // pixels per unit the TrueType text is drawn at
 
-    TextStyle style(bool b, float size) const { return TextStyle{fontName, size, b, false}; }
+    TextStyle style(bool b, float size) const { return TextStyle{fontName, size * px, b, false}; }
 
     // Width of chars[a, e) at `size`.
     float width(std::size_t a, std::size_t e, float size) const {
@@ -224,7 +233,7 @@ struct Measure {
             std::size_t j = i;
             std::string run;
             while (j < e && chars[j].bold == chars[i].bold) appendUtf8(run, chars[j++].cp);
-            w += ras ? ras->measure(style(chars[i].bold, size), run) : 0.5f * size * float(j - i);
+            w += ras ? ras->measure(style(chars[i].bold, size), run) / px : 0.5f * size * float(j - i);
             i = j;
         }
         return w;
@@ -232,7 +241,7 @@ struct Measure {
 
     float lineHeight(float size) const {
         if (font) return font->lineHeight() * size / font->size();
-        return ras ? ras->lineHeight(style(bold, size)) : size * 1.2f;
+        return ras ? ras->lineHeight(style(bold, size)) / px : size * 1.2f;
     }
 };
 
@@ -291,7 +300,8 @@ const TextField::Layout& TextField::layout() const {
     auto L = std::make_unique<Layout>();
     L->font = BitmapFont::find(font_);
     const std::vector<Char> chars = parse(text_, html_, bold_);
-    const Measure m{chars, L->font.get(), textRasterizer(), font_, bold_};
+    L->measureScale = drawScaleSlot();
+    const Measure m{chars, L->font.get(), textRasterizer(), font_, bold_, L->measureScale};
     auto measure = [&](std::size_t a, std::size_t e, float size) { return m.width(a, e, size); };
     auto lineHeightAt = [&](float size) { return m.lineHeight(size); };
     auto breakLines = [&](float size) { return lineRanges(m, wordWrap_, w_, size); };
@@ -368,6 +378,12 @@ void TextField::draw(Painter& painter) const {
     TextRasterizer* ras = textRasterizer();
     if (!ras) return;
     const float px = std::max(0.01f, painter.pixelScale());
+    if (std::abs(L.measureScale - px) > 0.001f) {
+        drawScaleSlot() = px;
+        layout_.reset();
+        draw(painter);
+        return;
+    }
     if (std::abs(L.rasterScale - px) > 0.001f) {
         L.raster.clear();
         L.rasterScale = px;

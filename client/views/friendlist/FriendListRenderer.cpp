@@ -5,7 +5,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
-#include "utils/GenelUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
@@ -86,7 +85,7 @@ void FriendListRenderer::commitData() {
     }
     // Only a row given another friend fetches again; the slot drops a late picture of the last.
     if (f->uid != picture_->uid()) picture_->load(f->uid);
-    name_->setText(GenelUtils::cutUtf16(TextUtils::oneLine(UIUtils::removeSurname(f->name)), NAME_MAX_UNITS));
+    name_->setText(TextUtils::oneLine(UIUtils::removeSurname(f->name)));
     chips_->setText(UIUtils::currency(f->chips));
     const StatusLook look = lookOf(f->status);
     status_->setText(look.text);

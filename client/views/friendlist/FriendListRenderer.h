@@ -25,8 +25,6 @@ class PictureSlot;
 class FriendListRenderer : public platform::ui::ItemRenderer<FriendPtr> {
 public:
     static constexpr float WIDTH = 380, HEIGHT = 120;  // design units
-    // Longest short name shown, in UTF-16 units.
-    static constexpr std::size_t NAME_MAX_UNITS = 24;
 
     struct StatusLook {
         const char* text;

@@ -9,7 +9,6 @@
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
-#include "utils/GenelUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
@@ -110,7 +109,7 @@ void VFriendRequest::show(const FriendRequestParams& request) {
     if (!built_) build();
     filled_ = true;
     uid_ = request.uid;
-    name_->setText(GenelUtils::cutUtf16(TextUtils::oneLine(request.name), NAME_MAX_UNITS));
+    name_->setText(TextUtils::oneLine(request.name));
     picture_->load(request.uid);
 }
 

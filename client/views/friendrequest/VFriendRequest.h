@@ -26,9 +26,6 @@ class PictureSlot;
 
 class VFriendRequest : public View {
 public:
-    // Longest name shown, in UTF-16 units; a longer one is cut, never inside a character.
-    static constexpr std::size_t NAME_MAX_UNITS = 40;
-
     // Builds on first use, shows the request and fetches the picture.
     void onRegister(const std::string& name, const std::string& uid);
     // Opened again while shown: the new request waits its turn.

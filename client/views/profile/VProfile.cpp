@@ -24,7 +24,6 @@
 #include "ui/themes/KestrovaTheme.h"
 #include "utils/ChatUtils.h"
 #include "utils/FriendUtils.h"
-#include "utils/GenelUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
@@ -40,6 +39,8 @@ namespace {
 // The card in design units: a 760 x 560 panel in the middle of the 960 x 640 stage.
 constexpr float PANEL_W = 760, PANEL_H = 560, PX = (960 - PANEL_W) / 2, PY = (640 - PANEL_H) / 2;
 constexpr float CENTRE = 480, PICTURE = 90, FRAME = 110;
+// A player check's label box: with the icon it keeps within the 200 units between checks at 0.8.
+constexpr float CHECK_LABEL_W = 180;
 constexpr int TYPE_SPEECH = 0, TYPE_PICTURE = 1, TYPE_CHEAT = 2;
 
 constexpr const char* STAT_LABELS[] = {"Kazandığı / Oynadığı Oyun:", "Üst Üste Kazandığı Oyun:", "Maksimum Çip:",
@@ -262,7 +263,7 @@ void VProfile::onRegister(const Json& profile, int friendType, const std::string
 void VProfile::fill(const Json& profile) {
     uid_ = TextUtils::idText(profile, "uid");
     const std::string fullName = TextUtils::oneLine(json::text(profile, "name", ""));
-    name_->setText(GenelUtils::cutUtf16(UIUtils::removeSurname(fullName), NAME_MAX_UNITS));
+    name_->setText(UIUtils::removeSurname(fullName));
     chips_->setText(UIUtils::currency(json::number(profile, "chips", 0)));
 
     static const Json none = Json::object();
@@ -350,11 +351,11 @@ void VProfile::fillPlayers() {
     float x = 0;
     for (const TablePlayer& p : GameLayers::game->getSittingPlayers()) {
         if (p.uid.empty() || p.uid == UserInfo::fbId) continue;
-        auto check = std::make_shared<platform::ui::Check>(
-            GenelUtils::cutUtf16(TextUtils::oneLine(UIUtils::removeSurname(p.name)), NAME_MAX_UNITS));
+        auto check = std::make_shared<platform::ui::Check>(TextUtils::oneLine(UIUtils::removeSurname(p.name)));
         check->styleNames.push_back(KestrovaTheme::CHECK_DEFAULT);
-        // Smaller than the kit's check text, so a short name keeps within its 200 units.
+        // Smaller than the kit's check text; a long name shrinks into the check's 200 units.
         check->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF, true});
+        check->setLabelSize(du(CHECK_LABEL_W), du(40));
         check->setSelectedLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0x3CF255, true});
         check->name = "profileCheck_" + p.uid;
         check->setScale(0.8f);

@@ -38,8 +38,6 @@ public:
     using Json = nlohmann::ordered_json;
 
     static constexpr double DROP_TIME = 0.3;
-    // Longest name part shown, in UTF-16 units.
-    static constexpr std::size_t NAME_MAX_UNITS = 24;
 
     // The ten values of a complaint, in the order the report request takes them.
     struct Report {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialScreensFixture.h"
+#include "support/ShownWhole.h"
 #include "game/GameVars.h"
 #include "platform/ui/ToggleButton.h"
 #include "utils/GenelUtils.h"
@@ -111,8 +112,9 @@ TEST_F(ProfileCardTest, TheReplysRecordFillsTheCard) {
     profile({{"uid", "3002"}, {"name", 7}, {"chips", "lots"}});
     EXPECT_EQ(card().text("profileName"), "");
     EXPECT_EQ(card().text("profileChips"), "$0");
-    profile({{"uid", "3003"}, {"name", std::string(23, 'a') + "\xF0\x9F\x98\x80" + " Kaya"}});
-    EXPECT_EQ(card().text("profileName"), std::string(23, 'a')) << "cut before a character of two units";
+    const std::string first = "Muhammedmustafaabdurrahman\xF0\x9F\x98\x80Şükrüoğlu";
+    profile({{"uid", "3003"}, {"name", first + " Karamehmetoğulları"}});
+    EXPECT_TRUE(testsupport::shownWhole(h.find("profileName"), first + " K.")) << "shown whole, shrunk to fit";
 }
 
 TEST_F(ProfileCardTest, ButtonsFollowWhoseCardItIsAndWhereItOpened) {
