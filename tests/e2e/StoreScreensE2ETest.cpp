@@ -530,7 +530,7 @@ TEST_F(RateUsE2E, StarsAndTheImprovementGoToTheServerAndFourOrMoreOfferTheStore)
         ASSERT_EQ(rating.prompts.size(), c.storePrompt ? 1u : 0u);
         if (c.storePrompt) {
             EXPECT_EQ(rating.prompts[0].message,
-                      "Kestrova'i beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini "
+                      "Kestrova'yı beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini "
                       "göstermekten çekinme!");
         }
     }
