@@ -8,7 +8,7 @@
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -41,7 +41,7 @@ std::uint32_t FriendListRenderer::statusColor() const {
 
 void FriendListRenderer::build() {
     built_ = true;
-    picture_ = std::make_shared<PictureSlot>(du(PICTURE));
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE), PlayerPicture::Shape::Square);
     picture_->name = "friendRowPicture";
     picture_->setPosition(du(20), du(20));
     addChild(picture_);
@@ -84,7 +84,7 @@ void FriendListRenderer::commitData() {
         return;
     }
     // Only a row given another friend fetches again; the slot drops a late picture of the last.
-    if (f->uid != picture_->uid()) picture_->load(f->uid);
+    if (f->uid != picture_->uid()) picture_->show(f->uid);
     name_->setText(TextUtils::oneLine(UIUtils::removeSurname(f->name)));
     chips_->setText(UIUtils::currency(f->chips));
     const StatusLook look = lookOf(f->status);

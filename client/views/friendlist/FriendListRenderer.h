@@ -20,7 +20,7 @@ class Button;
 
 namespace okey {
 
-class PictureSlot;
+class PlayerPicture;
 
 class FriendListRenderer : public platform::ui::ItemRenderer<FriendPtr> {
 public:
@@ -54,7 +54,7 @@ private:
 
     std::function<void(const std::string&)> onJoin_;
     bool built_ = false;
-    std::shared_ptr<PictureSlot> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
     std::shared_ptr<platform::display::TextField> name_, chips_, status_;
     std::shared_ptr<platform::ui::Button> join_;
     std::shared_ptr<platform::display::Image> divider_;

@@ -14,7 +14,7 @@
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -52,7 +52,7 @@ void VFriendNotif::build() {
     strip_->setSize(screen.width, du(STRIP_H));
     banner_->addChild(strip_);  // not touchable: touches go through to the screen beneath
 
-    picture_ = std::make_shared<PictureSlot>(du(PICTURE));
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE), PlayerPicture::Shape::Square);
     picture_->name = "friendNotifPicture";
     picture_->setPosition(du(20), du((STRIP_H - PICTURE) / 2));
     banner_->addChild(picture_);
@@ -105,7 +105,7 @@ void VFriendNotif::loadFeed(const FeedItem& item) {
     }
     item_ = item;
     message_->setText(item.text);
-    picture_->load(item.uid, true);
+    picture_->show(item.uid);
     if (item.type == FriendFeedTypes::GAME_CREATED) {
         action_->setLabel("Katıl");
         action_->visible = true;

@@ -13,7 +13,7 @@
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -51,7 +51,7 @@ void VFriendRequest::build() {
     panel_->setPosition(px, py);
     addChild(panel_);
 
-    picture_ = std::make_shared<PictureSlot>(du(PICTURE));
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE), PlayerPicture::Shape::Square);
     picture_->name = "friendRequestPicture";
     picture_->setPosition(Constants::STAGE_WIDTH / 2.f - du(PICTURE) / 2, py + du(30));
     addChild(picture_);
@@ -110,7 +110,7 @@ void VFriendRequest::show(const FriendRequestParams& request) {
     filled_ = true;
     uid_ = request.uid;
     name_->setText(TextUtils::oneLine(request.name));
-    picture_->load(request.uid);
+    picture_->show(request.uid);
 }
 
 void VFriendRequest::answered(bool accept) {

@@ -22,7 +22,7 @@ class Button;
 
 namespace okey {
 
-class PictureSlot;
+class PlayerPicture;
 
 class VFriendRequest : public View {
 public:
@@ -54,7 +54,7 @@ private:
     std::deque<FriendRequestParams> waiting_;
     std::shared_ptr<platform::display::Quad> veil_;
     std::shared_ptr<platform::display::Scale9Image> panel_;
-    std::shared_ptr<PictureSlot> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
     std::shared_ptr<platform::display::TextField> name_;
     std::shared_ptr<platform::display::TextField> line_;
     std::shared_ptr<platform::ui::Button> accept_;

@@ -20,7 +20,6 @@
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ToggleButton.h"
-#include "ui/components/PixelMaskDisplayObject.h"
 #include "ui/themes/KestrovaTheme.h"
 #include "utils/ChatUtils.h"
 #include "utils/FriendUtils.h"
@@ -28,7 +27,7 @@
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -139,20 +138,10 @@ void VProfile::build() {
 
     auto frame = UIUtils::createImage("profile_image_container", CENTRE - FRAME / 2, PY + 20);
     panel_->addChild(frame);
-    mask_ = std::make_shared<PixelMaskDisplayObject>(-1, false);
-    mask_->name = "profilePictureMask";
-    mask_->touchable = false;
-    auto circle = UIUtils::createImage("mask_circle_90", 0, 0);
-    circle->setWidth(du(PICTURE));
-    circle->setHeight(du(PICTURE));
-    mask_->setMask(circle);
-    mask_->setPosition(du(CENTRE - PICTURE / 2), du(PY + 20 + (FRAME - PICTURE) / 2));
-    picture_ = std::make_shared<PictureSlot>(du(PICTURE));
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE));
     picture_->name = "profilePicture";
-    mask_->addChild(picture_);
-    // The circle is cut once per mask setting: a new picture needs a new cut.
-    connections_ += picture_->changed.connect([this, circle] { mask_->setMask(circle); });
-    panel_->addChild(mask_);
+    picture_->setPosition(du(CENTRE - PICTURE / 2), du(PY + 20 + (FRAME - PICTURE) / 2));
+    panel_->addChild(picture_);
 
     buildStats();
     buildForm();
@@ -281,7 +270,7 @@ void VProfile::fill(const Json& profile) {
     statValues_[3]->setText(plain(stats, "gamesRiskyWon"));
     statValues_[4]->setText(plain(profile, "friendCount"));
 
-    picture_->load(uid_);
+    picture_->show(uid_);
 }
 
 void VProfile::decideButtons(int friendType) {

@@ -30,8 +30,7 @@ class Radio;
 
 namespace okey {
 
-class PictureSlot;
-class PixelMaskDisplayObject;
+class PlayerPicture;
 
 class VProfile : public View {
 public:
@@ -96,8 +95,7 @@ private:
     std::shared_ptr<platform::display::Scale9Image> background_;
     std::shared_ptr<platform::ui::Button> close_;
     std::shared_ptr<platform::display::TextField> name_, chips_;
-    std::shared_ptr<PixelMaskDisplayObject> mask_;
-    std::shared_ptr<PictureSlot> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
 
     std::shared_ptr<platform::display::Sprite> stats_;
     std::shared_ptr<platform::display::TextField> overallTitle_, overallValue_, cityTitle_, cityValue_;

@@ -15,7 +15,7 @@
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
-#include "views/roomlist/LobbyScreen.h"
+#include "ui/components/PlayerPicture.h"
 #include "views/roomlist/RoomListItemRenderer.h"
 
 namespace okey {
@@ -35,7 +35,7 @@ void VRoomList::build() {
     profileButton_->setDownScale(1);
     connections_ += profileButton_->triggered.connect([this] { getProfileSignal.emit(); });
     addChild(profileButton_);
-    picture_ = std::make_shared<lobby::PictureHolder>(80, "mask_circle_90");
+    picture_ = std::make_shared<PlayerPicture>(du(80));
     picture_->name = "roomListPicture";
     addChild(picture_);
     name_ = UIUtils::createTextField(190, 34, 0, 0, 28, 0xFFFFFF);

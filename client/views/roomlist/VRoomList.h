@@ -23,9 +23,7 @@ class List;
 
 namespace okey {
 
-namespace lobby {
-class PictureHolder;
-}
+class PlayerPicture;
 
 class VRoomList : public View {
 public:
@@ -66,7 +64,7 @@ private:
     float scrollX_ = 0;  // the player's position, kept for the run
     float rowX_ = 0, titleY_ = 0;
     std::shared_ptr<platform::ui::Button> profileButton_;
-    std::shared_ptr<lobby::PictureHolder> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
     std::shared_ptr<platform::display::TextField> name_;
     std::shared_ptr<platform::display::TextField> level_;
     std::shared_ptr<platform::display::Image> title_;

@@ -4,7 +4,7 @@
 #include "platform/testing/FakeHttp.h"
 #include "support/ShownWhole.h"
 #include "views/friendnotif/VFriendNotif.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 namespace {
@@ -164,7 +164,7 @@ TEST_F(FriendNotifTest, ALatePictureOfThePreviousItemNeverReplacesTheCurrentOne)
         for (auto& v : b.rgba) v = 200;
         return std::make_shared<const platform::display::Bitmap>(std::move(b));
     };
-    auto* slot = h.find<PictureSlot>("friendNotifPicture");
+    auto* slot = h.find<PlayerPicture>("friendNotifPicture");
     ASSERT_NE(slot, nullptr);
     ImageCache::instance().emptyLoaderQueue("1", pixels());
     EXPECT_FALSE(slot->hasPicture()) << "Ali's picture came too late";
