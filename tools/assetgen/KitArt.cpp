@@ -71,10 +71,11 @@ Group kitArt() {
         c.roundRect({3, 3, 54, 54}, 10, pal::white);
         c.roundRect({3, 3, 54, 8}, 10, vgrad(3, rgb(0xE8E4DE), 11, pal::white));
     });
+    // Inset from its 200-unit place, so the last type's pill keeps clear of the strip's edge.
     add("radio_report_selected", 200, 80, [](Canvas& c, Fonts&) {
-        c.roundRect({4, 8, 192, 64}, 32, withAlpha(pal::black, 0.3f));
-        c.roundRect({4, 6, 192, 64}, 32, vgrad(6, pal::white, 70, pal::cream));
-        c.roundRectStroke({4, 6, 192, 64}, 32, 2, pal::gold);
+        c.roundRect({12, 8, 176, 64}, 32, withAlpha(pal::black, 0.3f));
+        c.roundRect({12, 6, 176, 64}, 32, vgrad(6, pal::white, 70, pal::cream));
+        c.roundRectStroke({12, 6, 176, 64}, 32, 2, pal::gold);
     });
     add("slider_thumb", 60, 60, [](Canvas& c, Fonts&) {
         c.circle(30, 32, 27, withAlpha(pal::black, 0.4f));

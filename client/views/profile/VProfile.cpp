@@ -39,7 +39,9 @@ namespace {
 constexpr float PANEL_W = 760, PANEL_H = 560, PX = (960 - PANEL_W) / 2, PY = (640 - PANEL_H) / 2;
 constexpr float CENTRE = 480, PICTURE = 90, FRAME = 110;
 // A player check's label box: with the icon it keeps within the 200 units between checks at 0.8.
-constexpr float CHECK_LABEL_W = 180;
+constexpr float CHECK_LABEL_W = 180, CHECK_LABEL_DROP = 4;
+// A complaint type's label box, inside the pill the selected type shows.
+constexpr float RADIO_W = 200, RADIO_LABEL_W = 168;
 constexpr int TYPE_SPEECH = 0, TYPE_PICTURE = 1, TYPE_CHEAT = 2;
 
 constexpr const char* STAT_LABELS[] = {"Kazandığı / Oynadığı Oyun:", "Üst Üste Kazandığı Oyun:", "Maksimum Çip:",
@@ -213,14 +215,15 @@ void VProfile::buildForm() {
     for (std::size_t i = 0; i < radios_.size(); ++i) {
         auto r = std::make_shared<platform::ui::Radio>(RADIO_LABELS[i]);
         r->styleNames.push_back(KestrovaTheme::REPORT_RADIO);
-        // The longest type must fit its 200-wide pill, centred on it.
+        // Centred on its 200-wide place; the longest type shrinks into the pill.
         r->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(21), 0xFFFFFF, true});
         for (auto s :
              {platform::ui::ButtonState::Up, platform::ui::ButtonState::Hover, platform::ui::ButtonState::Down})
             r->setSelectedLabelFormat(s, {MyFonts::SOURCE_SANS_PRO, du(21), 0x000000, true});
-        r->setLabelOffset(0, 0);
+        r->setLabelOffset(du((RADIO_W - RADIO_LABEL_W) / 2), 0);
+        r->setLabelSize(du(RADIO_LABEL_W), du(80));
         r->name = "profileRadio" + std::to_string(i);
-        r->setPosition(du(CENTRE - 300 + 200 * static_cast<float>(i)), du(PY + 200));
+        r->setPosition(du(CENTRE - 300 + RADIO_W * static_cast<float>(i)), du(PY + 200));
         types_.add(*r);
         form_->addChild(r);
         radios_[i] = r;
@@ -342,10 +345,13 @@ void VProfile::fillPlayers() {
         if (p.uid.empty() || p.uid == UserInfo::fbId) continue;
         auto check = std::make_shared<platform::ui::Check>(TextUtils::oneLine(UIUtils::removeSurname(p.name)));
         check->styleNames.push_back(KestrovaTheme::CHECK_DEFAULT);
-        // Smaller than the kit's check text; a long name shrinks into the check's 200 units.
-        check->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF, true});
-        check->setLabelSize(du(CHECK_LABEL_W), du(40));
-        check->setSelectedLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0x3CF255, true});
+        // Smaller than the kit's check text; a long name shrinks into the check's 200 units. The
+        // label's box is the box icon's height, its letters lowered onto the box's middle.
+        constexpr auto left = platform::ui::TextAlign::Left;
+        check->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF, true, left});
+        check->setSelectedLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0x3CF255, true, left});
+        check->setLabelSize(du(CHECK_LABEL_W), du(48));
+        check->setLabelOffset(10, du(CHECK_LABEL_DROP));
         check->name = "profileCheck_" + p.uid;
         check->setScale(0.8f);
         check->x = du(x);
