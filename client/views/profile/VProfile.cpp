@@ -39,7 +39,7 @@ namespace {
 constexpr float PANEL_W = 760, PANEL_H = 560, PX = (960 - PANEL_W) / 2, PY = (640 - PANEL_H) / 2;
 constexpr float CENTRE = 480, PICTURE = 90, FRAME = 110;
 // A player check's label box: with the icon it keeps within the 200 units between checks at 0.8.
-constexpr float CHECK_LABEL_W = 180, CHECK_LABEL_DROP = 4;
+constexpr float CHECK_LABEL_W = 160, CHECK_LABEL_DROP = 4;
 // A complaint type's label box, inside the pill the selected type shows.
 constexpr float RADIO_W = 200, RADIO_LABEL_W = 168;
 constexpr int TYPE_SPEECH = 0, TYPE_PICTURE = 1, TYPE_CHEAT = 2;

@@ -238,7 +238,7 @@ TEST_F(ProfileCardTest, AComplaintCarriesTheTranscriptOfTheOpeningAndClosesTheCa
 TEST_F(ProfileCardTest, ACheatComplaintNeedsTwoTicksAndNamesTheFourSeats) {
     auto table = sitAtTable();
     table->sittingPlayers = {
-        {"1001", "Zeynep Aydın", 0}, {"3001", "Ayşe Nur Kaya", 1}, {"3003", "Deniz", 3}, {"3004", "Efe", 2}};
+        {"1001", "Zeynep Aydın", 0}, {"3001", "Ayşe Nur Kaya", 1}, {"3003", "Muhammedmustafaabdurrahman Şükrüoğlu", 3}, {"3004", "Efe", 2}};
     table->reportingUsers = {"1001", "3001", "", "3003"};
     profile(record("3001"));
     ASSERT_TRUE(h.tap(*card().button("profileReport")));
@@ -250,6 +250,10 @@ TEST_F(ProfileCardTest, ACheatComplaintNeedsTwoTicksAndNamesTheFourSeats) {
     EXPECT_TRUE(checks[0]->isSelected());
     EXPECT_FALSE(checks[1]->isSelected());
     EXPECT_NEAR(checks[1]->x - checks[0]->x, 100, 0.01) << "200 design units apart";
+    // A long name shows whole, shrunk into its place before the next check.
+    EXPECT_TRUE(testsupport::shownWhole(&checks[1]->labelField(), "Muhammedmustafaabdurrahman Ş."));
+    const auto label = checks[1]->labelField().bounds(nullptr);
+    EXPECT_LE(label.x + label.width, checks[2]->bounds(nullptr).x);
 
     ASSERT_TRUE(h.tap(*card().button("profileSend")));
     EXPECT_TRUE(sent("aaz").empty());
