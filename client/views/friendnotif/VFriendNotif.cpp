@@ -1,7 +1,6 @@
 #include "views/friendnotif/VFriendNotif.h"
 
 #include "constants/AppConstants.h"
-#include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
 #include "models/UserInfo.h"
 #include "platform/display/DelayedCall.h"
@@ -65,9 +64,8 @@ void VFriendNotif::build() {
         if (!hiding_) hide();
     });
 
-    action_ = UIUtils::createButton("dialog_btn_green", 0, 0);
+    action_ = UIUtils::createLabelButton("dialog_btn_green", 0, 0);
     action_->name = "friendNotifAction";
-    action_->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(30), 0x000000});
     action_->setScale(ACTION_SCALE);
     action_->setPosition(close_->x - du(16) - du(220) * ACTION_SCALE, du((STRIP_H - 70 * ACTION_SCALE) / 2));
     banner_->addChild(action_);

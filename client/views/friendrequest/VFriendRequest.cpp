@@ -2,7 +2,6 @@
 
 #include "constants/AppConstants.h"
 #include "constants/Constants.h"
-#include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -73,14 +72,10 @@ void VFriendRequest::build() {
     line_->setPosition(px + du(30), py + du(215));
     addChild(line_);
 
-    accept_ = UIUtils::createButton("dialog_btn_green", 0, 0);
+    accept_ = UIUtils::createLabelButton("dialog_btn_green", 0, 0, "Kabul Et");
     accept_->name = "friendRequestAccept";
-    accept_->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(26), 0x000000});
-    accept_->setLabel("Kabul Et");
-    ignore_ = UIUtils::createButton("dialog_btn_red", 0, 0);
+    ignore_ = UIUtils::createLabelButton("dialog_btn_red", 0, 0, "Yoksay");
     ignore_->name = "friendRequestIgnore";
-    ignore_->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF});
-    ignore_->setLabel("Yoksay");
     addChild(accept_);
     addChild(ignore_);
     accept_->validate();
