@@ -20,9 +20,10 @@ Group kitArt() {
         c.roundRect({7, 7, 126, 50}, 21, vgrad(7, withAlpha(pal::navyLight, 0.9f), 57, withAlpha(pal::navyLight, 0)));
         c.roundRectStroke({9, 9, 122, 122}, 19, 1.2f, withAlpha(pal::white, 0.12f));
     });
-    // 3-slice 20, 20, drawn at texture scale 1.
+    // 3-slice 20, 20, drawn at texture scale 1. Opaque: the banner and the overlays lie over
+    // buttons and texts that must not show through.
     add("black_nine_scale", 60, 80, [](Canvas& c, Fonts&) {
-        c.roundRect({0.5f, 0.5f, 59, 79}, 16, withAlpha(pal::black, 0.85f));
+        c.roundRect({0.5f, 0.5f, 59, 79}, 16, rgb(0x121212));
     });
     // 9-slice 32, 32, 10 x 10.
     add("loader_9scale", 74, 74, [](Canvas& c, Fonts&) {
