@@ -22,9 +22,7 @@ Group kitArt() {
     });
     // 3-slice 20, 20, drawn at texture scale 1. Opaque: the banner and the overlays lie over
     // buttons and texts that must not show through.
-    add("black_nine_scale", 60, 80, [](Canvas& c, Fonts&) {
-        c.roundRect({0.5f, 0.5f, 59, 79}, 16, rgb(0x121212));
-    });
+    add("black_nine_scale", 60, 80, [](Canvas& c, Fonts&) { c.roundRect({0.5f, 0.5f, 59, 79}, 16, rgb(0x121212)); });
     // 9-slice 32, 32, 10 x 10.
     add("loader_9scale", 74, 74, [](Canvas& c, Fonts&) {
         c.roundRect({1, 1, 72, 72}, 18, withAlpha(rgb(0x222222), 0.88f));
@@ -100,6 +98,12 @@ Group kitArt() {
         c.roundRect({2, 4, 78, 56}, 13, pal::greenDeep);
         c.roundRect({2, 2, 78, 54}, 13, vgrad(2, lighten(pal::green, 0.2f), 56, pal::green));
         for (int i = 0; i < 3; ++i) c.line(33 + i * 8, 19, 33 + i * 8, 39, 3, withAlpha(pal::white, 0.55f));
+    });
+    // The same knob while the switch is off: grey, so green always means on.
+    add("toggle_thumb_off", 82, 62, [](Canvas& c, Fonts&) {
+        c.roundRect({2, 4, 78, 56}, 13, rgb(0x4A4540));
+        c.roundRect({2, 2, 78, 54}, 13, vgrad(2, rgb(0x9A948E), 56, rgb(0x7A736D)));
+        for (int i = 0; i < 3; ++i) c.line(33 + i * 8, 19, 33 + i * 8, 39, 3, withAlpha(pal::white, 0.45f));
     });
     // 3-slice 30, 30, height 80.
     add("footer_button_90", 90, 80, [](Canvas& c, Fonts&) {

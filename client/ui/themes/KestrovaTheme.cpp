@@ -142,7 +142,9 @@ void KestrovaTheme::initialize() {
 
     setStyle<Button>(TOGGLE_OFF_TRACK, [](Button& track) { track.setDefaultSkin(slice3("toggle_track", 16, 48)); });
     setStyle<Button>(TOGGLE_THUMB_GREEN_RECT, [](Button& thumb) {
-        thumb.setDefaultSkin(image("toggle_thumb"));
+        // Green only while the switch is on.
+        thumb.setDefaultSkin(image("toggle_thumb_off"));
+        thumb.setDefaultSelectedSkin(image("toggle_thumb"));
         thumb.setSize(du(82), du(62));
         thumb.setPosition(0, 0);
     });
