@@ -88,6 +88,11 @@ Group kitArt() {
         c.roundRectStroke({1, 1, 558, 56}, 14, 1.5f, withAlpha(pal::gold, 0.6f));
         c.polygon({520, 22, 540, 22, 530, 36}, pal::gold);
     });
+    // 9-slice 20, 20, 20 x 20: the rate-us picker's open list, the button's panel and gold.
+    add("rate_picker_list_bg", 60, 60, [](Canvas& c, Fonts&) {
+        c.roundRect({1, 1, 58, 58}, 14, vgrad(1, lighten(pal::panel, 0.1f), 59, pal::panel));
+        c.roundRectStroke({1, 1, 58, 58}, 14, 1.5f, withAlpha(pal::gold, 0.6f));
+    });
     // 3-slice 16, 48.
     add("toggle_track", 80, 60, [](Canvas& c, Fonts&) {
         c.roundRect({1, 1, 78, 58}, 14, rgb(0x141110));
