@@ -89,6 +89,33 @@ TEST_F(TextFieldTest, AutoScaleShrinksTheFontUntilTheTextFits) {
     EXPECT_FLOAT_EQ(fits->usedFontSize(), 10) << "never grows";
 }
 
+TEST_F(TextFieldTest, AutoScaleStopsAtTheSmallestSizeAndEndsWhatDoesNotFitInDots) {
+    struct Case {
+        std::string text;
+        float w, h, min;
+        bool wrap;
+        float size;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"aaaa bbbb", 40, 12, 5, false, 7, {"aaaa bbbb"}},                // fits above the floor: as before
+        {"aaaa bbbb cccc", 40, 12, 8, false, 8, {"aaaa b.."}},            // one line, cut at a letter
+        {"aaaa bbbb cccc dddd", 40, 20, 8, true, 8, {"aaaa", "bbbb.."}},  // the lines the box holds
+        {"aaaaaaaaaaaaaaaa", 40, 12, 9, false, 9, {"aaaaa.."}},
+        {"aaaaaa bbbbbbb", 41, 12, 8, false, 8, {"aaaaaa.."}},  // no blank before the dots
+    };
+    for (const auto& c : cases) {
+        auto t = field(c.w, c.h, c.text);
+        t->setWordWrap(c.wrap);
+        t->setAutoScale(true);
+        t->setMinFontSize(c.min);
+        t->setHAlign(HAlign::Left);
+        EXPECT_FLOAT_EQ(t->usedFontSize(), c.size) << c.text;
+        EXPECT_EQ(t->lines(), c.lines) << c.text;
+        EXPECT_LE(t->textBounds().width, c.w + 0.01f) << c.text;
+        EXPECT_LE(t->textBounds().height, c.h + 0.01f) << c.text;
+    }
+}
+
 TEST_F(TextFieldTest, AlignmentPlacesTheTextInItsBox) {
     struct Case {
         HAlign h;

@@ -90,12 +90,12 @@ Group lobbyArt() {
         c.roundRect({4, 4, 212, 162}, 18,
                     vgrad(4, withAlpha(rgb(0x2E4A44), 0.92f), 166, withAlpha(rgb(0x1A2C28), 0.92f)));
         c.roundRectStroke({4, 4, 212, 162}, 18, 2, withAlpha(pal::gold, 0.45f));
-        tableIcon(c, 110, 85, 110, false);
+        tableIcon(c, 110, 86.5f, 90, false);
     });
     add("gamelist_renderer_bg_active", 220, 170, [](Canvas& c, Fonts&) {
         c.roundRect({4, 4, 212, 162}, 18, withAlpha(rgb(0x2E2B29), 0.92f));
         c.roundRectStroke({4, 4, 212, 162}, 18, 2, withAlpha(pal::white, 0.15f));
-        tableIcon(c, 110, 85, 110, true);
+        tableIcon(c, 110, 86.5f, 90, true);
     });
     for (int s = 0; s < 4; ++s)
         add("gamelist_renderer_seat" + std::to_string(s), 30, 30, [s](Canvas& c, Fonts&) { seatMark(c, s); });

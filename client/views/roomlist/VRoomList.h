@@ -54,6 +54,10 @@ public:
     std::string_view kind() const override { return "VRoomList"; }
 
 private:
+    // The row's layout: the whole cards that fit the screen's width (or all the cards, when
+    // fewer) centred, the next card peeking in at the right edge.
+    void layOutRow(std::size_t cards);
+
     void build();
     void layout();
     void slideIn();
