@@ -237,8 +237,10 @@ TEST_F(ProfileCardTest, AComplaintCarriesTheTranscriptOfTheOpeningAndClosesTheCa
 
 TEST_F(ProfileCardTest, ACheatComplaintNeedsTwoTicksAndNamesTheFourSeats) {
     auto table = sitAtTable();
-    table->sittingPlayers = {
-        {"1001", "Zeynep Aydın", 0}, {"3001", "Ayşe Nur Kaya", 1}, {"3003", "Muhammedmustafaabdurrahman Şükrüoğlu", 3}, {"3004", "Efe", 2}};
+    table->sittingPlayers = {{"1001", "Zeynep Aydın", 0},
+                             {"3001", "Ayşe Nur Kaya", 1},
+                             {"3003", "Muhammedmustafaabdurrahman Şükrüoğlu", 3},
+                             {"3004", "Efe", 2}};
     table->reportingUsers = {"1001", "3001", "", "3003"};
     profile(record("3001"));
     ASSERT_TRUE(h.tap(*card().button("profileReport")));
