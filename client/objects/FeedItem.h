@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "utils/GenelUtils.h"
 #include "utils/TextUtils.h"
 
 namespace okey {
@@ -18,12 +17,9 @@ struct FriendFeedTypes {
 
 struct FeedItem {
     static constexpr double DISPLAY_TIME = 5;  // seconds an item stays on the banner
-    // Longest friend's name an item keeps, in UTF-16 units, on one line and never cut inside a
-    // character: the banner has one line for the whole message.
-    static constexpr std::size_t NAME_MAX_UNITS = 40;
-    static std::string shortName(const std::string& name) {
-        return GenelUtils::cutUtf16(TextUtils::oneLine(name), NAME_MAX_UNITS);
-    }
+    // A friend's name as an item keeps it: whole, on one line, since the banner has one line for
+    // the whole message and shrinks it to fit.
+    static std::string oneLineName(const std::string& name) { return TextUtils::oneLine(name); }
 
     int type = FriendFeedTypes::BECAME_ONLINE;
     std::string uid;
@@ -33,7 +29,7 @@ struct FeedItem {
     double displayTime = DISPLAY_TIME;
 
     static FeedItem createOnline(std::string uid, std::string name) {
-        name = shortName(name);
+        name = oneLineName(name);
         std::string text = name + " online oldu.";
         return {FriendFeedTypes::BECAME_ONLINE, std::move(uid), std::move(name), std::move(text), "", DISPLAY_TIME};
     }

@@ -256,6 +256,14 @@ std::shared_ptr<platform::ui::Button> UIUtils::createButton(const std::string& n
     return button;
 }
 
+std::shared_ptr<platform::ui::Button> UIUtils::createLabelButton(const std::string& name, double x, double y,
+                                                                 std::string label) {
+    auto button = createButton(name, x, y);
+    button->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF, true});
+    button->setLabel(std::move(label));
+    return button;
+}
+
 std::shared_ptr<platform::ui::Button> UIUtils::createBackButton(double x, double y) {
     return createButton("btn_back", x, y);
 }

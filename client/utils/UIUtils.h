@@ -65,6 +65,10 @@ public:
     static std::shared_ptr<platform::display::Image> createPopupBg();
 
     static std::shared_ptr<platform::ui::Button> createButton(const std::string& name, double x, double y);
+    // A texture button with a text label in the one label style every such button shares (bold
+    // white, 28 design units), so buttons side by side read as one kind.
+    static std::shared_ptr<platform::ui::Button> createLabelButton(const std::string& name, double x, double y,
+                                                                   std::string label = {});
     static std::shared_ptr<platform::ui::Button> createBackButton(double x, double y);
     static std::shared_ptr<platform::ui::Button> createCloseDarkButton(double x, double y);
     // A 240 x 60 on/off switch reading "AÇIK" and "KAPALI", added to parent.

@@ -15,6 +15,13 @@ std::shared_ptr<TextRasterizer>& rasterizerSlot() {
     return r;
 }
 
+// Pixels per unit of the last screen drawn on: TrueType text is measured at the size it is drawn,
+// since hinted widths do not scale linearly (a run measured at 12 px is not half its width at 24).
+float& drawScaleSlot() {
+    static float scale = 2;
+    return scale;
+}
+
 struct Char {
     std::uint32_t cp;
     bool bold;
@@ -91,6 +98,7 @@ struct TextField::Layout {
         Rect rect;
     };
     BitmapFontPtr font;
+    float measureScale = 1;
     float size = 0;
     float lineHeight = 0;
     std::vector<Line> lines;
@@ -159,6 +167,12 @@ void TextField::setAutoScale(bool on) {
         invalidate();
     }
 }
+void TextField::setMinFontSize(float s) {
+    if (s != minSize_) {
+        minSize_ = s;
+        invalidate();
+    }
+}
 void TextField::setWordWrap(bool on) {
     if (on != wordWrap_) {
         wordWrap_ = on;
@@ -202,8 +216,9 @@ struct Measure {
     TextRasterizer* ras;
     const std::string& fontName;
     bool bold;
+    float px;  // pixels per unit the TrueType text is drawn at
 
-    TextStyle style(bool b, float size) const { return TextStyle{fontName, size, b, false}; }
+    TextStyle style(bool b, float size) const { return TextStyle{fontName, size * px, b, false}; }
 
     // Width of chars[a, e) at `size`.
     float width(std::size_t a, std::size_t e, float size) const {
@@ -224,7 +239,7 @@ struct Measure {
             std::size_t j = i;
             std::string run;
             while (j < e && chars[j].bold == chars[i].bold) appendUtf8(run, chars[j++].cp);
-            w += ras ? ras->measure(style(chars[i].bold, size), run) : 0.5f * size * float(j - i);
+            w += ras ? ras->measure(style(chars[i].bold, size), run) / px : 0.5f * size * float(j - i);
             i = j;
         }
         return w;
@@ -232,7 +247,7 @@ struct Measure {
 
     float lineHeight(float size) const {
         if (font) return font->lineHeight() * size / font->size();
-        return ras ? ras->lineHeight(style(bold, size)) : size * 1.2f;
+        return ras ? ras->lineHeight(style(bold, size)) / px : size * 1.2f;
     }
 };
 
@@ -284,14 +299,44 @@ std::vector<Range> lineRanges(const Measure& m, bool wordWrap, float maxWidth, f
     return out;
 }
 
+// The lines of `ranges` the box holds, the last one cut at a character and ended in "..": the
+// dots are added to `chars` after the kept part of the text.
+std::vector<Range> cutToFit(std::vector<Char>& chars, std::vector<Range> ranges, const Measure& m, float maxWidth,
+                            float maxHeight, float size) {
+    const std::size_t rows = std::max<std::size_t>(1, std::size_t((maxHeight + 0.01f) / m.lineHeight(size)));
+    if (ranges.size() > rows) ranges.resize(rows);
+    std::size_t lineEnd = ranges.back().e;
+    const std::size_t a = ranges.back().a;
+    const bool bold = lineEnd > a ? chars[lineEnd - 1].bold : chars.empty() ? false : chars.back().bold;
+    chars.resize(lineEnd);
+    chars.push_back({'.', bold});
+    chars.push_back({'.', bold});
+    auto width = [&](std::size_t end) {
+        std::vector<Char> probe(chars.begin() + std::ptrdiff_t(a), chars.begin() + std::ptrdiff_t(end));
+        probe.push_back({'.', bold});
+        probe.push_back({'.', bold});
+        const Measure pm{probe, m.font, m.ras, m.fontName, m.bold, m.px};
+        return pm.width(0, probe.size(), size);
+    };
+    while (lineEnd > a && width(lineEnd) > maxWidth + 0.01f) --lineEnd;
+    while (lineEnd > a && chars[lineEnd - 1].cp == ' ') --lineEnd;
+    chars.erase(chars.begin() + std::ptrdiff_t(lineEnd), chars.end() - 2);
+    // Every line but the last stays as it was; the last now ends in the dots.
+    for (std::size_t n = 0; n + 1 < ranges.size(); ++n)
+        if (ranges[n].e > lineEnd) ranges[n].e = lineEnd;
+    ranges.back().e = lineEnd + 2;
+    return ranges;
+}
+
 }  // namespace
 
 const TextField::Layout& TextField::layout() const {
     if (layout_) return *layout_;
     auto L = std::make_unique<Layout>();
     L->font = BitmapFont::find(font_);
-    const std::vector<Char> chars = parse(text_, html_, bold_);
-    const Measure m{chars, L->font.get(), textRasterizer(), font_, bold_};
+    std::vector<Char> chars = parse(text_, html_, bold_);
+    L->measureScale = drawScaleSlot();
+    const Measure m{chars, L->font.get(), textRasterizer(), font_, bold_, L->measureScale};
     auto measure = [&](std::size_t a, std::size_t e, float size) { return m.width(a, e, size); };
     auto lineHeightAt = [&](float size) { return m.lineHeight(size); };
     auto breakLines = [&](float size) { return lineRanges(m, wordWrap_, w_, size); };
@@ -304,10 +349,12 @@ const TextField::Layout& TextField::layout() const {
             return std::all_of(rs.begin(), rs.end(),
                                [&](const Range& r) { return measure(r.a, r.e, s) <= w_ + 0.01f; });
         };
-        while (size > 1 && !fits(ranges, size)) {
-            size = std::max(1.f, size - 1);
+        const float floor = std::max(1.f, std::min(minSize_, size_));
+        while (size > floor && !fits(ranges, size)) {
+            size = std::max(floor, size - 1);
             ranges = breakLines(size);
         }
+        if (minSize_ > 0 && !fits(ranges, size)) ranges = cutToFit(chars, ranges, m, w_, h_, size);
     }
     L->size = size;
     L->lineHeight = lineHeightAt(size);
@@ -368,6 +415,12 @@ void TextField::draw(Painter& painter) const {
     TextRasterizer* ras = textRasterizer();
     if (!ras) return;
     const float px = std::max(0.01f, painter.pixelScale());
+    if (std::abs(L.measureScale - px) > 0.001f) {
+        drawScaleSlot() = px;
+        layout_.reset();
+        draw(painter);
+        return;
+    }
     if (std::abs(L.rasterScale - px) > 0.001f) {
         L.raster.clear();
         L.rasterScale = px;

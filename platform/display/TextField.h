@@ -37,6 +37,10 @@ public:
     // Shrinks the font until the text fits the box.
     bool autoScale() const { return autoScale_; }
     void setAutoScale(bool on);
+    // The smallest size auto-scaling goes to (0: none). A text that does not fit even at this
+    // size keeps it, shows the lines the box holds and ends in "..".
+    float minFontSize() const { return minSize_; }
+    void setMinFontSize(float size);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
     // Reads <b>, </b>, <br> and the entities &amp; &lt; &gt; &quot; &apos;.
@@ -78,6 +82,7 @@ private:
     HAlign hAlign_ = HAlign::Center;
     VAlign vAlign_ = VAlign::Center;
     bool autoScale_ = false, wordWrap_ = true, html_ = false;
+    float minSize_ = 0;
     mutable std::unique_ptr<Layout> layout_;
 };
 

@@ -138,6 +138,7 @@ void Button::layout() {
     lf.setHAlign(toHAlign(f.align));
     lf.setVAlign(display::VAlign::Center);
     lf.setWordWrap(false);
+    lf.setAutoScale(false);  // measured at its own size first
     lf.visible = !label_.empty();
 
     const float iconW = icon ? icon->width() : 0, iconH = icon ? icon->height() : 0;
@@ -172,6 +173,7 @@ void Button::layout() {
     const float lw = hasValue(labelW_.get()) ? labelW_.get() : std::max(0.f, innerW - iconW - gap);
     const float lh = hasValue(labelH_.get()) ? labelH_.get() : innerH;
     lf.setBoxSize(lw, lh);
+    lf.setAutoScale(hasValue(labelW_.get()));  // a fixed label box shrinks a long label into it
     lf.x = padLeft_.get() + iconW + gap + labelDx_.get();
     lf.y =
         hasValue(labelH_.get()) ? padTop_.get() + (innerH - lh) / 2 + labelDy_.get() : padTop_.get() + labelDy_.get();

@@ -175,7 +175,11 @@ TEST_F(SocialE2ETest, AnOverlongNameStaysInsideTheRequestDialog) {
     ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::FRIEND_REQUEST); }));
     h.advance(0.2);
     const auto& shown = view<VFriendRequest>(ViewKeys::FRIEND_REQUEST).nameText();
-    EXPECT_EQ(shown, GenelUtils::cutUtf16(name, VFriendRequest::NAME_MAX_UNITS));
+    EXPECT_EQ(shown, name) << "shown in full, shrunk to fit";
+    auto* text = dynamic_cast<platform::display::TextField*>(h.find("friendRequestName"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->lines(), std::vector<std::string>{name});
+    EXPECT_LE(text->textBounds().width, text->boxWidth() + 0.01f);
     const auto field = h.find("friendRequestName")->bounds(nullptr);
     const auto panel = h.find("friendRequestPanel")->bounds(nullptr);
     EXPECT_GE(field.x, panel.x);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/display/BitmapFont.h"
 #include "platform/display/TextField.h"
+#include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/RecordingRenderer.h"
 #include "support/LogCapture.h"
@@ -85,6 +87,33 @@ TEST_F(TextFieldTest, AutoScaleShrinksTheFontUntilTheTextFits) {
     auto fits = field(100, 20, "ab");
     fits->setAutoScale(true);
     EXPECT_FLOAT_EQ(fits->usedFontSize(), 10) << "never grows";
+}
+
+TEST_F(TextFieldTest, AutoScaleStopsAtTheSmallestSizeAndEndsWhatDoesNotFitInDots) {
+    struct Case {
+        std::string text;
+        float w, h, min;
+        bool wrap;
+        float size;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"aaaa bbbb", 40, 12, 5, false, 7, {"aaaa bbbb"}},                // fits above the floor: as before
+        {"aaaa bbbb cccc", 40, 12, 8, false, 8, {"aaaa b.."}},            // one line, cut at a letter
+        {"aaaa bbbb cccc dddd", 40, 20, 8, true, 8, {"aaaa", "bbbb.."}},  // the lines the box holds
+        {"aaaaaaaaaaaaaaaa", 40, 12, 9, false, 9, {"aaaaa.."}},
+        {"aaaaaa bbbbbbb", 41, 12, 8, false, 8, {"aaaaaa.."}},  // no blank before the dots
+    };
+    for (const auto& c : cases) {
+        auto t = field(c.w, c.h, c.text);
+        t->setWordWrap(c.wrap);
+        t->setAutoScale(true);
+        t->setMinFontSize(c.min);
+        t->setHAlign(HAlign::Left);
+        EXPECT_FLOAT_EQ(t->usedFontSize(), c.size) << c.text;
+        EXPECT_EQ(t->lines(), c.lines) << c.text;
+        EXPECT_LE(t->textBounds().width, c.w + 0.01f) << c.text;
+        EXPECT_LE(t->textBounds().height, c.h + 0.01f) << c.text;
+    }
 }
 
 TEST_F(TextFieldTest, AlignmentPlacesTheTextInItsBox) {
@@ -215,4 +244,48 @@ TEST_F(TextFieldTest, AChangedTextIsDrawnAndAnUnchangedOneIsNot) {
     EXPECT_EQ(r.frames(), frames + 1);
     EXPECT_EQ(r.quadCount(), 4);
     h.setRenderer(nullptr);
+}
+
+// Each style run of a line is drawn as its own picture placed at the measured width of the runs
+// before it: the measure must be taken at the size the run is drawn, or a bold name runs into the
+// text after it (hinted widths do not scale with the size).
+TEST(TrueTypeText, MixedStyleRunsAreLaidOutEdgeToEdge) {
+    struct Case {
+        std::string html;
+        float size;
+    } cases[] = {
+        {"<b>Zeynep A:</b> Merhaba.", 12},         {"<b>Zeynep A:</b>.", 12},   {"<b>Şükrü Ğ.</b>: iyi oyunlar!", 12},
+        {"<b>İĞNE ÇÖŞ</b>ıiğüşöç, \"tamam\"", 13}, {"<b>Ali</b>: ?!;.", 10.5f}, {"regular <b>bold</b> regular", 11},
+        {"<b>WWW</b>lll<b>iii</b>MMM", 16},
+    };
+    auto ras = std::make_shared<platform::sdl::SdlTextRasterizer>();
+    TextField::setTextRasterizer(ras);
+    for (const auto& c : cases) {
+        Harness h;
+        RecordingRenderer r;
+        h.setRenderer(&r);
+        auto t = std::make_shared<TextField>(460, 40, c.html, "SourceSansPro", c.size, Color::rgb(0xFFFFFF));
+        t->setHtml(true);
+        t->setWordWrap(false);
+        t->setHAlign(HAlign::Left);
+        h.stage().top().addChild(t);
+        h.advanceFrames(1);
+        std::vector<std::pair<float, float>> spans;  // left and right edge of each run, in pixels
+        for (const auto& d : r.draws()) {
+            float lo = 1e9f, hi = -1e9f;
+            for (const auto& v : d.vertices) {
+                lo = std::min(lo, v.position.x);
+                hi = std::max(hi, v.position.x);
+            }
+            spans.emplace_back(lo, hi);
+        }
+        std::sort(spans.begin(), spans.end());
+        ASSERT_GE(spans.size(), 2u) << c.html;
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            EXPECT_NEAR(spans[i].first, spans[i - 1].second, 0.01f) << c.html << " run " << i;
+        EXPECT_NEAR(spans.back().second - spans.front().first, t->textBounds().width * 2, 0.01f)
+            << c.html << ": the measured line is the drawn line";
+        h.setRenderer(nullptr);
+    }
+    TextField::setTextRasterizer(nullptr);
 }

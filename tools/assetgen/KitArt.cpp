@@ -20,10 +20,9 @@ Group kitArt() {
         c.roundRect({7, 7, 126, 50}, 21, vgrad(7, withAlpha(pal::navyLight, 0.9f), 57, withAlpha(pal::navyLight, 0)));
         c.roundRectStroke({9, 9, 122, 122}, 19, 1.2f, withAlpha(pal::white, 0.12f));
     });
-    // 3-slice 20, 20, drawn at texture scale 1.
-    add("black_nine_scale", 60, 80, [](Canvas& c, Fonts&) {
-        c.roundRect({0.5f, 0.5f, 59, 79}, 16, withAlpha(pal::black, 0.85f));
-    });
+    // 3-slice 20, 20, drawn at texture scale 1. Opaque: the banner and the overlays lie over
+    // buttons and texts that must not show through.
+    add("black_nine_scale", 60, 80, [](Canvas& c, Fonts&) { c.roundRect({0.5f, 0.5f, 59, 79}, 16, rgb(0x121212)); });
     // 9-slice 32, 32, 10 x 10.
     add("loader_9scale", 74, 74, [](Canvas& c, Fonts&) {
         c.roundRect({1, 1, 72, 72}, 18, withAlpha(rgb(0x222222), 0.88f));
@@ -71,10 +70,11 @@ Group kitArt() {
         c.roundRect({3, 3, 54, 54}, 10, pal::white);
         c.roundRect({3, 3, 54, 8}, 10, vgrad(3, rgb(0xE8E4DE), 11, pal::white));
     });
+    // Inset from its 200-unit place, so the last type's pill keeps clear of the strip's edge.
     add("radio_report_selected", 200, 80, [](Canvas& c, Fonts&) {
-        c.roundRect({4, 8, 192, 64}, 32, withAlpha(pal::black, 0.3f));
-        c.roundRect({4, 6, 192, 64}, 32, vgrad(6, pal::white, 70, pal::cream));
-        c.roundRectStroke({4, 6, 192, 64}, 32, 2, pal::gold);
+        c.roundRect({12, 8, 176, 64}, 32, withAlpha(pal::black, 0.3f));
+        c.roundRect({12, 6, 176, 64}, 32, vgrad(6, pal::white, 70, pal::cream));
+        c.roundRectStroke({12, 6, 176, 64}, 32, 2, pal::gold);
     });
     add("slider_thumb", 60, 60, [](Canvas& c, Fonts&) {
         c.circle(30, 32, 27, withAlpha(pal::black, 0.4f));
@@ -88,6 +88,11 @@ Group kitArt() {
         c.roundRectStroke({1, 1, 558, 56}, 14, 1.5f, withAlpha(pal::gold, 0.6f));
         c.polygon({520, 22, 540, 22, 530, 36}, pal::gold);
     });
+    // 9-slice 20, 20, 20 x 20: the rate-us picker's open list, the button's panel and gold.
+    add("rate_picker_list_bg", 60, 60, [](Canvas& c, Fonts&) {
+        c.roundRect({1, 1, 58, 58}, 14, vgrad(1, lighten(pal::panel, 0.1f), 59, pal::panel));
+        c.roundRectStroke({1, 1, 58, 58}, 14, 1.5f, withAlpha(pal::gold, 0.6f));
+    });
     // 3-slice 16, 48.
     add("toggle_track", 80, 60, [](Canvas& c, Fonts&) {
         c.roundRect({1, 1, 78, 58}, 14, rgb(0x141110));
@@ -98,6 +103,12 @@ Group kitArt() {
         c.roundRect({2, 4, 78, 56}, 13, pal::greenDeep);
         c.roundRect({2, 2, 78, 54}, 13, vgrad(2, lighten(pal::green, 0.2f), 56, pal::green));
         for (int i = 0; i < 3; ++i) c.line(33 + i * 8, 19, 33 + i * 8, 39, 3, withAlpha(pal::white, 0.55f));
+    });
+    // The same knob while the switch is off: grey, so green always means on.
+    add("toggle_thumb_off", 82, 62, [](Canvas& c, Fonts&) {
+        c.roundRect({2, 4, 78, 56}, 13, rgb(0x4A4540));
+        c.roundRect({2, 2, 78, 54}, 13, vgrad(2, rgb(0x9A948E), 56, rgb(0x7A736D)));
+        for (int i = 0; i < 3; ++i) c.line(33 + i * 8, 19, 33 + i * 8, 39, 3, withAlpha(pal::white, 0.45f));
     });
     // 3-slice 30, 30, height 80.
     add("footer_button_90", 90, 80, [](Canvas& c, Fonts&) {

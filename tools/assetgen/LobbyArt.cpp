@@ -51,12 +51,14 @@ Group lobbyArt() {
         g.items.push_back({std::move(name), w, h, std::move(d)});
     };
     add("room_list_title", 320, 60, [](Canvas& c, Fonts& f) { title(c, f, "ODALAR", 44); });
+    // The pill's left cap is centred on the picture's place (80 units at 10, 10), so the ring
+    // around the picture and the pill's outline are one line there.
     add("footer_button_profile", 300, 100, [](Canvas& c, Fonts&) {
-        c.roundRect({2, 8, 296, 84}, 42,
+        c.roundRect({8, 8, 290, 84}, 42,
                     vgrad(8, withAlpha(lighten(pal::panel, 0.12f), 0.85f), 92, withAlpha(pal::panel, 0.85f)));
-        c.roundRectStroke({2, 8, 296, 84}, 42, 1.5f, withAlpha(pal::gold, 0.5f));
+        c.roundRectStroke({8, 8, 290, 84}, 42, 1.5f, withAlpha(pal::gold, 0.5f));
         c.circle(50, 50, 40, withAlpha(pal::black, 0.5f));
-        c.ring(50, 50, 39, 3, pal::gold);
+        c.ring(50, 50, 41, 3, pal::gold);
     });
     add("room_list_renderer_bg", 260, 330, [](Canvas& c, Fonts&) {
         c.shadow({10, 12, 240, 312}, 24, 8, withAlpha(pal::black, 0.5f));
@@ -88,12 +90,12 @@ Group lobbyArt() {
         c.roundRect({4, 4, 212, 162}, 18,
                     vgrad(4, withAlpha(rgb(0x2E4A44), 0.92f), 166, withAlpha(rgb(0x1A2C28), 0.92f)));
         c.roundRectStroke({4, 4, 212, 162}, 18, 2, withAlpha(pal::gold, 0.45f));
-        tableIcon(c, 110, 85, 110, false);
+        tableIcon(c, 110, 86.5f, 90, false);
     });
     add("gamelist_renderer_bg_active", 220, 170, [](Canvas& c, Fonts&) {
         c.roundRect({4, 4, 212, 162}, 18, withAlpha(rgb(0x2E2B29), 0.92f));
         c.roundRectStroke({4, 4, 212, 162}, 18, 2, withAlpha(pal::white, 0.15f));
-        tableIcon(c, 110, 85, 110, true);
+        tableIcon(c, 110, 86.5f, 90, true);
     });
     for (int s = 0; s < 4; ++s)
         add("gamelist_renderer_seat" + std::to_string(s), 30, 30, [s](Canvas& c, Fonts&) { seatMark(c, s); });

@@ -41,15 +41,18 @@ Group socialArt() {
     labelled("profile_btn_mute", 180, 60, rgb(0x7A736D), "SUSTUR", 28);
     labelled("profile_btn_unmute", 180, 60, pal::blue, "SESİ AÇ", 28);
     labelled("profile_btn_report", 180, 60, pal::orange, "ŞİKAYET", 28);
+    // Under the three complaint types (200 units each, 5 below the strip's top): each type's
+    // place is marked, so an unselected one still reads as an option; the selected pill covers it.
     add("profile_report_type_bg", 600, 90, [](Canvas& c, Fonts&) {
         c.roundRect({2, 2, 596, 86}, 20, withAlpha(pal::black, 0.35f));
         c.roundRectStroke({2, 2, 596, 86}, 20, 1.5f, withAlpha(pal::white, 0.12f));
+        for (int i = 0; i < 3; ++i)
+            c.roundRectStroke({12.f + 200.f * float(i), 11, 176, 64}, 32, 2, withAlpha(pal::white, 0.3f));
     });
     labelled("profile_btn_send_report", 220, 70, pal::green, "GÖNDER", 30);
-    // Vertical 3-slice along the screen's height.
+    // Vertical 3-slice along the screen's height; opaque, as the footer lies beneath it.
     add("friendlist_bg", 380, 90, [](Canvas& c, Fonts&) {
-        c.roundRect({0, 0, 380, 90}, 24,
-                    vgrad(0, withAlpha(lighten(pal::panel, 0.08f), 0.95f), 90, withAlpha(pal::panel, 0.95f)));
+        c.roundRect({0, 0, 380, 90}, 24, vgrad(0, lighten(pal::panel, 0.08f), 90, pal::panel));
         c.roundRectStroke({1, 1, 378, 88}, 24, 2, withAlpha(pal::gold, 0.4f));
     });
     labelled("friend_list_button_join", 110, 50, pal::green, "KATIL", 24);

@@ -18,9 +18,16 @@ Group systemArt() {
         c.roundRect({12, 10, 616, 84}, 24, vgrad(10, withAlpha(pal::white, 0.14f), 94, withAlpha(pal::white, 0.04f)));
         c.line(40, 94, 600, 94, 2, withAlpha(pal::gold, 0.55f));
     });
-    add("dialog_btn_green", 220, 70, [](Canvas& c, Fonts&) { button(c, rgb(0x7BD88F)); });
+    // The green of the other green buttons: deep enough under the white label.
+    add("dialog_btn_green", 220, 70, [](Canvas& c, Fonts&) { button(c, pal::green); });
     add("dialog_btn_red", 220, 70, [](Canvas& c, Fonts&) { button(c, pal::red); });
     add("mask_circle_90", 90, 90, [](Canvas& c, Fonts&) { c.circle(45, 45, 44.5f, pal::white); });
+    // Stands in for a profile picture that has not come (or never will): the person silhouette
+    // of the seat frames, edge to edge so a square place and a round cut of it both read whole.
+    add("picture_placeholder", 90, 90, [](Canvas& c, Fonts&) {
+        c.fillAll(vgrad(0, lighten(pal::panel, 0.12f), 90, pal::panel));
+        personIcon(c, 45, 50, 62, withAlpha(pal::white, 0.35f));
+    });
     add("flat_loading", 240, 40, [](Canvas& c, Fonts& f) {
         TextStyle st;
         st.size = 28, st.face = Face::Bold, st.color = pal::cream;

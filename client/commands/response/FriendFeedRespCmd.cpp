@@ -30,7 +30,7 @@ void FriendFeedRespCmd::execute() {
         logger.warn("Friend feed without a uid; dropped.");
         return;
     }
-    std::string name = FeedItem::shortName(json::text(msg, "name", ""));
+    std::string name = FeedItem::oneLineName(json::text(msg, "name", ""));
     std::string text = name + " yeni oyun açtı.";
     FeedItem item;
     item.type = FriendFeedTypes::GAME_CREATED;

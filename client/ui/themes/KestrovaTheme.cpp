@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/TextItemRenderer.h"
 #include "platform/ui/ToggleButton.h"
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
@@ -131,8 +132,33 @@ void KestrovaTheme::initialize() {
     setStyle<Button>(std::string(Slider::ThumbStyle),
                      [](Button& thumb) { thumb.setDefaultSkin(image("slider_thumb")); });
 
-    setStyle<PickerList>(RATE_US_PICKER,
-                         [](PickerList& picker) { picker.button().styleNames.push_back(RATE_US_PICKER_BUTTON); });
+    // The open list in the button's dark panel and gold: three rows, so it opens below the button
+    // and leaves the title and the question in sight.
+    setStyle<PickerList>(RATE_US_PICKER, [](PickerList& picker) {
+        picker.button().styleNames.push_back(RATE_US_PICKER_BUTTON);
+        picker.list().styleNames.push_back(RATE_US_PICKER_LIST);
+        picker.list().setRendererFactory([] {
+            auto row = std::make_shared<TextItemRenderer>();
+            row->styleNames.push_back(RATE_US_PICKER_ITEM);
+            return row;
+        });
+        picker.setMaxVisibleRows(3);
+    });
+    setStyle<ListBase>(RATE_US_PICKER_LIST, [](ListBase& list) {
+        list.setBackground(std::make_shared<Scale9Image>(UIUtils::texture("rate_picker_list_bg"),
+                                                         platform::display::Rect{du(20), du(20), du(20), du(20)}));
+        list.setScrollBarsVisible(true);
+        list.setScrollBarColor(Color::rgb(0xE8B84A, 0.7f));
+    });
+    setStyle<TextItemRenderer>(RATE_US_PICKER_ITEM, [](TextItemRenderer& row) {
+        row.setHeight(du(60));
+        row.setFormat(makeFormat(MyFonts::SOURCE_SANS_PRO, false, du(26), 0xFFFFFF, TextAlign::Left));
+        row.setSelectedFormat(makeFormat(MyFonts::SOURCE_SANS_PRO, true, du(26), 0x2A1E05, TextAlign::Left));
+        row.setBackgroundColor(Color::rgb(0x2B2724, 0.f));
+        row.setSelectedBackgroundColor(Color::rgb(0xE8B84A));
+        row.setDividerColor(Color::rgb(0xFFFFFF, 0.12f));
+        row.setPaddingLeft(du(20));
+    });
     setStyle<Button>(RATE_US_PICKER_BUTTON, [](Button& button) {
         button.setDefaultSkin(image("rate_picker_button"));
         button.setPaddingLeft(10);
@@ -142,7 +168,9 @@ void KestrovaTheme::initialize() {
 
     setStyle<Button>(TOGGLE_OFF_TRACK, [](Button& track) { track.setDefaultSkin(slice3("toggle_track", 16, 48)); });
     setStyle<Button>(TOGGLE_THUMB_GREEN_RECT, [](Button& thumb) {
-        thumb.setDefaultSkin(image("toggle_thumb"));
+        // Green only while the switch is on.
+        thumb.setDefaultSkin(image("toggle_thumb_off"));
+        thumb.setDefaultSelectedSkin(image("toggle_thumb"));
         thumb.setSize(du(82), du(62));
         thumb.setPosition(0, 0);
     });

@@ -22,6 +22,8 @@ public:
     static constexpr const char* SLIDER_TRACK = "SLIDER_TRACK";
     static constexpr const char* RATE_US_PICKER = "RATE_US_PICKER";
     static constexpr const char* RATE_US_PICKER_BUTTON = "RATE_US_PICKER_BUTTON";
+    static constexpr const char* RATE_US_PICKER_LIST = "RATE_US_PICKER_LIST";
+    static constexpr const char* RATE_US_PICKER_ITEM = "RATE_US_PICKER_ITEM";
     static constexpr const char* TOGGLE_OFF_TRACK = "TOGGLE_OFF_TRACK";
     static constexpr const char* TOGGLE_THUMB_GREEN_RECT = "TOGGLE_THUMB_GREEN_RECT";
     static constexpr const char* FOOTER_BUTTON = "FOOTER_BUTTON";

@@ -2,7 +2,6 @@
 
 #include "constants/AppConstants.h"
 #include "constants/Constants.h"
-#include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
 #include "objects/DialogParams.h"
 #include "platform/display/Image.h"
@@ -71,15 +70,13 @@ void VDialog::build() {
     message_->setPosition(bx + du(30), by + du(95));
     panel_->addChild(message_);
 
-    accept_ = UIUtils::createButton("dialog_btn_green", 0, 0);
+    accept_ = UIUtils::createLabelButton("dialog_btn_green", 0, 0);
     accept_->name = "dialogAccept";
-    accept_->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(26), 0x000000});
     panel_->addChild(accept_);
     connections_ += accept_->triggered.connect([this] { accepted(); });
 
-    decline_ = UIUtils::createButton("dialog_btn_red", 0, 0);
+    decline_ = UIUtils::createLabelButton("dialog_btn_red", 0, 0);
     decline_->name = "dialogDecline";
-    decline_->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF});
     panel_->addChild(decline_);
     connections_ += decline_->triggered.connect([this] { declined(); });
 

@@ -5,11 +5,10 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
-#include "utils/GenelUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -42,7 +41,7 @@ std::uint32_t FriendListRenderer::statusColor() const {
 
 void FriendListRenderer::build() {
     built_ = true;
-    picture_ = std::make_shared<PictureSlot>(du(PICTURE));
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE), PlayerPicture::Shape::Square);
     picture_->name = "friendRowPicture";
     picture_->setPosition(du(20), du(20));
     addChild(picture_);
@@ -85,8 +84,8 @@ void FriendListRenderer::commitData() {
         return;
     }
     // Only a row given another friend fetches again; the slot drops a late picture of the last.
-    if (f->uid != picture_->uid()) picture_->load(f->uid);
-    name_->setText(GenelUtils::cutUtf16(TextUtils::oneLine(UIUtils::removeSurname(f->name)), NAME_MAX_UNITS));
+    if (f->uid != picture_->uid()) picture_->show(f->uid);
+    name_->setText(TextUtils::oneLine(UIUtils::removeSurname(f->name)));
     chips_->setText(UIUtils::currency(f->chips));
     const StatusLook look = lookOf(f->status);
     status_->setText(look.text);

@@ -20,13 +20,11 @@ class Button;
 
 namespace okey {
 
-class PictureSlot;
+class PlayerPicture;
 
 class FriendListRenderer : public platform::ui::ItemRenderer<FriendPtr> {
 public:
     static constexpr float WIDTH = 380, HEIGHT = 120;  // design units
-    // Longest short name shown, in UTF-16 units.
-    static constexpr std::size_t NAME_MAX_UNITS = 24;
 
     struct StatusLook {
         const char* text;
@@ -56,7 +54,7 @@ private:
 
     std::function<void(const std::string&)> onJoin_;
     bool built_ = false;
-    std::shared_ptr<PictureSlot> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
     std::shared_ptr<platform::display::TextField> name_, chips_, status_;
     std::shared_ptr<platform::ui::Button> join_;
     std::shared_ptr<platform::display::Image> divider_;

@@ -1,7 +1,6 @@
 #include "views/friendnotif/VFriendNotif.h"
 
 #include "constants/AppConstants.h"
-#include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
 #include "models/UserInfo.h"
 #include "platform/display/DelayedCall.h"
@@ -14,7 +13,7 @@
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -52,7 +51,7 @@ void VFriendNotif::build() {
     strip_->setSize(screen.width, du(STRIP_H));
     banner_->addChild(strip_);  // not touchable: touches go through to the screen beneath
 
-    picture_ = std::make_shared<PictureSlot>(du(PICTURE));
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE), PlayerPicture::Shape::Square);
     picture_->name = "friendNotifPicture";
     picture_->setPosition(du(20), du((STRIP_H - PICTURE) / 2));
     banner_->addChild(picture_);
@@ -65,9 +64,8 @@ void VFriendNotif::build() {
         if (!hiding_) hide();
     });
 
-    action_ = UIUtils::createButton("dialog_btn_green", 0, 0);
+    action_ = UIUtils::createLabelButton("dialog_btn_green", 0, 0);
     action_->name = "friendNotifAction";
-    action_->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(30), 0x000000});
     action_->setScale(ACTION_SCALE);
     action_->setPosition(close_->x - du(16) - du(220) * ACTION_SCALE, du((STRIP_H - 70 * ACTION_SCALE) / 2));
     banner_->addChild(action_);
@@ -105,7 +103,7 @@ void VFriendNotif::loadFeed(const FeedItem& item) {
     }
     item_ = item;
     message_->setText(item.text);
-    picture_->load(item.uid, true);
+    picture_->show(item.uid);
     if (item.type == FriendFeedTypes::GAME_CREATED) {
         action_->setLabel("Katıl");
         action_->visible = true;

@@ -23,7 +23,7 @@ class Button;
 
 namespace okey {
 
-class PictureSlot;
+class PlayerPicture;
 
 class VFriendNotif : public View {
 public:
@@ -67,7 +67,7 @@ private:
     std::deque<FeedItem> queue_;
     std::shared_ptr<platform::display::Sprite> banner_;
     std::shared_ptr<platform::display::Scale3Image> strip_;
-    std::shared_ptr<PictureSlot> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
     std::shared_ptr<platform::display::TextField> message_;
     std::shared_ptr<platform::ui::Button> action_;
     std::shared_ptr<platform::ui::Button> close_;

@@ -2,19 +2,17 @@
 
 #include "constants/AppConstants.h"
 #include "constants/Constants.h"
-#include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
-#include "utils/GenelUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -52,7 +50,7 @@ void VFriendRequest::build() {
     panel_->setPosition(px, py);
     addChild(panel_);
 
-    picture_ = std::make_shared<PictureSlot>(du(PICTURE));
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE), PlayerPicture::Shape::Square);
     picture_->name = "friendRequestPicture";
     picture_->setPosition(Constants::STAGE_WIDTH / 2.f - du(PICTURE) / 2, py + du(30));
     addChild(picture_);
@@ -74,14 +72,10 @@ void VFriendRequest::build() {
     line_->setPosition(px + du(30), py + du(215));
     addChild(line_);
 
-    accept_ = UIUtils::createButton("dialog_btn_green", 0, 0);
+    accept_ = UIUtils::createLabelButton("dialog_btn_green", 0, 0, "Kabul Et");
     accept_->name = "friendRequestAccept";
-    accept_->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(26), 0x000000});
-    accept_->setLabel("Kabul Et");
-    ignore_ = UIUtils::createButton("dialog_btn_red", 0, 0);
+    ignore_ = UIUtils::createLabelButton("dialog_btn_red", 0, 0, "Yoksay");
     ignore_->name = "friendRequestIgnore";
-    ignore_->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF});
-    ignore_->setLabel("Yoksay");
     addChild(accept_);
     addChild(ignore_);
     accept_->validate();
@@ -110,8 +104,8 @@ void VFriendRequest::show(const FriendRequestParams& request) {
     if (!built_) build();
     filled_ = true;
     uid_ = request.uid;
-    name_->setText(GenelUtils::cutUtf16(TextUtils::oneLine(request.name), NAME_MAX_UNITS));
-    picture_->load(request.uid);
+    name_->setText(TextUtils::oneLine(request.name));
+    picture_->show(request.uid);
 }
 
 void VFriendRequest::answered(bool accept) {

@@ -22,13 +22,10 @@ class Button;
 
 namespace okey {
 
-class PictureSlot;
+class PlayerPicture;
 
 class VFriendRequest : public View {
 public:
-    // Longest name shown, in UTF-16 units; a longer one is cut, never inside a character.
-    static constexpr std::size_t NAME_MAX_UNITS = 40;
-
     // Builds on first use, shows the request and fetches the picture.
     void onRegister(const std::string& name, const std::string& uid);
     // Opened again while shown: the new request waits its turn.
@@ -57,7 +54,7 @@ private:
     std::deque<FriendRequestParams> waiting_;
     std::shared_ptr<platform::display::Quad> veil_;
     std::shared_ptr<platform::display::Scale9Image> panel_;
-    std::shared_ptr<PictureSlot> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
     std::shared_ptr<platform::display::TextField> name_;
     std::shared_ptr<platform::display::TextField> line_;
     std::shared_ptr<platform::ui::Button> accept_;

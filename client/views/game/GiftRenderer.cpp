@@ -54,7 +54,7 @@ void GiftRenderer::layout() {
         pictureOf_.reset();
         return;
     }
-    name_->setText(UIUtils::shortenName(json::text(*gift, "name", ""), NAME_MAX_CHARS));
+    name_->setText(json::text(*gift, "name", ""));
     const auto cost = json::number(*gift, "cost");
     price_->setText(cost ? UIUtils::currency(*cost) : std::string{});
     // A picture the atlas lacks leaves the middle empty. Looked up once per item shown.

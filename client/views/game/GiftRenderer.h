@@ -22,8 +22,6 @@ class GiftRenderer : public platform::ui::ItemRenderer<nlohmann::ordered_json> {
 public:
     // The cell in design units; the picker's list lays cells out by this size.
     static constexpr float WIDTH = 150, HEIGHT = 170;
-    // A name longer than this many characters is shortened with "..".
-    static constexpr int NAME_MAX_CHARS = 14;
 
     GiftRenderer();
     ~GiftRenderer() override;

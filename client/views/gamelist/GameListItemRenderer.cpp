@@ -43,24 +43,28 @@ GameListItemRenderer::GameListItemRenderer() {
     activeBg_->visible = false;
     content_->addChild(waitingBg_);
     content_->addChild(activeBg_);
-    // Around the table picture (88 x 62 at the middle of the art).
-    constexpr double SEAT_POS[4][2] = {{95, 116}, {154, 70}, {95, 24}, {36, 70}};
+    // Around the table picture (72 x 51 a little below the middle of the art), leaving a band
+    // above it for the name and one below it for the stake and the kind.
+    constexpr double SEAT_POS[4][2] = {{95, 113}, {148, 71}, {95, 30}, {42, 71}};
     for (int i = 0; i < 4; ++i) {
         seats_[i] = UIUtils::createImage("gamelist_renderer_seat" + std::to_string(i), SEAT_POS[i][0], SEAT_POS[i][1]);
         seats_[i]->name = "seat" + std::to_string(i);
         seats_[i]->visible = false;
         content_->addChild(seats_[i]);
     }
-    name_ = UIUtils::createTextField(200, 22, 10, 3, 20, 0xFFFFFF);
+    // Sizes are of the art, drawn at 0.86; a long name shrinks to a readable floor, then ends in "..".
+    name_ = UIUtils::createTextField(196, 28, 12, 3, 24, 0xFFFFFF);
     name_->name = "tableName";
     name_->setAutoScale(true);
+    name_->setMinFontSize(du(18));
     name_->setWordWrap(false);
-    cost_ = UIUtils::createTextField(110, 22, 12, 145, 20, 0xFFFFFF);
+    cost_ = UIUtils::createTextField(110, 26, 14, 142, 22, 0xFFFFFF);
     cost_->name = "tableCost";
     cost_->setHAlign(platform::display::HAlign::Left);
     cost_->setAutoScale(true);
+    cost_->setMinFontSize(du(16));
     cost_->setWordWrap(false);
-    kind_ = UIUtils::createTextFieldThin(80, 22, 128, 145, 20, 0xFFFFFF);
+    kind_ = UIUtils::createTextFieldThin(80, 26, 126, 142, 22, 0xFFFFFF);
     kind_->name = "tableKind";
     kind_->setHAlign(platform::display::HAlign::Right);
     kind_->setWordWrap(false);

@@ -1,6 +1,7 @@
 #include "views/gamelist/VGameList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "constants/ViewKeys.h"
@@ -51,15 +52,6 @@ void VGameList::build() {
     grid_ = std::make_shared<TableGrid>();
     grid_->name = "gameListGrid";
     grid_->styleNames.emplace_back(KestrovaTheme::LIST_TRANSPARENT);
-    platform::ui::ListLayout layout;
-    layout.kind = platform::ui::ListLayout::Kind::TiledColumns;
-    layout.rowsPerColumn = 3;
-    layout.itemWidth = du(GameListItemRenderer::ART_WIDTH * GameListItemRenderer::SCALE);
-    layout.itemHeight = du(GameListItemRenderer::ART_HEIGHT * GameListItemRenderer::SCALE);
-    layout.gap = du(5);
-    layout.paddingLeft = du(16);
-    layout.paddingRight = du(16);
-    grid_->setLayout(layout);
     grid_->setScrollPolicy(platform::ui::ScrollPolicy::Auto, platform::ui::ScrollPolicy::Off);
     grid_->setRendererFactory([] { return std::make_shared<GameListItemRenderer>(); });
     connections_ += grid_->selectionChanged.connect([this] { tableTapped(); });
@@ -82,6 +74,25 @@ void VGameList::layout() {
     grid_->setSize(s.right() - grid_->x, du(GRID_HEIGHT));
     shadow_->setPosition(grid_->x, grid_->y);
     shadow_->setHeight(du(GRID_HEIGHT));
+    layOutGrid(grid_->itemCount());
+}
+
+void VGameList::layOutGrid(std::size_t tiles) {
+    constexpr int ROWS = 3;
+    constexpr double GAP = 5, MIN_MARGIN = 16;
+    const float tile = du(GameListItemRenderer::ART_WIDTH * GameListItemRenderer::SCALE), gap = du(GAP);
+    const float width = grid_->width();
+    const auto fitting = std::size_t(std::max(1.f, std::floor((width - 2 * du(MIN_MARGIN) + gap) / (tile + gap))));
+    const std::size_t columns = std::clamp<std::size_t>((tiles + ROWS - 1) / ROWS, 1, fitting);
+    const float span = float(columns) * tile + float(columns - 1) * gap;
+    platform::ui::ListLayout layout;
+    layout.kind = platform::ui::ListLayout::Kind::TiledColumns;
+    layout.rowsPerColumn = ROWS;
+    layout.itemWidth = tile;
+    layout.itemHeight = du(GameListItemRenderer::ART_HEIGHT * GameListItemRenderer::SCALE);
+    layout.gap = gap;
+    layout.paddingLeft = layout.paddingRight = std::max(du(MIN_MARGIN), (width - span) / 2);
+    grid_->setLayout(layout);
 }
 
 void VGameList::onRegister() {
@@ -116,6 +127,7 @@ void VGameList::updateGames(Json& games, std::int32_t playersInRoom) {
     if (games.is_array())
         for (const Json& t : games)
             if (t.is_object()) tiles.push_back(t);
+    layOutGrid(tiles.size());
     grid_->setData(platform::ui::ListCollection<Json>(std::move(tiles)));
     grid_->validate();
     grid_->setHorizontalScrollPosition(scroll);

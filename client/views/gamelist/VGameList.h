@@ -55,6 +55,9 @@ public:
 private:
     void build();
     void layout();
+    // The grid's layout: the columns of `tiles` that fit its width centred in it, so a wide
+    // screen or a short list leaves even margins.
+    void layOutGrid(std::size_t tiles);
     void tableTapped();
 
     bool built_ = false;

@@ -5,7 +5,7 @@
 #include "platform/display/TextField.h"
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
-#include "views/roomlist/LobbyScreen.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -34,7 +34,7 @@ LeaderboardRowContent::LeaderboardRowContent() {
     rank_->name = "leaderRank";
     rank_->setAutoScale(true);
     addChild(rank_);
-    picture_ = std::make_shared<lobby::PictureHolder>(80, "mask_circle_90");
+    picture_ = std::make_shared<PlayerPicture>(du(80));
     picture_->name = "leaderPicture";
     picture_->setPosition(du(90), du(11));
     addChild(picture_);

@@ -17,9 +17,7 @@ class TextField;
 
 namespace okey {
 
-namespace lobby {
-class PictureHolder;
-}
+class PlayerPicture;
 
 // What a row shows of one record.
 struct LeaderboardEntry {
@@ -42,7 +40,7 @@ public:
 
 private:
     std::shared_ptr<platform::display::TextField> rank_, name_, chips_;
-    std::shared_ptr<lobby::PictureHolder> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
 };
 
 template <class T>

@@ -20,16 +20,14 @@
 #include "platform/display/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ToggleButton.h"
-#include "ui/components/PixelMaskDisplayObject.h"
 #include "ui/themes/KestrovaTheme.h"
 #include "utils/ChatUtils.h"
 #include "utils/FriendUtils.h"
-#include "utils/GenelUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 
@@ -40,6 +38,10 @@ namespace {
 // The card in design units: a 760 x 560 panel in the middle of the 960 x 640 stage.
 constexpr float PANEL_W = 760, PANEL_H = 560, PX = (960 - PANEL_W) / 2, PY = (640 - PANEL_H) / 2;
 constexpr float CENTRE = 480, PICTURE = 90, FRAME = 110;
+// A player check's label box: with the icon it keeps within the 200 units between checks at 0.8.
+constexpr float CHECK_LABEL_W = 160, CHECK_LABEL_DROP = 4;
+// A complaint type's label box, inside the pill the selected type shows.
+constexpr float RADIO_W = 200, RADIO_LABEL_W = 168;
 constexpr int TYPE_SPEECH = 0, TYPE_PICTURE = 1, TYPE_CHEAT = 2;
 
 constexpr const char* STAT_LABELS[] = {"Kazandığı / Oynadığı Oyun:", "Üst Üste Kazandığı Oyun:", "Maksimum Çip:",
@@ -138,20 +140,10 @@ void VProfile::build() {
 
     auto frame = UIUtils::createImage("profile_image_container", CENTRE - FRAME / 2, PY + 20);
     panel_->addChild(frame);
-    mask_ = std::make_shared<PixelMaskDisplayObject>(-1, false);
-    mask_->name = "profilePictureMask";
-    mask_->touchable = false;
-    auto circle = UIUtils::createImage("mask_circle_90", 0, 0);
-    circle->setWidth(du(PICTURE));
-    circle->setHeight(du(PICTURE));
-    mask_->setMask(circle);
-    mask_->setPosition(du(CENTRE - PICTURE / 2), du(PY + 20 + (FRAME - PICTURE) / 2));
-    picture_ = std::make_shared<PictureSlot>(du(PICTURE));
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE));
     picture_->name = "profilePicture";
-    mask_->addChild(picture_);
-    // The circle is cut once per mask setting: a new picture needs a new cut.
-    connections_ += picture_->changed.connect([this, circle] { mask_->setMask(circle); });
-    panel_->addChild(mask_);
+    picture_->setPosition(du(CENTRE - PICTURE / 2), du(PY + 20 + (FRAME - PICTURE) / 2));
+    panel_->addChild(picture_);
 
     buildStats();
     buildForm();
@@ -223,14 +215,15 @@ void VProfile::buildForm() {
     for (std::size_t i = 0; i < radios_.size(); ++i) {
         auto r = std::make_shared<platform::ui::Radio>(RADIO_LABELS[i]);
         r->styleNames.push_back(KestrovaTheme::REPORT_RADIO);
-        // The longest type must fit its 200-wide pill, centred on it.
+        // Centred on its 200-wide place; the longest type shrinks into the pill.
         r->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(21), 0xFFFFFF, true});
         for (auto s :
              {platform::ui::ButtonState::Up, platform::ui::ButtonState::Hover, platform::ui::ButtonState::Down})
             r->setSelectedLabelFormat(s, {MyFonts::SOURCE_SANS_PRO, du(21), 0x000000, true});
-        r->setLabelOffset(0, 0);
+        r->setLabelOffset(du((RADIO_W - RADIO_LABEL_W) / 2), 0);
+        r->setLabelSize(du(RADIO_LABEL_W), du(80));
         r->name = "profileRadio" + std::to_string(i);
-        r->setPosition(du(CENTRE - 300 + 200 * static_cast<float>(i)), du(PY + 200));
+        r->setPosition(du(CENTRE - 300 + RADIO_W * static_cast<float>(i)), du(PY + 200));
         types_.add(*r);
         form_->addChild(r);
         radios_[i] = r;
@@ -262,7 +255,7 @@ void VProfile::onRegister(const Json& profile, int friendType, const std::string
 void VProfile::fill(const Json& profile) {
     uid_ = TextUtils::idText(profile, "uid");
     const std::string fullName = TextUtils::oneLine(json::text(profile, "name", ""));
-    name_->setText(GenelUtils::cutUtf16(UIUtils::removeSurname(fullName), NAME_MAX_UNITS));
+    name_->setText(UIUtils::removeSurname(fullName));
     chips_->setText(UIUtils::currency(json::number(profile, "chips", 0)));
 
     static const Json none = Json::object();
@@ -280,7 +273,7 @@ void VProfile::fill(const Json& profile) {
     statValues_[3]->setText(plain(stats, "gamesRiskyWon"));
     statValues_[4]->setText(plain(profile, "friendCount"));
 
-    picture_->load(uid_);
+    picture_->show(uid_);
 }
 
 void VProfile::decideButtons(int friendType) {
@@ -350,12 +343,15 @@ void VProfile::fillPlayers() {
     float x = 0;
     for (const TablePlayer& p : GameLayers::game->getSittingPlayers()) {
         if (p.uid.empty() || p.uid == UserInfo::fbId) continue;
-        auto check = std::make_shared<platform::ui::Check>(
-            GenelUtils::cutUtf16(TextUtils::oneLine(UIUtils::removeSurname(p.name)), NAME_MAX_UNITS));
+        auto check = std::make_shared<platform::ui::Check>(TextUtils::oneLine(UIUtils::removeSurname(p.name)));
         check->styleNames.push_back(KestrovaTheme::CHECK_DEFAULT);
-        // Smaller than the kit's check text, so a short name keeps within its 200 units.
-        check->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF, true});
-        check->setSelectedLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0x3CF255, true});
+        // Smaller than the kit's check text; a long name shrinks into the check's 200 units. The
+        // label's box is the box icon's height, its letters lowered onto the box's middle.
+        constexpr auto left = platform::ui::TextAlign::Left;
+        check->setLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0xFFFFFF, true, left});
+        check->setSelectedLabelFormat({MyFonts::SOURCE_SANS_PRO, du(28), 0x3CF255, true, left});
+        check->setLabelSize(du(CHECK_LABEL_W), du(48));
+        check->setLabelOffset(10, du(CHECK_LABEL_DROP));
         check->name = "profileCheck_" + p.uid;
         check->setScale(0.8f);
         check->x = du(x);

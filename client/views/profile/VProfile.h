@@ -30,16 +30,13 @@ class Radio;
 
 namespace okey {
 
-class PictureSlot;
-class PixelMaskDisplayObject;
+class PlayerPicture;
 
 class VProfile : public View {
 public:
     using Json = nlohmann::ordered_json;
 
     static constexpr double DROP_TIME = 0.3;
-    // Longest name part shown, in UTF-16 units.
-    static constexpr std::size_t NAME_MAX_UNITS = 24;
 
     // The ten values of a complaint, in the order the report request takes them.
     struct Report {
@@ -98,8 +95,7 @@ private:
     std::shared_ptr<platform::display::Scale9Image> background_;
     std::shared_ptr<platform::ui::Button> close_;
     std::shared_ptr<platform::display::TextField> name_, chips_;
-    std::shared_ptr<PixelMaskDisplayObject> mask_;
-    std::shared_ptr<PictureSlot> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
 
     std::shared_ptr<platform::display::Sprite> stats_;
     std::shared_ptr<platform::display::TextField> overallTitle_, overallValue_, cityTitle_, cityValue_;

@@ -42,7 +42,7 @@ void VRateUs::build() {
     question_ = UIUtils::createTextFieldThin(780, 90, 90, 110, 28, 0xFFFFFF);
     question_->name = "rateUsQuestion";
     question_->setWordWrap(true);
-    question_->setText("Kestrova'i geliştirebilmemiz için birkaç saniyenizi ayırıp oyunumuza yıldız verir misiniz?");
+    question_->setText("Kestrova'yı geliştirebilmemiz için birkaç saniyenizi ayırıp oyunumuza yıldız verir misiniz?");
     addChild(question_);
 
     const float rowWidth = du(STARS * STAR_SIZE + (STARS - 1) * STAR_GAP);

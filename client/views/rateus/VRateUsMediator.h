@@ -9,10 +9,10 @@ namespace okey {
 class VRateUsMediator : public platform::mvc::MediatorFor<VRateUs> {
 public:
     static constexpr const char* ANDROID_CLOSING_MESSAGE =
-        "Kestrova'i beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini "
+        "Kestrova'yı beğendiysen, verdiğin yıldızlarla Google Play Store'da da bize desteğini "
         "göstermekten çekinme!";
     static constexpr const char* IOS_CLOSING_MESSAGE =
-        "Kestrova'i sevdiysen, verdiğin yıldızlarla iTunes'da da bize desteğini göstermekten çekinme!";
+        "Kestrova'yı sevdiysen, verdiğin yıldızlarla iTunes'da da bize desteğini göstermekten çekinme!";
 
     void onRegister() override;
     void onRemove() override;

@@ -15,18 +15,20 @@ RoomListItemRenderer::RoomListItemRenderer() {
     background_ = std::make_shared<platform::display::Image>(UIUtils::texture("room_list_renderer_bg"));
     background_->touchable = false;
     addChild(background_);
-    // The texts sit in the dark box under the table picture.
-    name_ = UIUtils::createTextField(220, 40, 20, 216, 30, 0xFFFFFF);
+    // The texts sit in the dark box under the table picture. A long name shrinks to a readable
+    // floor on up to two lines, then ends in "..".
+    name_ = UIUtils::createTextField(212, 52, 24, 210, 30, 0xFFFFFF);
     name_->name = "roomName";
     name_->setAutoScale(true);
-    name_->setWordWrap(false);
+    name_->setMinFontSize(du(20));
+    name_->setWordWrap(true);
     addChild(name_);
-    minChips_ = UIUtils::createTextField(220, 34, 20, 252, 28, 0xFFE26F);
+    minChips_ = UIUtils::createTextField(220, 28, 20, 262, 26, 0xFFE26F);
     minChips_->name = "roomMinChips";
     minChips_->setAutoScale(true);
     minChips_->setWordWrap(false);
     addChild(minChips_);
-    users_ = UIUtils::createTextFieldThin(220, 28, 20, 280, 24, 0xD8D8D8);
+    users_ = UIUtils::createTextFieldThin(220, 22, 20, 288, 20, 0xD8D8D8);
     users_->name = "roomUsers";
     users_->setAutoScale(true);
     users_->setWordWrap(false);

@@ -1,5 +1,7 @@
 #include "views/roomlist/VRoomList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "models/UserInfo.h"
@@ -15,7 +17,7 @@
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
-#include "views/roomlist/LobbyScreen.h"
+#include "ui/components/PlayerPicture.h"
 #include "views/roomlist/RoomListItemRenderer.h"
 
 namespace okey {
@@ -35,7 +37,7 @@ void VRoomList::build() {
     profileButton_->setDownScale(1);
     connections_ += profileButton_->triggered.connect([this] { getProfileSignal.emit(); });
     addChild(profileButton_);
-    picture_ = std::make_shared<lobby::PictureHolder>(80, "mask_circle_90");
+    picture_ = std::make_shared<PlayerPicture>(du(80));
     picture_->name = "roomListPicture";
     addChild(picture_);
     name_ = UIUtils::createTextField(190, 34, 0, 0, 28, 0xFFFFFF);
@@ -58,13 +60,6 @@ void VRoomList::build() {
     row_ = std::make_shared<RoomRow>();
     row_->name = "roomListRow";
     row_->styleNames.emplace_back(KestrovaTheme::LIST_TRANSPARENT);
-    platform::ui::ListLayout layout;
-    layout.kind = platform::ui::ListLayout::Kind::Horizontal;
-    layout.itemWidth = du(RoomListItemRenderer::WIDTH);
-    layout.itemHeight = du(RoomListItemRenderer::HEIGHT);
-    layout.gap = du(16);
-    layout.paddingLeft = layout.paddingRight = du(20);
-    row_->setLayout(layout);
     row_->setScrollPolicy(platform::ui::ScrollPolicy::Auto, platform::ui::ScrollPolicy::Off);
     row_->setRendererFactory([] { return std::make_shared<RoomListItemRenderer>(); });
     connections_ += row_->selectionChanged.connect([this] { roomTapped(); });
@@ -84,6 +79,23 @@ void VRoomList::layout() {
     rowX_ = s.x;
     row_->setPosition(rowX_, s.y + du(180));
     row_->setSize(s.width, du(RoomListItemRenderer::HEIGHT + 10));
+    layOutRow(row_->itemCount());
+}
+
+void VRoomList::layOutRow(std::size_t cards) {
+    constexpr double GAP = 16, MIN_MARGIN = 20;
+    const float width = screen().width;
+    const float card = du(RoomListItemRenderer::WIDTH), gap = du(GAP);
+    const auto fitting = std::size_t(std::max(1.f, std::floor((width - 2 * du(MIN_MARGIN) + gap) / (card + gap))));
+    const std::size_t shown = std::clamp<std::size_t>(cards, 1, fitting);
+    const float span = float(shown) * card + float(shown - 1) * gap;
+    platform::ui::ListLayout layout;
+    layout.kind = platform::ui::ListLayout::Kind::Horizontal;
+    layout.itemWidth = card;
+    layout.itemHeight = du(RoomListItemRenderer::HEIGHT);
+    layout.gap = gap;
+    layout.paddingLeft = layout.paddingRight = std::max(du(MIN_MARGIN), (width - span) / 2);
+    row_->setLayout(layout);
 }
 
 void VRoomList::onRegister() {
@@ -120,6 +132,7 @@ void VRoomList::updateRooms(const Json& rooms, std::int32_t /*numOnline*/) {
     std::vector<Json> cards;
     if (rooms.is_array()) cards.assign(rooms.begin(), rooms.end());
     if (!firstList_) scrollX_ = row_->horizontalScrollPosition();
+    layOutRow(cards.size());
     row_->setData(platform::ui::ListCollection<Json>(std::move(cards)));
     row_->validate();
     row_->setHorizontalScrollPosition(scrollX_);

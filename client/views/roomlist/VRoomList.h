@@ -23,9 +23,7 @@ class List;
 
 namespace okey {
 
-namespace lobby {
-class PictureHolder;
-}
+class PlayerPicture;
 
 class VRoomList : public View {
 public:
@@ -56,6 +54,10 @@ public:
     std::string_view kind() const override { return "VRoomList"; }
 
 private:
+    // The row's layout: the whole cards that fit the screen's width (or all the cards, when
+    // fewer) centred, the next card peeking in at the right edge.
+    void layOutRow(std::size_t cards);
+
     void build();
     void layout();
     void slideIn();
@@ -66,7 +68,7 @@ private:
     float scrollX_ = 0;  // the player's position, kept for the run
     float rowX_ = 0, titleY_ = 0;
     std::shared_ptr<platform::ui::Button> profileButton_;
-    std::shared_ptr<lobby::PictureHolder> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
     std::shared_ptr<platform::display::TextField> name_;
     std::shared_ptr<platform::display::TextField> level_;
     std::shared_ptr<platform::display::Image> title_;

@@ -2,6 +2,7 @@
 // table (requests on the socket), the table's message about a gift and its flight to the seat.
 #include <gtest/gtest.h>
 
+#include "support/ShownWhole.h"
 #include "TableUiFixture.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -70,11 +71,12 @@ TEST_F(GiftSenderTest, OpensOnTheCatalogueInTwoRowsWithNothingSelected) {
     EXPECT_GT(picker->list().maxHorizontalScrollPosition(), 0);
     EXPECT_EQ(picker->list().maxVerticalScrollPosition(), 0);
 
-    // Name, price with "$" and picture; a long name is shortened; a missing picture leaves a gap.
+    // Name, price with "$" and picture; a long name shrinks whole into the cell; a missing
+    // picture leaves a gap.
     EXPECT_EQ(first->nameField().text(), "Çay");
     EXPECT_EQ(first->priceField().text(), "$100");
     EXPECT_EQ(h.textureName(&first->picture()), "gift_tea");
-    EXPECT_EQ(cell(3)->nameField().text(), "Doğum Günü P..");
+    EXPECT_TRUE(testsupport::shownWhole(&cell(3)->nameField(), "Doğum Günü Pastası Çikolatalı"));
     EXPECT_EQ(cell(4)->priceField().text(), "$25,000");
     EXPECT_EQ(cell(5)->priceField().text(), "$1,500,000");
 

@@ -12,7 +12,8 @@
 #include "utils/FBImageLoader.h"
 #include "utils/ImageCache.h"
 #include "views/leaderboard/VLeaderboard.h"
-#include "views/roomlist/LobbyScreen.h"
+#include "ui/components/PlayerPicture.h"
+#include "utils/ScreenUtils.h"
 
 namespace okey::testing {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(LeaderboardTest, ALatePictureNeverShowsInARowReusedForAnotherPlayer) {
     http.respond(FBImageLoader::pictureUrl("11", 0), testsupport::pngBytes(4, 4, 10));
     http.respond(FBImageLoader::pictureUrl("22", 0), testsupport::pngBytes(4, 4, 200));
 
-    lobby::PictureHolder holder(80, "mask_circle_90");
+    PlayerPicture holder(du(80));
     holder.show("11");
     holder.show("22");  // reused before the first picture came
     ASSERT_TRUE(http.completeNext());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ShownWhole.h"
+
 #include "SocialScreensFixture.h"
 #include "views/friendlist/FriendListRenderer.h"
 #include "views/friendlist/VFriendList.h"
@@ -143,11 +145,11 @@ TEST_F(FriendListTest, EmptyListsSlideInAndOpeningAgainReplaysTheSlide) {
     EXPECT_EQ(panel().countText(), "0 arkadaş") << "rows and count stay";
 }
 
-TEST_F(FriendListTest, LongNamesAreCutWholeCharactersOnly) {
-    const std::string first = std::string(23, 'a') + "\xF0\x9F\x98\x80" + "b";  // units 24 and 25 are one character
-    roster({{"online", {online("1", (first + " Kaya").c_str(), 1)}}, {"offline", Json::array()}});
+TEST_F(FriendListTest, LongNamesAreShownWholeShrunkToTheRow) {
+    const std::string first = "Muhammedmustafaabdurrahman\xF0\x9F\x98\x80Şükrüoğlu";
+    roster({{"online", {online("1", (first + " Karamehmetoğulları").c_str(), 1)}}, {"offline", Json::array()}});
     openPanel();
-    EXPECT_EQ(row(0).nameText(), std::string(23, 'a'));
+    EXPECT_TRUE(testsupport::shownWhole((row(0), h.find("friendRowName")), first + " K."));
 }
 
 }  // namespace

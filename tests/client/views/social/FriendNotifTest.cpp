@@ -2,8 +2,9 @@
 
 #include "SocialScreensFixture.h"
 #include "platform/testing/FakeHttp.h"
+#include "support/ShownWhole.h"
 #include "views/friendnotif/VFriendNotif.h"
-#include "views/profile/PictureSlot.h"
+#include "ui/components/PlayerPicture.h"
 
 namespace okey {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(FriendNotifTest, ItemsThatAreNeverShownLeaveTheBannerAndItsQueueAlone) {
     EXPECT_FALSE(shown());
 }
 
-TEST_F(FriendNotifTest, BadPushesAreDroppedAndLongNamesCutWhole) {
+TEST_F(FriendNotifTest, BadPushesAreDroppedAndLongNamesShownWhole) {
     feed("2", "1", "Ali");
     feed(2, nullptr, "Ali");
     feed(2.5, "1", "Ali");
@@ -136,17 +137,17 @@ TEST_F(FriendNotifTest, BadPushesAreDroppedAndLongNamesCutWhole) {
     EXPECT_EQ(banner().shown().uid, "98765432101234567");
     EXPECT_EQ(banner().message(), " yeni oyun açtı.") << "a name that is no text is empty";
 
-    feed(2, "1", std::string(39, 'x') + "\xF0\x9F\x98\x80" + "yz");
+    const std::string name = "Muhammed Mustafa Abdurrahman \xF0\x9F\x98\x80 Şükrüoğlu Karamehmetoğulları";
+    feed(2, "1", name);
     h.advance(WHOLE + 0.02);
-    EXPECT_EQ(banner().message(), std::string(39, 'x') + " yeni oyun açtı.");
+    EXPECT_TRUE(testsupport::shownWhole(h.find("friendNotifMessage"), name + " yeni oyun açtı."));
 
-    // The same cut for a friend who comes online with a name of many lines.
-    roster(
-        {{"online", Json::array()},
-         {"offline", {{{"name", std::string(38, 'y') + "\nçok satırlı"}, {"uid", "4"}, {"chips", 5}, {"fType", 0}}}}});
+    // A friend who comes online with a name of many lines: one line, whole.
+    roster({{"online", Json::array()},
+            {"offline", {{{"name", name + "\nçok satırlı"}, {"uid", "4"}, {"chips", 5}, {"fType", 0}}}}});
     cameOnline("4");
     h.advance(WHOLE + 0.02);
-    EXPECT_EQ(banner().message(), std::string(38, 'y') + " ç online oldu.");
+    EXPECT_TRUE(testsupport::shownWhole(h.find("friendNotifMessage"), name + " çok satırlı online oldu."));
 }
 
 TEST_F(FriendNotifTest, ALatePictureOfThePreviousItemNeverReplacesTheCurrentOne) {
@@ -163,7 +164,7 @@ TEST_F(FriendNotifTest, ALatePictureOfThePreviousItemNeverReplacesTheCurrentOne)
         for (auto& v : b.rgba) v = 200;
         return std::make_shared<const platform::display::Bitmap>(std::move(b));
     };
-    auto* slot = h.find<PictureSlot>("friendNotifPicture");
+    auto* slot = h.find<PlayerPicture>("friendNotifPicture");
     ASSERT_NE(slot, nullptr);
     ImageCache::instance().emptyLoaderQueue("1", pixels());
     EXPECT_FALSE(slot->hasPicture()) << "Ali's picture came too late";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialScreensFixture.h"
+#include "support/ShownWhole.h"
 #include "views/friendrequest/VFriendRequest.h"
 
 namespace okey {
@@ -72,13 +73,13 @@ TEST_F(FriendRequestTest, BadRequestsAreDroppedOrShownSafely) {
     ASSERT_TRUE(h.tap(*dialogView().acceptButton()));
     EXPECT_EQ(sent("abl").back()["uid"], "123456789012345678");
 
-    // 39 units, then a character of two: cut before it, never inside.
+    // A long name shows whole, shrunk into the dialog; one of many lines shows on one.
     const std::string longName = std::string(39, 'a') + "\xF0\x9F\x98\x80" + "ğğğ";
     ask("7", longName);
-    EXPECT_EQ(dialogView().nameText(), std::string(39, 'a'));
+    EXPECT_TRUE(testsupport::shownWhole(h.find("friendRequestName"), longName));
     ASSERT_TRUE(h.tap(*dialogView().ignoreButton()));
     ask("8", std::string(38, 'b') + "Şİ\nx");
-    EXPECT_EQ(dialogView().nameText(), std::string(38, 'b') + "Şİ");
+    EXPECT_TRUE(testsupport::shownWhole(h.find("friendRequestName"), std::string(38, 'b') + "Şİ x"));
 
     SettingUtils::instance().update(14);
     ASSERT_TRUE(h.tap(*dialogView().ignoreButton()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialScreensFixture.h"
+#include "support/ShownWhole.h"
 #include "game/GameVars.h"
 #include "platform/ui/ToggleButton.h"
 #include "utils/GenelUtils.h"
@@ -111,8 +112,9 @@ TEST_F(ProfileCardTest, TheReplysRecordFillsTheCard) {
     profile({{"uid", "3002"}, {"name", 7}, {"chips", "lots"}});
     EXPECT_EQ(card().text("profileName"), "");
     EXPECT_EQ(card().text("profileChips"), "$0");
-    profile({{"uid", "3003"}, {"name", std::string(23, 'a') + "\xF0\x9F\x98\x80" + " Kaya"}});
-    EXPECT_EQ(card().text("profileName"), std::string(23, 'a')) << "cut before a character of two units";
+    const std::string first = "Muhammedmustafaabdurrahman\xF0\x9F\x98\x80Şükrüoğlu";
+    profile({{"uid", "3003"}, {"name", first + " Karamehmetoğulları"}});
+    EXPECT_TRUE(testsupport::shownWhole(h.find("profileName"), first + " K.")) << "shown whole, shrunk to fit";
 }
 
 TEST_F(ProfileCardTest, ButtonsFollowWhoseCardItIsAndWhereItOpened) {
@@ -235,8 +237,10 @@ TEST_F(ProfileCardTest, AComplaintCarriesTheTranscriptOfTheOpeningAndClosesTheCa
 
 TEST_F(ProfileCardTest, ACheatComplaintNeedsTwoTicksAndNamesTheFourSeats) {
     auto table = sitAtTable();
-    table->sittingPlayers = {
-        {"1001", "Zeynep Aydın", 0}, {"3001", "Ayşe Nur Kaya", 1}, {"3003", "Deniz", 3}, {"3004", "Efe", 2}};
+    table->sittingPlayers = {{"1001", "Zeynep Aydın", 0},
+                             {"3001", "Ayşe Nur Kaya", 1},
+                             {"3003", "Muhammedmustafaabdurrahman Şükrüoğlu", 3},
+                             {"3004", "Efe", 2}};
     table->reportingUsers = {"1001", "3001", "", "3003"};
     profile(record("3001"));
     ASSERT_TRUE(h.tap(*card().button("profileReport")));
@@ -248,6 +252,10 @@ TEST_F(ProfileCardTest, ACheatComplaintNeedsTwoTicksAndNamesTheFourSeats) {
     EXPECT_TRUE(checks[0]->isSelected());
     EXPECT_FALSE(checks[1]->isSelected());
     EXPECT_NEAR(checks[1]->x - checks[0]->x, 100, 0.01) << "200 design units apart";
+    // A long name shows whole, shrunk into its place before the next check.
+    EXPECT_TRUE(testsupport::shownWhole(&checks[1]->labelField(), "Muhammedmustafaabdurrahman Ş."));
+    const auto label = checks[1]->labelField().bounds(nullptr);
+    EXPECT_LE(label.x + label.width, checks[2]->bounds(nullptr).x);
 
     ASSERT_TRUE(h.tap(*card().button("profileSend")));
     EXPECT_TRUE(sent("aaz").empty());
