@@ -183,7 +183,7 @@ TEST_F(DailyReminderTest, FallsOnTheNextDayAtNoonToThree) {
         const double at = c.hour * 3600 + c.minute * 60 + n.afterSeconds;
         EXPECT_EQ(at, (24 + 12 + c.draw) * 3600) << c.hour << ":" << c.minute;
         EXPECT_EQ(n.title, "Günlük Bonus");
-        EXPECT_EQ(n.text, "Kestrova'de Günlük Bonus'un hazır. Hemen oyuna giriş yap, Çipini al!");
+        EXPECT_EQ(n.text, "Kestrova'da Günlük Bonus'un hazır. Hemen oyuna giriş yap, Çipini al!");
         EXPECT_EQ(n.action, "Hediye Çipi Al");
     }
 }
