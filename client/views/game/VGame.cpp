@@ -5,6 +5,7 @@
 #include "constants/AppConstants.h"
 #include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
+#include "game/DragLayer.h"
 #include "game/GameLayers.h"
 #include "game/GameTextures.h"
 #include "models/UserInfo.h"
@@ -181,8 +182,9 @@ void VGame::build() {
     giftSender = std::make_shared<GiftSender>();
     giftSender->name = "giftSender";
 
-    // 15. The dragged tile lies above everything.
-    dragLayer_ = layer("dragLayer");
+    // 15. The dragged tile lies above everything, anywhere on the visible screen.
+    dragLayer_ = std::make_shared<DragLayer>(s.width, du(640));
+    dragLayer_->name = "dragLayer";
     dragLayer_->setPosition(s.left(), s.top());
     addChild(dragLayer_);
 }
@@ -317,12 +319,13 @@ void VGame::onRemove() {
     ending_ = false;
     lastWinner_ = Json();
     removeDraggingTile();
+    // A throw still in flight belongs to this table: it lands before the piles are emptied.
+    landThrowFlight();
+    stopTakeFlight();
     cleanGameArea();
     for (auto& f : frames_) f->clean();
     activeFrame_ = nullptr;
     startingPlayers_.clear();
-    landThrowFlight();
-    stopTakeFlight();
     animateLayer_->removeChildren();
     giftLayer_->removeChildren();
     hideThrownTiles();

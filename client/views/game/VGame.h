@@ -136,6 +136,8 @@ public:
     void giftSent(int giftId, const std::string& senderUID, const std::string& receiverUID);
     void gameEnded(bool isOwner, const Json& winner, double winnerChips, double gameCost, int playerCount,
                    bool isDouble, bool riskWon, int thrownTile, double riskAmount);
+    // The deck ran out: the hand ends for everyone with no winner.
+    void noTilesLeft();
     void playersLeftAlone(int playerCount);
     void removeDraggingTile();
     void updateMyChips(double chips);

@@ -84,12 +84,22 @@ void VGame::hideNotifier() {
 // --- the hand ---
 
 void VGame::gameStarted(int currentPos, bool /*isQuick*/, int turnCount, int currentTurn, bool /*isSpectator*/) {
+    // A hand dealt during the last one's ending or pause ends them: no completion, countdown or
+    // start request of the last hand reaches this one.
+    if (_endingAnim->running()) _endingAnim->cancel();
+    _endingAnim->removeFromParent();
     ending_ = false;
     lastWinner_ = Json();
+    notifier->stopAutoStart();
+    notifier->prepare();
     hideNotifier();
     menu_->gameStarted(myPos_ != -1);
     wiggleHolder_->removeChildren();
-    if (myPos_ != -1) doubleButton_->visible = true;
+    // Whatever ended the last hand, nothing of its double state is left.
+    for (auto& f : frames_) f->prepareForNewGame();
+    thrownTilesButton_->visible = false;
+    hideThrownTiles();
+    doubleButton_->visible = myPos_ != -1;
     // The viewer holds this very list: emptied, never replaced.
     if (thrownTiles_) thrownTiles_->clear();
     else thrownTiles_ = std::make_shared<std::vector<int>>();
@@ -259,6 +269,17 @@ void VGame::onEndingComplete() {
     }
     _endingAnim->removeFromParent();
     if (notifier) notifier->postGame();
+    endedAnimSignal.emit();
+}
+
+void VGame::noTilesLeft() {
+    // A hand without a winner: cleared at once as after any hand, then the pause and the notifier.
+    prepareForNewGame();
+    menu_->gameEnded();
+    activeFrame_ = nullptr;
+    ending_ = false;
+    lastWinner_ = Json();
+    notifier->postGame();
     endedAnimSignal.emit();
 }
 

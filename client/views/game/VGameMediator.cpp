@@ -103,6 +103,7 @@ void VGameMediator::listenToModel() {
     // of the departures that brought it about.
     listen(PostEvent::PLAYERS_LEFT_HIM_ALONE, [this](Event&) { onAlone(false); });
     listenAs<PostEvent>(PostEvent::GAME_ENDED, [this](PostEvent& e) { onGameEnded(e); });
+    listen(PostEvent::NO_TILES_LEFT, [this](Event&) { onNoTilesLeft(); });
     listenAs<PostEvent>(PostEvent::SHOW_GOSTERGE, [this](PostEvent& e) { onShowGosterge(e); });
     listenAs<PostEvent>(PostEvent::WENT_DOUBLE, [this](PostEvent& e) {
         const auto* seat = std::any_cast<int>(&e.args);
@@ -242,6 +243,14 @@ void VGameMediator::onGameEnded(PostEvent& e) {
                      static_cast<int>(json::integer(m, "playerCount", 0)), TableRecords::flag(m, "isDouble"),
                      TableRecords::flag(m, "riskWon"), static_cast<int>(json::integer(m, "thrownTile", -1)),
                      json::number(m, "riskAmount", 0));
+}
+
+void VGameMediator::onNoTilesLeft() {
+    view().removeDraggingTile();
+    stopTimer();
+    view().noTilesLeft();
+    // The stakes come back with no winner.
+    service().getChips();
 }
 
 void VGameMediator::onAlone(bool withDialog) {
