@@ -191,6 +191,7 @@ private:
     void buildMiddle();
     void buildButtons();
     void registerLayers();
+    void fitRack();
     platform::display::Point frameCentre(int uiSeat) const;
     int viewpoint() const { return myPos_ == -1 ? ownerPos_ : myPos_; }
     void remapFrames();
@@ -199,6 +200,7 @@ private:
     void landThrowFlight();
     void finishThrowFlight(const TilePtr& tile, int pileId);
     void stopTakeFlight();
+    void showCount(const std::string& text);
 
     // Move rules (VGameMoves.cpp).
     void offerDrawTile();
@@ -247,6 +249,7 @@ private:
     std::shared_ptr<platform::display::Sprite> gostergeHolder_, wiggleHolder_;
     std::shared_ptr<platform::ui::Button> deck_;
     std::shared_ptr<platform::display::Sprite> endingLayer_;
+    std::shared_ptr<platform::display::Quad> countPlate_;
     std::shared_ptr<platform::display::TextField> countText_, optionsText_;
     std::shared_ptr<platform::display::Sprite> buttonsLayer_;
     std::shared_ptr<platform::ui::Button> menuButton_, chatButton_, doubleButton_, thrownTilesButton_;

@@ -155,7 +155,7 @@ void VGame::cleanGameArea() {
         p->clear();
         p->visible = true;
     }
-    countText_->setText("");
+    showCount("");
     gostergeHolder_->removeChildren();
     wiggleHolder_->removeChildren();
     // The draw tile offered in the last turn would otherwise still answer touch at the next table.
@@ -200,7 +200,12 @@ void VGame::restoreGroundTiles(const std::vector<std::vector<int>>& ground, int 
 }
 
 void VGame::updateRemainingTiles() {
-    if (countText_) countText_->setText(std::to_string(GameVars::pileCount));
+    if (countText_) showCount(std::to_string(GameVars::pileCount));
+}
+
+void VGame::showCount(const std::string& text) {
+    countText_->setText(text);
+    countPlate_->visible = !text.empty();
 }
 
 void VGame::tileThrown(int tileId) {
@@ -221,7 +226,7 @@ void VGame::initGame() {
         indicator->setScale(1);
         gostergeHolder_->addChild(indicator);
     }
-    countText_->setText(std::to_string(GameVars::pileCount));
+    showCount(std::to_string(GameVars::pileCount));
     countText_->visible = true;
 }
 
