@@ -66,12 +66,7 @@ std::string joinOptions(bool gostergeli, bool quick, bool secure) {
 
 VGame::VGame() = default;
 
-VGame::~VGame() {
-    if (auto* clock = juggler()) {
-        for (auto* t : {throwTween_.get(), takeTween_.get(), wiggleTween_.get()})
-            if (t) clock->remove(*t);
-    }
-}
+VGame::~VGame() = default;
 
 void VGame::build() {
     built_ = true;
@@ -162,6 +157,7 @@ void VGame::build() {
     // 10.-11. Flights of tiles and gifts.
     animateLayer_ = layer("animateLayer", false);
     addChild(animateLayer_);
+    flights_ = std::make_unique<TileFlights>(animateLayer_);
     giftLayer_ = layer("giftLayer", false);
     addChild(giftLayer_);
 
@@ -214,6 +210,7 @@ void VGame::buildMiddle() {
     wiggleHolder_ = layer("gostergeWiggleHolder", false);
     wiggleHolder_->setPosition(du(WIGGLE_X + TILE_W / 2), du(tileY + TILE_H / 2));
     middle_->addChild(wiggleHolder_);
+    wiggle_ = std::make_unique<IndicatorWiggle>(wiggleHolder_);
 
     deck_ = std::make_shared<platform::ui::Button>();
     deck_->setDefaultSkin(std::make_shared<display::Image>(GameTextures::get(GameTextures::TILE_BG)));
@@ -290,6 +287,7 @@ void VGame::buildButtons() {
     thrownTilesButton_->triggered.connect([this] { onThrownTilesButton(); }).release();
     buttonsLayer_->addChild(thrownTilesButton_);
     addChild(buttonsLayer_);
+    doubles_ = std::make_unique<DoubleDisplay>(doubleButton_, thrownTilesButton_, *this);
 }
 
 void VGame::initIstaka() {
@@ -354,18 +352,16 @@ void VGame::onRemove() {
     lastWinner_ = Json();
     removeDraggingTile();
     // A throw still in flight belongs to this table: it lands before the piles are emptied.
-    landThrowFlight();
-    stopTakeFlight();
+    flights_->land();
+    flights_->stopTake();
     cleanGameArea();
     for (auto& f : frames_) f->clean();
     activeFrame_ = nullptr;
     startingPlayers_.clear();
-    animateLayer_->removeChildren();
+    flights_->clear();
     giftLayer_->removeChildren();
-    hideThrownTiles();
+    doubles_->hide();
     giftSender->hide();
-    doubleButton_->visible = false;
-    thrownTilesButton_->visible = false;
     menu_->hide();
 }
 
@@ -487,7 +483,7 @@ void VGame::updateGameSettings(double cost, double chestAmount, bool isQuick, bo
 }
 
 void VGame::updateRiskAmount(double riskAmount, int length) {
-    if (potText_) potText_->setText(UIUtils::currencyWithM(riskAmount * length, 2));
+    potText_->setText(UIUtils::currencyWithM(riskAmount * length, 2));
 }
 
 }  // namespace okey

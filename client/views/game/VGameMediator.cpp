@@ -1,5 +1,6 @@
 #include "views/game/VGameMediator.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "constants/ViewKeys.h"
@@ -152,18 +153,17 @@ void VGameMediator::connectView() {
     connect(v.endedAnimSignal, [this] { refreshNotifier(); });
     connect(timer_.ticked, [this] { onTick(); });
     connect(timer_.completed, [this] { onTimerComplete(); });
-    if (v.notifier) {
-        connect(v.notifier->startSignal, [this] { service().startGame(); });
-        // The pause after a hand is over: in the middle of a series the next hand starts itself.
-        connect(v.notifier->controlSignal, [this] {
-            refreshNotifier();
-            if (game().isGameInTheMiddle()) service().startGame();
-        });
-    }
-    if (v.giftSender)
-        connect(v.giftSender->sendSignal, [this](int giftId, bool toAll) {
-            GiftSender::sendGifts(service(), game(), view().giftSender->receiver.uid, giftId, toAll);
-        });
+    // The view has built its parts by its own registration.
+    assert(v.notifier && v.giftSender);
+    connect(v.notifier->startSignal, [this] { service().startGame(); });
+    // The pause after a hand is over: in the middle of a series the next hand starts itself.
+    connect(v.notifier->controlSignal, [this] {
+        refreshNotifier();
+        if (game().isGameInTheMiddle()) service().startGame();
+    });
+    connect(v.giftSender->sendSignal, [this](int giftId, bool toAll) {
+        GiftSender::sendGifts(service(), game(), view().giftSender->receiver.uid, giftId, toAll);
+    });
     for (int u = 0; u < 4; ++u) {
         UserFrame* frame = v.frameAt(u);
         if (!frame) continue;
@@ -314,7 +314,7 @@ void VGameMediator::onDeactivated() {
     // Away during the pause between hands, the player would hold up the next one.
     const bool debugger =
         injector().has<platform::services::AppHost>() && inject<platform::services::AppHost>().debuggerRuntime();
-    if (view().notifier && view().notifier->onCountdown() && !debugger) service().leaveGame();
+    if (view().notifier->onCountdown() && !debugger) service().leaveGame();
 }
 
 void VGameMediator::onRemove() {
