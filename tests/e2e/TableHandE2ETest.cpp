@@ -140,6 +140,22 @@ protected:
         push({{"k", "cad"}, {"player", playerRecord("2002", 1, "Ali Veli")}});
     }
 
+    // The owner's start button, answered by the deal.
+    void startHand(int starter, const std::vector<int>& deck, int gosterge, const char* handId) {
+        server.expect("aah")
+            .reply({{"k", "aah"}, {"result", 0}})
+            .reply({{"k", "cac"},
+                    {"starterPos", starter},
+                    {"gosterge", gosterge},
+                    {"deck", deck},
+                    {"turnCount", 1},
+                    {"currentTurn", 1},
+                    {"uGameId", handId}});
+        h.advance(1);  // the notifier's shake
+        ASSERT_TRUE(h.tap(*table().notifier->startButton()));
+        ASSERT_TRUE(settle([&] { return game().gameActive(); }));
+    }
+
     platform::core::ConnectionBag listeners;
     int pushes = 0;
 };
@@ -369,19 +385,7 @@ TEST_F(TableHandE2ETest, AHandToAnEmptyDeckEndsForAllAndTheNextHandStartsClean) 
     ASSERT_NO_FATAL_FAILURE(signIn());
     countPushes();
     ASSERT_NO_FATAL_FAILURE(openTableWithAli());
-    const std::vector<int> deal = {0, 52, 13, 65, 26, 78, 39, 91, 1, 53, 2, 54, 63, 40, 41};
-    server.expect("aah")
-        .reply({{"k", "aah"}, {"result", 0}})
-        .reply({{"k", "cac"},
-                {"starterPos", 0},
-                {"gosterge", 11},
-                {"deck", deal},
-                {"turnCount", 1},
-                {"currentTurn", 1},
-                {"uGameId", "h-5001-1"}});
-    h.advance(1);
-    ASSERT_TRUE(h.tap(*table().notifier->startButton()));
-    ASSERT_TRUE(settle([&] { return game().gameActive(); }));
+    ASSERT_NO_FATAL_FAILURE(startHand(0, {0, 52, 13, 65, 26, 78, 39, 91, 1, 53, 2, 54, 63, 40, 41}, 11, "h-5001-1"));
     h.advanceFrames(2);
 
     // The player goes double, then the last throw empties the deck.
@@ -416,17 +420,7 @@ TEST_F(TableHandE2ETest, AHandToAnEmptyDeckEndsForAllAndTheNextHandStartsClean) 
     // After the pause the owner starts the next hand.
     h.advance(Notifier::POST_GAME_SECONDS + 1.5);
     EXPECT_EQ(table().notifier->text(), "OYUNU BAŞLAT");
-    server.expect("aah")
-        .reply({{"k", "aah"}, {"result", 0}})
-        .reply({{"k", "cac"},
-                {"starterPos", 1},
-                {"gosterge", 30},
-                {"deck", {3, 16, 29, 42, 5, 18, 31, 44, 6, 19, 32, 45, 7, 20}},
-                {"turnCount", 1},
-                {"currentTurn", 1},
-                {"uGameId", "h-5001-2"}});
-    ASSERT_TRUE(h.tap(*table().notifier->startButton()));
-    ASSERT_TRUE(settle([&] { return game().gameActive(); }));
+    ASSERT_NO_FATAL_FAILURE(startHand(1, {3, 16, 29, 42, 5, 18, 31, 44, 6, 19, 32, 45, 7, 20}, 30, "h-5001-2"));
     h.advanceFrames(2);
     EXPECT_FALSE(game().isDouble());
     EXPECT_FALSE(h.shown(table().frameAt(0)->childByName("frameDouble")));
@@ -446,18 +440,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signIn());
         countPushes();
         ASSERT_NO_FATAL_FAILURE(openTableWithAli());
-        server.expect("aah")
-            .reply({{"k", "aah"}, {"result", 0}})
-            .reply({{"k", "cac"},
-                    {"starterPos", 1},
-                    {"gosterge", 11},
-                    {"deck", HAND},
-                    {"turnCount", 1},
-                    {"currentTurn", 1},
-                    {"uGameId", "h-5001-1"}});
-        h.advance(1);
-        ASSERT_TRUE(h.tap(*table().notifier->startButton()));
-        ASSERT_TRUE(settle([&] { return game().gameActive(); }));
+        ASSERT_NO_FATAL_FAILURE(startHand(1, HAND, 11, "h-5001-1"));
         push({{"k", "bab"}, {"result", 0}, {"pileCount", 76}, {"token", 90}, {"nextPos", 0}});
         ASSERT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
     }

@@ -5,7 +5,7 @@
 namespace okey {
 
 struct HandEnding {
-    double won = 0;        // shown on the winner's frame
+    double won = 0;         // shown on the winner's frame
     double othersLose = 0;  // shown on every other seated frame (0: nothing shown)
     int endType = 0;        // an EndingType value
 

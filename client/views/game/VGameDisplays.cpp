@@ -72,9 +72,7 @@ void VGame::setStartButtonEnabled(int numPlayers) {
     notifier->toggleStartable(!(secure_ && numPlayers == 3));
 }
 
-void VGame::hideNotifier() {
-    notifier->visible = false;
-}
+void VGame::hideNotifier() { notifier->visible = false; }
 
 // --- the hand ---
 

@@ -18,8 +18,8 @@ namespace {
 
 MoveRules::State movesNow(const Istaka& rack) {
     const auto& dragged = GameVars::selectedTile;
-    return {GameVars::playerState, GameVars::myTurn,          rack.numberOfTiles(),
-            dragged != nullptr,    dragged ? dragged->id() : -1, GameVars::lastTakenTile};
+    return {GameVars::playerState,        GameVars::myTurn,       rack.numberOfTiles(), dragged != nullptr,
+            dragged ? dragged->id() : -1, GameVars::lastTakenTile};
 }
 
 }  // namespace

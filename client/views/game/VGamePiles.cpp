@@ -106,9 +106,7 @@ void VGame::restoreGroundTiles(const std::vector<std::vector<int>>& ground, int 
     if (thrownTiles_) ThrownTileViewer::mergeRestored(*thrownTiles_, ground);
 }
 
-void VGame::updateRemainingTiles() {
-    showCount(std::to_string(GameVars::pileCount));
-}
+void VGame::updateRemainingTiles() { showCount(std::to_string(GameVars::pileCount)); }
 
 void VGame::showCount(const std::string& text) {
     countText_->setText(text);
@@ -163,8 +161,7 @@ void VGame::hideEmptyFrames() {
 }
 
 void VGame::showAllPiles() {
-    for (auto& p : piles_)
-        p->visible = true;
+    for (auto& p : piles_) p->visible = true;
 }
 
 }  // namespace okey

@@ -200,10 +200,17 @@ TEST_F(TableDisplaysTest, ANewHandStartsFromACleanTableWhateverEndedTheLastOne) 
         post(PostEvent::WENT_DOUBLE, 0);
         ASSERT_TRUE(h.tap(table().thrownTilesButton()));
         if (c.pauseBeforeDeal >= 0) {
-            game().gameEnded(Json{{"k", "bae"},       {"result", 0},       {"hand", Json::array()},
-                                  {"double", false},  {"playerCount", 2},  {"winnerChips", 0},
-                                  {"gameCost", 100},  {"isDouble", false}, {"riskWon", false},
-                                  {"thrownTile", 52}, {"riskAmount", 0}});
+            game().gameEnded(Json{{"k", "bae"},
+                                  {"result", 0},
+                                  {"hand", Json::array()},
+                                  {"double", false},
+                                  {"playerCount", 2},
+                                  {"winnerChips", 0},
+                                  {"gameCost", 100},
+                                  {"isDouble", false},
+                                  {"riskWon", false},
+                                  {"thrownTile", 52},
+                                  {"riskAmount", 0}});
             h.advance(EndingAnim::TOTAL + c.pauseBeforeDeal);
             ASSERT_TRUE(table().notifier->isPostGame()) << c.what;
         }
