@@ -140,6 +140,22 @@ protected:
         push({{"k", "cad"}, {"player", playerRecord("2002", 1, "Ali Veli")}});
     }
 
+    // The owner's start button, answered by the deal.
+    void startHand(int starter, const std::vector<int>& deck, int gosterge, const char* handId) {
+        server.expect("aah")
+            .reply({{"k", "aah"}, {"result", 0}})
+            .reply({{"k", "cac"},
+                    {"starterPos", starter},
+                    {"gosterge", gosterge},
+                    {"deck", deck},
+                    {"turnCount", 1},
+                    {"currentTurn", 1},
+                    {"uGameId", handId}});
+        h.advance(1);  // the notifier's shake
+        ASSERT_TRUE(h.tap(*table().notifier->startButton()));
+        ASSERT_TRUE(settle([&] { return game().gameActive(); }));
+    }
+
     platform::core::ConnectionBag listeners;
     int pushes = 0;
 };
@@ -366,6 +382,58 @@ TEST_F(TableHandE2ETest, AWatcherSitsDownAndDrawsFromTheDeckInTheHandThatFollows
                                        {{"k", "baa"}, {"from", 1}}}));
 }
 
+TEST_F(TableHandE2ETest, AHandToAnEmptyDeckEndsForAllAndTheNextHandStartsClean) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    countPushes();
+    ASSERT_NO_FATAL_FAILURE(openTableWithAli());
+    ASSERT_NO_FATAL_FAILURE(startHand(0, {0, 52, 13, 65, 26, 78, 39, 91, 1, 53, 2, 54, 63, 40, 41}, 11, "h-5001-1"));
+    h.advanceFrames(2);
+
+    // The player goes double, then the last throw empties the deck.
+    server.expect("bad").reply({{"k", "bad"}, {"result", 0}, {"pos", 0}});
+    ASSERT_TRUE(h.tap(table().doubleButton()));
+    ASSERT_TRUE(pumpUntil([&] { return dialogTitle() == "Çifte Git"; }));
+    h.advance(0.5);
+    ASSERT_TRUE(h.tap(*h.find("dialogAccept")));
+    ASSERT_TRUE(settle([&] { return game().isDouble(); }));
+    h.advanceFrames(2);
+    ASSERT_TRUE(h.shown(&table().thrownTilesButton()));
+    server.expect("bab", {{"token", 40}})
+        .reply({{"k", "bab"}, {"result", 0}, {"pileCount", 0}, {"token", 40}, {"nextPos", 1}});
+    ASSERT_TRUE(h.drag(*onRack(40), throwArea()));
+    ASSERT_TRUE(settle([&] { return !game().gameActive(); }));
+    h.advanceFrames(2);
+
+    // Over for everyone with no winner: nothing of the hand is left, the notifier is back.
+    EXPECT_FALSE(table().ending());
+    EXPECT_EQ(rack().numberOfTiles(), 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(table().pileAt(k)->count(), 0) << "pile " << k;
+    EXPECT_FALSE(h.shown(&table().doubleButton()));
+    EXPECT_FALSE(h.shown(&table().thrownTilesButton()));
+    for (int u = 0; u < 4; ++u) {
+        EXPECT_FALSE(table().frameAt(u)->active()) << "ring of seat " << u;
+        EXPECT_FALSE(h.shown(table().frameAt(u)->childByName("frameDouble"))) << "2x of seat " << u;
+    }
+    EXPECT_TRUE(h.shown(table().notifier.get()));
+    EXPECT_EQ(GameTracker::gamesWon, 0);
+    screenshot("hand_deck_empty");
+
+    // After the pause the owner starts the next hand.
+    h.advance(Notifier::POST_GAME_SECONDS + 1.5);
+    EXPECT_EQ(table().notifier->text(), "OYUNU BAŞLAT");
+    ASSERT_NO_FATAL_FAILURE(startHand(1, {3, 16, 29, 42, 5, 18, 31, 44, 6, 19, 32, 45, 7, 20}, 30, "h-5001-2"));
+    h.advanceFrames(2);
+    EXPECT_FALSE(game().isDouble());
+    EXPECT_FALSE(h.shown(table().frameAt(0)->childByName("frameDouble")));
+    EXPECT_FALSE(h.shown(&table().thrownTilesButton()));
+    EXPECT_TRUE(table().frameAt(1)->active());
+    screenshot("hand_after_deck_empty");
+    // The double button is on top and answers.
+    ASSERT_TRUE(h.tap(table().doubleButton()));
+    EXPECT_TRUE(pumpUntil([&] { return dialogTitle() == "Çifte Git"; }));
+    ASSERT_TRUE(server.verify());
+}
+
 // A hand of two in which Ali (seat 1) starts and throws 90 to the player.
 class RunningHandE2ETest : public TableHandE2ETest {
 protected:
@@ -373,18 +441,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signIn());
         countPushes();
         ASSERT_NO_FATAL_FAILURE(openTableWithAli());
-        server.expect("aah")
-            .reply({{"k", "aah"}, {"result", 0}})
-            .reply({{"k", "cac"},
-                    {"starterPos", 1},
-                    {"gosterge", 11},
-                    {"deck", HAND},
-                    {"turnCount", 1},
-                    {"currentTurn", 1},
-                    {"uGameId", "h-5001-1"}});
-        h.advance(1);
-        ASSERT_TRUE(h.tap(*table().notifier->startButton()));
-        ASSERT_TRUE(settle([&] { return game().gameActive(); }));
+        ASSERT_NO_FATAL_FAILURE(startHand(1, HAND, 11, "h-5001-1"));
         push({{"k", "bab"}, {"result", 0}, {"pileCount", 76}, {"token", 90}, {"nextPos", 0}});
         ASSERT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
     }
@@ -405,6 +462,33 @@ TEST_F(RunningHandE2ETest, TheTurnRunsOutInTheBackgroundAndTheServerThrowsForThe
     EXPECT_EQ(table().pileAt(1)->getTopmost()->id(), 40);
     EXPECT_FALSE(table().offeredDrawTile()) << "no draw tile is left on the deck";
     EXPECT_TRUE(table().frameAt(1)->active());
+    ASSERT_TRUE(server.verify());
+}
+
+TEST_F(RunningHandE2ETest, LeavingOnTheOwnTurnAndJoiningAnotherTableShowsEmptyPiles) {
+    ASSERT_NO_FATAL_FAILURE(startWithAliFirst());
+    ASSERT_EQ(table().pileAt(0)->count(), 1);
+    server.tolerate("aaf");  // the table list of the room
+    // The server plays the leaver's turn before it answers: the tile is still flying when the
+    // table closes.
+    server.expect("aag")
+        .reply({{"k", "bab"}, {"result", 1004}, {"pileCount", 75}, {"token", 40}, {"nextPos", 1}})
+        .reply({{"k", "aag"}, {"result", 0}});
+    ASSERT_TRUE(h.tap(table().menuButton()));
+    h.advance(0.5);
+    ASSERT_TRUE(h.tap(*table().menu().childByName("gameMenuItem1")));
+    ASSERT_TRUE(pumpUntil([&] { return dialogTitle() == "Masadan Kalk"; }));
+    h.advance(0.5);
+    ASSERT_TRUE(h.tap(*h.find("dialogAccept")));
+    ASSERT_TRUE(settle([&] { return !ViewManager::instance().isOpen(ViewKeys::GAME); }));
+
+    server.expect("aac", {{"game", 6001}})
+        .reply(watchingJoinReply({playerRecord("3003", 0, "Banu Er"), playerRecord("4004", 1, "Cem Kaya")}, 50));
+    service().joinGame(6001, false);
+    ASSERT_TRUE(settle([&] { return ViewManager::instance().isOpen(ViewKeys::GAME); }));
+    h.advance(0.5);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(table().pileAt(k)->count(), 0) << "pile " << k;
+    EXPECT_EQ(h.text(table().frameAt(0)->childByName("frameName")), "Banu E.");
     ASSERT_TRUE(server.verify());
 }
 

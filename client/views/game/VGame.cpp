@@ -5,6 +5,7 @@
 #include "constants/AppConstants.h"
 #include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
+#include "game/DragLayer.h"
 #include "game/GameLayers.h"
 #include "game/GameTextures.h"
 #include "models/UserInfo.h"
@@ -29,7 +30,13 @@ double toDesign(float stageUnits) { return static_cast<double>(stageUnits) * App
 constexpr display::Rect MID_BG{310, 145, 300, 130};
 constexpr float INDICATOR_X = 402;
 constexpr float WIGGLE_X = 320;
-constexpr float TILE_W = 72, TILE_H = 90;
+constexpr float TILE_W = 72, TILE_H = 90, TILE_FACE_H = 80;
+// Inside the frame of the deck's back, over its emblem; the back's colours at its top and bottom.
+constexpr display::Rect COUNT_PLATE{10, 10, 52, 61};
+constexpr std::uint32_t COUNT_PLATE_TOP = 0xF2E4C6, COUNT_PLATE_BOTTOM = 0xEAD7B0;
+// The options line under the middle, clear of the bottom seat's turn ring.
+constexpr display::Rect OPTIONS_LINE{MID_BG.x - 50, MID_BG.y + MID_BG.height, MID_BG.width + 100, 22};
+constexpr int OPTIONS_FONT = 20;
 // Rack along the bottom, below the player's frame.
 constexpr float RACK_WIDTH = 916, RACK_Y = 430;
 // Tiles lie a little inside their pile's background.
@@ -59,12 +66,7 @@ std::string joinOptions(bool gostergeli, bool quick, bool secure) {
 
 VGame::VGame() = default;
 
-VGame::~VGame() {
-    if (auto* clock = juggler()) {
-        for (auto* t : {throwTween_.get(), takeTween_.get(), wiggleTween_.get()})
-            if (t) clock->remove(*t);
-    }
-}
+VGame::~VGame() = default;
 
 void VGame::build() {
     built_ = true;
@@ -155,6 +157,7 @@ void VGame::build() {
     // 10.-11. Flights of tiles and gifts.
     animateLayer_ = layer("animateLayer", false);
     addChild(animateLayer_);
+    flights_ = std::make_unique<TileFlights>(animateLayer_);
     giftLayer_ = layer("giftLayer", false);
     addChild(giftLayer_);
 
@@ -181,8 +184,9 @@ void VGame::build() {
     giftSender = std::make_shared<GiftSender>();
     giftSender->name = "giftSender";
 
-    // 15. The dragged tile lies above everything.
-    dragLayer_ = layer("dragLayer");
+    // 15. The dragged tile lies above everything, anywhere on the visible screen.
+    dragLayer_ = std::make_shared<DragLayer>(s.width, du(640));
+    dragLayer_->name = "dragLayer";
     dragLayer_->setPosition(s.left(), s.top());
     addChild(dragLayer_);
 }
@@ -206,6 +210,7 @@ void VGame::buildMiddle() {
     wiggleHolder_ = layer("gostergeWiggleHolder", false);
     wiggleHolder_->setPosition(du(WIGGLE_X + TILE_W / 2), du(tileY + TILE_H / 2));
     middle_->addChild(wiggleHolder_);
+    wiggle_ = std::make_unique<IndicatorWiggle>(wiggleHolder_);
 
     deck_ = std::make_shared<platform::ui::Button>();
     deck_->setDefaultSkin(std::make_shared<display::Image>(GameTextures::get(GameTextures::TILE_BG)));
@@ -219,10 +224,24 @@ void VGame::buildMiddle() {
     middle_->addChild(endingLayer_);
     addChild(middle_);
 
-    countText_ = UIUtils::createTextField(TILE_W, TILE_H, GameConstants::DECK_POSITION.x, tileY, 40, 0x242424);
+    // The count lies on a plain back: a plate of the back's own colours covers its emblem and
+    // leaves the frame around it, so "48" never reads through the diamond.
+    countPlate_ = std::make_shared<display::Quad>(du(COUNT_PLATE.width), du(COUNT_PLATE.height));
+    countPlate_->setVertexColor(0, display::Color::rgb(COUNT_PLATE_TOP));
+    countPlate_->setVertexColor(1, display::Color::rgb(COUNT_PLATE_TOP));
+    countPlate_->setVertexColor(2, display::Color::rgb(COUNT_PLATE_BOTTOM));
+    countPlate_->setVertexColor(3, display::Color::rgb(COUNT_PLATE_BOTTOM));
+    countPlate_->name = "remainingTilesPlate";
+    countPlate_->touchable = false;
+    countPlate_->visible = false;
+    countPlate_->setPosition(du(GameConstants::DECK_POSITION.x + COUNT_PLATE.x), du(tileY + COUNT_PLATE.y));
+    addChild(countPlate_);
+    // Centred on the tile's face, above its bevel.
+    countText_ = UIUtils::createTextField(TILE_W, TILE_FACE_H, GameConstants::DECK_POSITION.x, tileY, 40, 0x242424);
     countText_->name = "remainingTiles";
     addChild(countText_);
-    optionsText_ = UIUtils::createTextField(MID_BG.width + 100, 30, MID_BG.x - 50, MID_BG.bottom() + 2, 24, 0xFFFFFF);
+    optionsText_ = UIUtils::createTextField(OPTIONS_LINE.width, OPTIONS_LINE.height, OPTIONS_LINE.x, OPTIONS_LINE.y,
+                                            OPTIONS_FONT, 0xFFFFFF);
     optionsText_->name = "tableOptions";
     addChild(optionsText_);
 }
@@ -268,6 +287,7 @@ void VGame::buildButtons() {
     thrownTilesButton_->triggered.connect([this] { onThrownTilesButton(); }).release();
     buttonsLayer_->addChild(thrownTilesButton_);
     addChild(buttonsLayer_);
+    doubles_ = std::make_unique<DoubleDisplay>(doubleButton_, thrownTilesButton_, *this);
 }
 
 void VGame::initIstaka() {
@@ -276,6 +296,19 @@ void VGame::initIstaka() {
     istaka_->name = "istaka";
     istaka_->setPosition((stageWidth() - du(RACK_WIDTH)) / 2, du(RACK_Y));
     addChild(istaka_);
+    fitRack();
+}
+
+// The rack's picture spans its twelve columns with the margin of the first column on both
+// sides, and the rack is centred on the stage by that width.
+void VGame::fitRack() {
+    auto* picture = istaka_->childByName("istakaBackground");
+    if (!picture) return;
+    const auto& g = istaka_->geometry();
+    const float width = g.slotPosition(0, g.columns - 1).x + g.TILE_WIDTH + static_cast<float>(g.left);
+    picture->scaleX = 1;
+    if (const float natural = picture->width(); natural > 0) picture->scaleX = width / natural;
+    istaka_->x = (stageWidth() - width) / 2;
 }
 
 void VGame::registerLayers() {
@@ -303,6 +336,7 @@ void VGame::registerLayers() {
 
 void VGame::onRegister() {
     if (!built_) build();
+    fitRack();
     registerLayers();
     notifier->prepare();
     showAllPiles();
@@ -317,18 +351,17 @@ void VGame::onRemove() {
     ending_ = false;
     lastWinner_ = Json();
     removeDraggingTile();
+    // A throw still in flight belongs to this table: it lands before the piles are emptied.
+    flights_->land();
+    flights_->stopTake();
     cleanGameArea();
     for (auto& f : frames_) f->clean();
     activeFrame_ = nullptr;
     startingPlayers_.clear();
-    landThrowFlight();
-    stopTakeFlight();
-    animateLayer_->removeChildren();
+    flights_->clear();
     giftLayer_->removeChildren();
-    hideThrownTiles();
+    doubles_->hide();
     giftSender->hide();
-    doubleButton_->visible = false;
-    thrownTilesButton_->visible = false;
     menu_->hide();
 }
 
@@ -450,7 +483,7 @@ void VGame::updateGameSettings(double cost, double chestAmount, bool isQuick, bo
 }
 
 void VGame::updateRiskAmount(double riskAmount, int length) {
-    if (potText_) potText_->setText(UIUtils::currencyWithM(riskAmount * length, 2));
+    potText_->setText(UIUtils::currencyWithM(riskAmount * length, 2));
 }
 
 }  // namespace okey

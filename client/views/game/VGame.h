@@ -5,10 +5,13 @@
 // GameLayers at its first registration; the game model and the tiles call it through there, the
 // mediator on the model's events. It answers only through its signals.
 //
-// The work is split by subject: VGame.cpp (layers, seats, info, buttons, open and close),
-// VGamePiles.cpp (piles, flights, middle, restore), VGameMoves.cpp (the client's move rules),
-// VGameDisplays.cpp (alerts, hand start and end, double, indicator, gifts, notifier).
+// The view keeps the layout, the seats and the open and close (VGame.cpp) and hands its work to
+// parts with one job each: the move rules (game/MoveRules, carried out in VGameMoves.cpp), the
+// tile flights (TileFlights, driven from VGamePiles.cpp with the piles and the middle), and the
+// displays of VGameDisplays.cpp: the end of a hand (HandEnding), going double (DoubleDisplay)
+// and the shown indicator (IndicatorWiggle).
 #include <array>
+#include <cassert>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +22,7 @@
 
 #include "game/ITableView.h"
 #include "game/Istaka.h"
+#include "game/MoveRules.h"
 #include "game/Tile.h"
 #include "game/TileRotater.h"
 #include "platform/core/Signal.h"
@@ -30,14 +34,17 @@
 #include "utils/log/RLogger.h"
 #include "views/View.h"
 #include "views/chat/ChatBadge.h"
+#include "views/game/DoubleDisplay.h"
 #include "views/game/EndingAnim.h"
 #include "views/game/GameAlert.h"
 #include "views/game/GameConstants.h"
 #include "views/game/GameMenu.h"
 #include "views/game/GiftSender.h"
+#include "views/game/IndicatorWiggle.h"
 #include "views/game/Notifier.h"
 #include "views/game/Pile.h"
 #include "views/game/ThrownTileViewer.h"
+#include "views/game/TileFlights.h"
 #include "views/game/UserFrame.h"
 
 namespace platform::ui {
@@ -54,15 +61,15 @@ public:
     static constexpr const char* OPTION_QUICK = "Seri";
     static constexpr const char* OPTION_SECURE = "2/4 Kişi";
 
-    static constexpr const char* ALERT_HAS_15 = "15 taşınız var.";
-    static constexpr const char* ALERT_NOT_YOUR_TURN = "Sıra sizde değil.";
-    static constexpr const char* ALERT_TAKE_FIRST = "Önce taş çekmelisiniz.";
-    static constexpr const char* ALERT_TAKEN_TILE = "Yerden çektiğiniz taşı aynı el içinde atamazsınız.";
-    static constexpr const char* ALERT_NOT_FINISHED = "Eliniz bitmiş görünmüyor.";
+    static constexpr const char* ALERT_HAS_15 = MoveRules::ALERT_HAS_15;
+    static constexpr const char* ALERT_NOT_YOUR_TURN = MoveRules::ALERT_NOT_YOUR_TURN;
+    static constexpr const char* ALERT_TAKE_FIRST = MoveRules::ALERT_TAKE_FIRST;
+    static constexpr const char* ALERT_TAKEN_TILE = MoveRules::ALERT_TAKEN_TILE;
+    static constexpr const char* ALERT_NOT_FINISHED = MoveRules::ALERT_NOT_FINISHED;
 
-    static constexpr double THROW_FLIGHT_TIME = 0.3;
-    static constexpr double DRAW_FLIGHT_TIME = 0.5;
-    static constexpr double TAKE_FLIGHT_TIME = 0.4;
+    static constexpr double THROW_FLIGHT_TIME = TileFlights::THROW_TIME;
+    static constexpr double DRAW_FLIGHT_TIME = TileFlights::DRAW_TIME;
+    static constexpr double TAKE_FLIGHT_TIME = TileFlights::TAKE_TIME;
 
     VGame();
     ~VGame() override;
@@ -136,6 +143,8 @@ public:
     void giftSent(int giftId, const std::string& senderUID, const std::string& receiverUID);
     void gameEnded(bool isOwner, const Json& winner, double winnerChips, double gameCost, int playerCount,
                    bool isDouble, bool riskWon, int thrownTile, double riskAmount);
+    // The deck ran out: the hand ends for everyone with no winner.
+    void noTilesLeft();
     void playersLeftAlone(int playerCount);
     void removeDraggingTile();
     void updateMyChips(double chips);
@@ -177,7 +186,7 @@ public:
     ChatBadge& unreadBadge() const { return *unreadBadge_; }
     GameAlert& alert() const { return *alert_; }
     GameMenu& menu() const { return *menu_; }
-    ThrownTileViewer* thrownTilesViewer() const { return thrownViewer_.get(); }
+    ThrownTileViewer* thrownTilesViewer() const { return doubles_ ? doubles_->viewer() : nullptr; }
 
     std::string_view kind() const override { return "VGame"; }
 
@@ -189,28 +198,31 @@ private:
     void buildMiddle();
     void buildButtons();
     void registerLayers();
+    void fitRack();
     platform::display::Point frameCentre(int uiSeat) const;
     int viewpoint() const { return myPos_ == -1 ? ownerPos_ : myPos_; }
     void remapFrames();
 
-    // Flights (VGamePiles.cpp).
-    void landThrowFlight();
-    void finishThrowFlight(const TilePtr& tile, int pileId);
-    void stopTakeFlight();
+    void showCount(const std::string& text);
 
-    // Move rules (VGameMoves.cpp).
+    // Move rules (VGameMoves.cpp): the verdicts of MoveRules carried out.
+    template <typename Result>
+    Result carryOut(const MoveRules::Verdict<Result>& verdict);
     void offerDrawTile();
     void dropDrawTile();
     void onDrawTakeStarted();
     void onDrawTakeEnded(const TilePtr& tile);
-    Istaka* rack() const { return istaka_.get(); }
+    // Built with the view's layers, before anything can ask for a move.
+    Istaka& rack() const {
+        assert(istaka_);
+        return *istaka_;
+    }
 
     // Displays (VGameDisplays.cpp).
     void onDoubleButton();
     void onThrownTilesButton();
     void onMenuAction(int action);
     void onEndingComplete();
-    void hideThrownTiles();
     void setStartButtonEnabled(int numPlayers);
 
     bool built_ = false;
@@ -245,6 +257,7 @@ private:
     std::shared_ptr<platform::display::Sprite> gostergeHolder_, wiggleHolder_;
     std::shared_ptr<platform::ui::Button> deck_;
     std::shared_ptr<platform::display::Sprite> endingLayer_;
+    std::shared_ptr<platform::display::Quad> countPlate_;
     std::shared_ptr<platform::display::TextField> countText_, optionsText_;
     std::shared_ptr<platform::display::Sprite> buttonsLayer_;
     std::shared_ptr<platform::ui::Button> menuButton_, chatButton_, doubleButton_, thrownTilesButton_;
@@ -253,15 +266,12 @@ private:
     std::shared_ptr<TileRotater> rotater_;
     std::shared_ptr<GameAlert> alert_;
     std::shared_ptr<GameMenu> menu_;
-    std::shared_ptr<ThrownTileViewer> thrownViewer_;
     platform::core::Connection endingDone_;
     std::shared_ptr<platform::display::Sprite> dragLayer_;
-    std::shared_ptr<Tile> wiggleTile_;
 
-    // One shared tween serves every throw flight and one every take flight.
-    std::shared_ptr<platform::display::Tween> throwTween_, takeTween_, wiggleTween_;
-    TilePtr flyingThrow_;
-    int flyingThrowPile_ = -1;
+    std::unique_ptr<TileFlights> flights_;
+    std::unique_ptr<IndicatorWiggle> wiggle_;
+    std::unique_ptr<DoubleDisplay> doubles_;
     platform::core::ConnectionBag drawTileListeners_;
 };
 

@@ -1,7 +1,6 @@
 // What the table view shows around the moves: alerts, balloons and the unread badge, the start
 // and end of a hand, going double, the indicator, gifts, and the seat lists of the profile card.
 #include <cmath>
-#include <numbers>
 
 #include "constants/ViewKeys.h"
 #include "game/GameLayers.h"
@@ -12,7 +11,7 @@
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/game/EndingType.h"
+#include "views/game/HandEnding.h"
 #include "views/game/MenuActions.h"
 #include "views/game/NotifierState.h"
 #include "views/game/VGame.h"
@@ -26,15 +25,11 @@ namespace {
 // Amounts from the server that are not numbers count as nothing.
 double amount(double v) { return std::isfinite(v) ? v : 0; }
 
-constexpr double WIGGLE_TIME = 0.5;
-constexpr int WIGGLE_REPEATS = 4;
-constexpr float WIGGLE_ANGLE = static_cast<float>(15 * std::numbers::pi / 180);
-
 }  // namespace
 
 void VGame::showAlert(const std::string& message) {
     lastAlert_ = message;
-    if (alert_) alert_->show(message);
+    alert_->show(message);
 }
 
 void VGame::showBalloon(const std::string& text, int uiPos) {
@@ -51,7 +46,7 @@ void VGame::myTurn() {
 // --- the start notifier ---
 
 void VGame::updateNotifier(int numPlayers) {
-    if (ending_ || !notifier) return;
+    if (ending_) return;
     const bool isOwner = myPos_ != -1 && myPos_ == ownerPos_;
     if (myPos_ == -1) {
         notifier->updateState(NotifierState::NOT_SITTING);
@@ -66,30 +61,36 @@ void VGame::updateNotifier(int numPlayers) {
 }
 
 void VGame::resetCounter(int playerCount) {
-    if (ending_ || !notifier) return;
+    if (ending_) return;
     const bool inSeries = multiHand_ && currentTurn_ > 0 && currentTurn_ < turnCount_;
     if (!inSeries || playerCount < 2) notifier->resetCounter(playerCount);
     setStartButtonEnabled(playerCount);
 }
 
 void VGame::setStartButtonEnabled(int numPlayers) {
-    if (!notifier || notifier->isPostGame()) return;
+    if (notifier->isPostGame()) return;
     notifier->toggleStartable(!(secure_ && numPlayers == 3));
 }
 
-void VGame::hideNotifier() {
-    if (notifier) notifier->visible = false;
-}
+void VGame::hideNotifier() { notifier->visible = false; }
 
 // --- the hand ---
 
 void VGame::gameStarted(int currentPos, bool /*isQuick*/, int turnCount, int currentTurn, bool /*isSpectator*/) {
+    // A hand dealt during the last one's ending or pause ends them: no completion, countdown or
+    // start request of the last hand reaches this one.
+    if (_endingAnim->running()) _endingAnim->cancel();
+    _endingAnim->removeFromParent();
     ending_ = false;
     lastWinner_ = Json();
+    notifier->stopAutoStart();
+    notifier->prepare();
     hideNotifier();
     menu_->gameStarted(myPos_ != -1);
-    wiggleHolder_->removeChildren();
-    if (myPos_ != -1) doubleButton_->visible = true;
+    wiggle_->clear();
+    // Whatever ended the last hand, nothing of its double state is left.
+    for (auto& f : frames_) f->prepareForNewGame();
+    doubles_->handStarted(myPos_ != -1);
     // The viewer holds this very list: emptied, never replaced.
     if (thrownTiles_) thrownTiles_->clear();
     else thrownTiles_ = std::make_shared<std::vector<int>>();
@@ -111,17 +112,8 @@ void VGame::onDoubleButton() {
 }
 
 void VGame::onThrownTilesButton() {
-    if (!thrownViewer_) {
-        thrownViewer_ = std::make_shared<ThrownTileViewer>();
-        thrownViewer_->name = "thrownTilesViewer";
-    }
     if (!thrownTiles_) thrownTiles_ = std::make_shared<std::vector<int>>();
-    thrownViewer_->setTiles(thrownTiles_);
-    addChild(thrownViewer_);
-}
-
-void VGame::hideThrownTiles() {
-    if (thrownViewer_ && thrownViewer_->parent() == this) removeChild(*thrownViewer_);
+    doubles_->showThrownTiles(thrownTiles_);
 }
 
 void VGame::updateDoubleStatus(int pos, bool meDouble) {
@@ -137,10 +129,7 @@ void VGame::updateDoubleStatus(int pos, bool meDouble) {
                                      : std::string();
         showAlert(UIUtils::removeSurname(name) + " çifte gidiyor.");
     }
-    if (meDouble) {
-        doubleButton_->visible = false;
-        thrownTilesButton_->visible = true;
-    }
+    if (meDouble) doubles_->wentDouble();
 }
 
 void VGame::showGosterge(int userPos, bool updateChips, double reward) {
@@ -159,28 +148,7 @@ void VGame::showGosterge(int userPos, bool updateChips, double reward) {
 }
 
 void VGame::showGostergeAnim() {
-    const auto& indicator = GameVars::gosterge;
-    if (!indicator) return;
-    wiggleHolder_->removeChildren();
-    if (!wiggleTile_) wiggleTile_ = std::make_shared<Tile>(indicator->id());
-    else wiggleTile_->setId(indicator->id());
-    wiggleTile_->name = "gostergeWiggle";
-    wiggleTile_->touchable = false;
-    // Turning about its centre: the holder stands at the place's centre.
-    wiggleTile_->pivotX = indicator->width() / 2 / std::max(indicator->scaleX, 0.01f);
-    wiggleTile_->pivotY = indicator->height() / 2 / std::max(indicator->scaleY, 0.01f);
-    wiggleHolder_->addChild(wiggleTile_);
-    auto* j = juggler();
-    if (!j) return;
-    j->removeTweens(*wiggleTile_);
-    wiggleTile_->rotation = -WIGGLE_ANGLE;
-    if (!wiggleTween_) wiggleTween_ = std::make_shared<display::Tween>(wiggleTile_, WIGGLE_TIME);
-    else wiggleTween_->reset(wiggleTile_, WIGGLE_TIME);
-    wiggleTween_->rotateTo(WIGGLE_ANGLE);
-    wiggleTween_->reverse = true;
-    wiggleTween_->repeatCount = WIGGLE_REPEATS;
-    wiggleTween_->onComplete = [this] { wiggleHolder_->removeChildren(); };
-    j->add(wiggleTween_);
+    if (GameVars::gosterge) wiggle_->play(*GameVars::gosterge);
 }
 
 void VGame::showGiftWindow(int uiPos, const Json& /*receiver*/) {
@@ -203,20 +171,15 @@ void VGame::giftSent(int giftId, const std::string& senderUID, const std::string
 
 void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips*/, double gameCost, int playerCount,
                       bool isDouble, bool riskWon, int thrownTile, double riskAmount) {
-    landThrowFlight();
-    animateLayer_->removeChildren();
+    flights_->land();
+    flights_->clear();
     for (auto& f : frames_) f->prepareForNewGame();
-    doubleButton_->visible = false;
-    thrownTilesButton_->visible = false;
-    hideThrownTiles();
+    doubles_->hide();
     menu_->gameEnded();
     ending_ = true;
     lastWinner_ = winner;
 
-    gameCost = amount(gameCost);
-    riskAmount = amount(riskAmount);
-    const int count = playerCount > 0 ? playerCount : 0;
-    const double won = count * gameCost + (riskWon ? (count - 1) * riskAmount : 0);
+    const auto ending = HandEnding::settle(playerCount, gameCost, riskWon, riskAmount, isDouble);
     const std::string winnerUid = winner.is_object() && winner.contains("uid") && winner["uid"].is_string()
                                       ? winner["uid"].get<std::string>()
                                       : "";
@@ -225,10 +188,10 @@ void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips
     for (auto& f : frames_) {
         if (f->isEmpty()) continue;
         if (!winnerUid.empty() && f->uid() == winnerUid) {
-            f->updateBalance(won);
+            f->updateBalance(ending.won);
             winnerFrame = f.get();
         } else if (riskWon) {
-            f->updateBalance(-riskAmount);
+            f->updateBalance(-ending.othersLose);
         }
     }
     if (!winnerFrame) {
@@ -241,24 +204,34 @@ void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips
         _endingAnim->sendCompleteSignal();
         return;
     }
-    const int endType = riskWon ? (isDouble ? EndingType::DOUBLE : EndingType::OKEY) : EndingType::NORMAL;
     _endingAnim->removeFromParent();
     addChild(_endingAnim);
     const auto& record = *winnerFrame->player();
     const std::string name =
         record.contains("name") && record["name"].is_string() ? record["name"].get<std::string>() : "";
-    _endingAnim->showWinner(winnerFrame->pos(), winnerFrame->uid(), name, won, endType, thrownTile);
+    _endingAnim->showWinner(winnerFrame->pos(), winnerFrame->uid(), name, ending.won, ending.endType, thrownTile);
 }
 
 void VGame::onEndingComplete() {
     ending_ = false;
-    if (istaka_) istaka_->clean();
+    rack().clean();
     for (auto& p : piles_) {
         p->clear();
         p->visible = true;
     }
     _endingAnim->removeFromParent();
-    if (notifier) notifier->postGame();
+    notifier->postGame();
+    endedAnimSignal.emit();
+}
+
+void VGame::noTilesLeft() {
+    // A hand without a winner: cleared at once as after any hand, then the pause and the notifier.
+    prepareForNewGame();
+    menu_->gameEnded();
+    activeFrame_ = nullptr;
+    ending_ = false;
+    lastWinner_ = Json();
+    notifier->postGame();
     endedAnimSignal.emit();
 }
 
@@ -268,7 +241,7 @@ void VGame::playersLeftAlone(int playerCount) {
 }
 
 void VGame::removeDraggingTile() {
-    if (dragLayer_) dragLayer_->removeChildren();
+    dragLayer_->removeChildren();
     // A tile dropped with its drag would otherwise lock every later drag and the menu.
     GameVars::selectedTile.reset();
 }

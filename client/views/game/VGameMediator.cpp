@@ -1,5 +1,6 @@
 #include "views/game/VGameMediator.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "constants/ViewKeys.h"
@@ -103,6 +104,7 @@ void VGameMediator::listenToModel() {
     // of the departures that brought it about.
     listen(PostEvent::PLAYERS_LEFT_HIM_ALONE, [this](Event&) { onAlone(false); });
     listenAs<PostEvent>(PostEvent::GAME_ENDED, [this](PostEvent& e) { onGameEnded(e); });
+    listen(PostEvent::NO_TILES_LEFT, [this](Event&) { onNoTilesLeft(); });
     listenAs<PostEvent>(PostEvent::SHOW_GOSTERGE, [this](PostEvent& e) { onShowGosterge(e); });
     listenAs<PostEvent>(PostEvent::WENT_DOUBLE, [this](PostEvent& e) {
         const auto* seat = std::any_cast<int>(&e.args);
@@ -151,18 +153,17 @@ void VGameMediator::connectView() {
     connect(v.endedAnimSignal, [this] { refreshNotifier(); });
     connect(timer_.ticked, [this] { onTick(); });
     connect(timer_.completed, [this] { onTimerComplete(); });
-    if (v.notifier) {
-        connect(v.notifier->startSignal, [this] { service().startGame(); });
-        // The pause after a hand is over: in the middle of a series the next hand starts itself.
-        connect(v.notifier->controlSignal, [this] {
-            refreshNotifier();
-            if (game().isGameInTheMiddle()) service().startGame();
-        });
-    }
-    if (v.giftSender)
-        connect(v.giftSender->sendSignal, [this](int giftId, bool toAll) {
-            GiftSender::sendGifts(service(), game(), view().giftSender->receiver.uid, giftId, toAll);
-        });
+    // The view has built its parts by its own registration.
+    assert(v.notifier && v.giftSender);
+    connect(v.notifier->startSignal, [this] { service().startGame(); });
+    // The pause after a hand is over: in the middle of a series the next hand starts itself.
+    connect(v.notifier->controlSignal, [this] {
+        refreshNotifier();
+        if (game().isGameInTheMiddle()) service().startGame();
+    });
+    connect(v.giftSender->sendSignal, [this](int giftId, bool toAll) {
+        GiftSender::sendGifts(service(), game(), view().giftSender->receiver.uid, giftId, toAll);
+    });
     for (int u = 0; u < 4; ++u) {
         UserFrame* frame = v.frameAt(u);
         if (!frame) continue;
@@ -244,6 +245,14 @@ void VGameMediator::onGameEnded(PostEvent& e) {
                      json::number(m, "riskAmount", 0));
 }
 
+void VGameMediator::onNoTilesLeft() {
+    view().removeDraggingTile();
+    stopTimer();
+    view().noTilesLeft();
+    // The stakes come back with no winner.
+    service().getChips();
+}
+
 void VGameMediator::onAlone(bool withDialog) {
     view().removeDraggingTile();
     if (withDialog)
@@ -305,7 +314,7 @@ void VGameMediator::onDeactivated() {
     // Away during the pause between hands, the player would hold up the next one.
     const bool debugger =
         injector().has<platform::services::AppHost>() && inject<platform::services::AppHost>().debuggerRuntime();
-    if (view().notifier && view().notifier->onCountdown() && !debugger) service().leaveGame();
+    if (view().notifier->onCountdown() && !debugger) service().leaveGame();
 }
 
 void VGameMediator::onRemove() {

@@ -40,6 +40,7 @@ private:
     void onGameStarted();
     void onGameEnded(PostEvent& e);
     void onAlone(bool withDialog);
+    void onNoTilesLeft();
     void onShowGosterge(PostEvent& e);
     void onChatMessage(PostEvent& e);
     void onGiftSent(PostEvent& e);

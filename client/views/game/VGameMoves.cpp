@@ -3,7 +3,7 @@
 #include "constants/AppConstants.h"
 #include "constants/PlayerState.h"
 #include "events/TileEvent.h"
-#include "game/GameUtils.h"
+#include "game/MoveRules.h"
 #include "game/GameVars.h"
 #include "utils/DeviceUtils.h"
 #include "utils/SoundList.h"
@@ -16,50 +16,25 @@ namespace display = platform::display;
 
 namespace {
 
-int draggedCount() { return GameVars::selectedTile ? 1 : 0; }
+MoveRules::State movesNow(const Istaka& rack) {
+    const auto& dragged = GameVars::selectedTile;
+    return {GameVars::playerState,        GameVars::myTurn,       rack.numberOfTiles(), dragged != nullptr,
+            dragged ? dragged->id() : -1, GameVars::lastTakenTile};
+}
 
 }  // namespace
 
-TakingResult VGame::canTake() {
-    const int dragged = draggedCount();
-    if (GameVars::playerState != PlayerState::CAN_TAKE) {
-        if (rack()) rack()->findMissing();
-        if (GameVars::myTurn) {
-            showAlert(ALERT_HAS_15);
-            return TakingResult::ALREADY_TAKEN;
-        }
-        showAlert(ALERT_NOT_YOUR_TURN);
-        return TakingResult::NOT_YOUR_TURN;
-    }
-    const int count = (rack() ? rack()->numberOfTiles() : 0) + dragged;
-    if (count != 14) {
-        logger.warn("Tile count: " + std::to_string(count));
-        if (rack()) rack()->findMissing();
-        return TakingResult::INVALID_COUNT;
-    }
-    return TakingResult::SUCCESS;
+template <typename Result>
+Result VGame::carryOut(const MoveRules::Verdict<Result>& verdict) {
+    if (!verdict.warning.empty()) logger.warn(verdict.warning);
+    if (verdict.repair) rack().findMissing();
+    if (!verdict.alert.empty()) showAlert(verdict.alert);
+    return verdict.result;
 }
 
-ThrowingResult VGame::canThrow() {
-    if (GameVars::playerState != PlayerState::CAN_THROW) {
-        if (GameVars::myTurn) {
-            showAlert(ALERT_TAKE_FIRST);
-            return ThrowingResult::TILE_NOT_TAKEN;
-        }
-        showAlert(ALERT_NOT_YOUR_TURN);
-        return ThrowingResult::NOT_MY_TURN;
-    }
-    const int dragged = draggedCount();
-    if (dragged && GameVars::lastTakenTile != -1 && GameVars::selectedTile->id() == GameVars::lastTakenTile) {
-        showAlert(ALERT_TAKEN_TILE);
-        return ThrowingResult::THROWING_TAKEN_TILE;
-    }
-    const int count = (rack() ? rack()->numberOfTiles() : 0) + dragged;
-    if (count == 15) return ThrowingResult::SUCCESS;
-    logger.warn("Eksik Taş! numTiles: " + std::to_string(count));
-    if (rack()) rack()->findMissing();
-    return ThrowingResult::TILE_NOT_TAKEN;
-}
+TakingResult VGame::canTake() { return carryOut(MoveRules::canTake(movesNow(rack()))); }
+
+ThrowingResult VGame::canThrow() { return carryOut(MoveRules::canThrow(movesNow(rack()))); }
 
 void VGame::throwTile(const TilePtr& tile) {
     if (!tile) return;
@@ -67,59 +42,57 @@ void VGame::throwTile(const TilePtr& tile) {
     addTileToPile(tile, 0, Piles::BOTTOM_RIGHT, false);
     GameVars::lastTakenTile = -1;
     throwSignal.emit(tile->id());
-    if (rack()) rack()->managePers();
+    rack().managePers();
 }
 
 void VGame::putTileBackToPrevPosition(const TilePtr& tile, bool animated) {
     GameVars::selectedTile.reset();
-    if (!tile || !rack()) return;
+    if (!tile) return;
     // From wherever it lies (the drag layer, or nowhere after a failed finish) into the rack,
     // keeping its place on the screen.
     const auto global = tile->parent() ? tile->localToGlobal({0, 0}) : lastDragGlobal_;
     tile->removeFromParent();
-    const auto local = rack()->globalToLocal(global);
+    const auto local = rack().globalToLocal(global);
     tile->setPosition(local.x, local.y);
     tile->setScale(1);
-    if (!rack()->putTile(tile, tile->rowId, tile->colId, nullptr, animated) &&
-        !rack()->putTile(tile, -1, -1, nullptr, animated))
+    if (!rack().putTile(tile, tile->rowId, tile->colId, nullptr, animated) &&
+        !rack().putTile(tile, -1, -1, nullptr, animated))
         logger.warn("Tile " + std::to_string(tile->id()) + " could not go back to the rack");
 }
 
 void VGame::checkComplete(const TilePtr& tile) {
-    if (!tile || !rack()) return;
+    if (!tile) return;
     lastDragGlobal_ = tile->parent() ? tile->localToGlobal({0, 0}) : display::Point{};
     tile->removeFromParent();
     GameVars::endingTile = tile;
 
+    Json hand = Json::array();
     if (GameVars::isDouble) {
-        auto pairs = rack()->getGroupsOfDouble();
+        const auto pairs = rack().getGroupsOfDouble();
         if (!pairs) {
             putTileBackToPrevPosition(tile, true);
             showAlert(ALERT_NOT_FINISHED);
             return;
         }
         tile->removeFlip();
-        Json hand = Json::array();
         for (const auto& [a, b] : *pairs) hand.push_back(Json::array({a, b}));
         completeCheckSignal.emit(tile, hand);
         return;
     }
 
-    Json hand = Json::array();
-    for (const auto& block : rack()->getSortedGroups()) {
-        std::vector<int> ids;
+    std::vector<std::vector<int>> blocks;
+    for (const auto& block : rack().getSortedGroups()) {
+        auto& ids = blocks.emplace_back();
         ids.reserve(block.size());
         for (const auto& t : block) ids.push_back(t->id());
-        const auto sorted = GameUtils::sortedGroup(ids);
-        if (!GameUtils::checkBlock(sorted)) {
-            showAlert(ALERT_NOT_FINISHED);
-            putTileBackToPrevPosition(tile, true);
-            return;
-        }
-        Json group = Json::array();
-        for (const auto& v : sorted) group.push_back(v.id);
-        hand.push_back(std::move(group));
     }
+    const auto groups = MoveRules::finish(blocks);
+    if (!groups) {
+        showAlert(ALERT_NOT_FINISHED);
+        putTileBackToPrevPosition(tile, true);
+        return;
+    }
+    for (const auto& group : *groups) hand.push_back(group);
     completeCheckSignal.emit(tile, hand);
 }
 
@@ -139,23 +112,22 @@ void VGame::disableLeftTouch() {
 }
 
 void VGame::dealHand(const std::vector<int>& tileIds) {
-    if (!rack()) return;
-    rack()->setServerHand(tileIds);
-    rack()->resetStartColRow();
+    rack().setServerHand(tileIds);
+    rack().resetStartColRow();
     GameVars::lastTakenTile = -1;
     std::vector<TilePtr> tiles;
     tiles.reserve(tileIds.size());
     for (int id : tileIds) tiles.push_back(std::make_shared<Tile>(id));
-    rack()->gameStarted(tiles);
+    rack().gameStarted(tiles);
 }
 
 void VGame::turnCame(bool vibrate) {
-    if (rack()) rack()->findMissing();
+    rack().findMissing();
     GameVars::playerState = PlayerState::CAN_TAKE;
     if (vibrate) DeviceUtils::instance().vibrate();
     // A throw still flying to the take pile makes its own tile touchable when it lands; the tile
     // beneath it may not be taken.
-    if (flyingThrowPile_ != Piles::BOTTOM_LEFT)
+    if (flights_->throwTarget() != piles_[Piles::BOTTOM_LEFT].get())
         if (auto top = piles_[Piles::BOTTOM_LEFT]->getTopmost()) top->touchable = true;
     dropDrawTile();
     pickedTileId_ = -1;

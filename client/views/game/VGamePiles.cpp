@@ -2,9 +2,6 @@
 // draws and takes flying to the seats, the deck's count, clearing and restoring the ground.
 #include <map>
 
-#include "constants/AppConstants.h"
-#include "constants/PlayerState.h"
-#include "game/AnimTile.h"
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
@@ -13,8 +10,6 @@
 #include "platform/ui/Button.h"
 #include "utils/DeviceUtils.h"
 #include "utils/ScreenUtils.h"
-#include "utils/SoundList.h"
-#include "utils/SoundManager.h"
 #include "views/game/VGame.h"
 
 namespace okey {
@@ -32,59 +27,14 @@ void VGame::addTileToPile(const TilePtr& tile, int fromUiPos, int pileId, bool a
         logger.warn("Throw outside a hand dropped: " + std::to_string(tile->id()));
         return;
     }
-    if (!animated || fromUiPos < 0 || fromUiPos > 3 || !juggler()) {
+    if (!animated || !frameAt(fromUiPos) || !juggler()) {
         if (auto* j = juggler()) j->removeTweens(*tile);
         tile->removeFromParent();
         tile->touchable = false;
         pile->tileThrown(tile);
         return;
     }
-    // A flight still running lands on its pile before this one takes the shared tween.
-    landThrowFlight();
-    animateLayer_->removeChildren();
-    juggler()->removeTweens(*tile);
-    tile->removeFromParent();
-    tile->touchable = false;
-    tile->setScale(1);
-    const auto from = frameCentre(fromUiPos);
-    tile->setPosition(from.x, from.y);
-    animateLayer_->addChild(tile);
-    flyingThrow_ = tile;
-    flyingThrowPile_ = pileId;
-    if (!throwTween_) throwTween_ = std::make_shared<display::Tween>(tile, THROW_FLIGHT_TIME, display::Ease::EaseOut);
-    else throwTween_->reset(tile, THROW_FLIGHT_TIME, display::Ease::EaseOut);
-    throwTween_->moveTo(pile->x, pile->y);
-    throwTween_->scaleTo(Pile::TOP_SCALE);
-    throwTween_->onComplete = [this] {
-        auto landed = std::exchange(flyingThrow_, nullptr);
-        const int target = std::exchange(flyingThrowPile_, -1);
-        if (landed) finishThrowFlight(landed, target);
-    };
-    juggler()->add(throwTween_);
-}
-
-void VGame::finishThrowFlight(const TilePtr& tile, int pileId) {
-    Pile* pile = pileAt(pileId);
-    tile->removeFromParent();
-    if (!pile) return;
-    const bool takePile = pileId == Piles::BOTTOM_LEFT;
-    tile->setPosition(0, 0);
-    pile->tileThrown(tile);
-    tile->touchable = takePile && GameVars::playerState == PlayerState::CAN_TAKE;
-    if (!takePile) SoundManager::instance().playSound(SoundList::THROW_TILE);
-}
-
-// Ends a running throw flight at once, with the tile on its pile.
-void VGame::landThrowFlight() {
-    if (!flyingThrow_) return;
-    if (auto* j = juggler(); j && throwTween_) j->remove(*throwTween_);
-    auto tile = std::exchange(flyingThrow_, nullptr);
-    const int pile = std::exchange(flyingThrowPile_, -1);
-    finishThrowFlight(tile, pile);
-}
-
-void VGame::stopTakeFlight() {
-    if (auto* j = juggler(); j && takeTween_) j->remove(*takeTween_);
+    flights_->throwTo(tile, frameCentre(fromUiPos), *pile);
 }
 
 void VGame::tileTakenFromMidBy(int pos) {
@@ -92,27 +42,7 @@ void VGame::tileTakenFromMidBy(int pos) {
         logger.error("Draw by no seat: " + std::to_string(pos));
         return;
     }
-    animateLayer_->removeChildren();
-    stopTakeFlight();
-    auto anim = std::make_shared<AnimTile>();
-    anim->name = "drawFlight";
-    anim->touchable = false;
-    anim->setPosition(static_cast<float>(GameConstants::DECK_POSITION.x / AppConstants::SCALE_FACTOR),
-                      static_cast<float>(GameConstants::DECK_POSITION.y / AppConstants::SCALE_FACTOR));
-    animateLayer_->addChild(anim);
-    auto* j = juggler();
-    if (!j) {
-        anim->removeFromParent();
-        return;
-    }
-    const auto to = frameCentre(pos);
-    if (!takeTween_) takeTween_ = std::make_shared<display::Tween>(anim, DRAW_FLIGHT_TIME);
-    else takeTween_->reset(anim, DRAW_FLIGHT_TIME);
-    takeTween_->moveTo(to.x, to.y);
-    takeTween_->onComplete = [weak = std::weak_ptr<display::Node>(anim)] {
-        if (auto a = weak.lock()) a->removeFromParent();
-    };
-    j->add(takeTween_);
+    flights_->drawTo({du(GameConstants::DECK_POSITION.x), du(GameConstants::DECK_POSITION.y)}, frameCentre(pos));
 }
 
 void VGame::tileTakenFrom(int fromPile, int takerPos) {
@@ -122,42 +52,19 @@ void VGame::tileTakenFrom(int fromPile, int takerPos) {
                      " taken by: " + std::to_string(takerPos));
         return;
     }
-    // The tile taken is the one thrown last: a throw still in flight lands first.
-    landThrowFlight();
-    animateLayer_->removeChildren();
-    stopTakeFlight();
-    TilePtr tile = pile->popTile();
-    if (!tile) tile = std::make_shared<Tile>(-1);
-    tile->touchable = false;
-    tile->setScale(Pile::TOP_SCALE);
-    tile->setPosition(pile->x, pile->y);
-    animateLayer_->addChild(tile);
-    auto* j = juggler();
-    if (!j) {
-        tile->removeFromParent();
-        return;
-    }
-    const auto to = frameCentre(takerPos);
-    if (!takeTween_) takeTween_ = std::make_shared<display::Tween>(tile, TAKE_FLIGHT_TIME);
-    else takeTween_->reset(tile, TAKE_FLIGHT_TIME);
-    takeTween_->moveTo(to.x, to.y);
-    takeTween_->scaleTo(1);
-    takeTween_->onComplete = [weak = std::weak_ptr<display::Node>(tile)] {
-        if (auto t = weak.lock()) t->removeFromParent();
-    };
-    j->add(takeTween_);
+    flights_->takeTo(*pile, frameCentre(takerPos));
 }
 
 void VGame::cleanGameArea() {
-    if (!built_) return;
-    if (istaka_) istaka_->clean();
+    assert(built_);
+    rack().clean();
     for (auto& p : piles_) {
         p->clear();
         p->visible = true;
     }
-    countText_->setText("");
+    showCount("");
     gostergeHolder_->removeChildren();
-    wiggleHolder_->removeChildren();
+    wiggle_->clear();
     // The draw tile offered in the last turn would otherwise still answer touch at the next table.
     dropDrawTile();
     pickedTileId_ = -1;
@@ -199,8 +106,11 @@ void VGame::restoreGroundTiles(const std::vector<std::vector<int>>& ground, int 
     if (thrownTiles_) ThrownTileViewer::mergeRestored(*thrownTiles_, ground);
 }
 
-void VGame::updateRemainingTiles() {
-    if (countText_) countText_->setText(std::to_string(GameVars::pileCount));
+void VGame::updateRemainingTiles() { showCount(std::to_string(GameVars::pileCount)); }
+
+void VGame::showCount(const std::string& text) {
+    countText_->setText(text);
+    countPlate_->visible = !text.empty();
 }
 
 void VGame::tileThrown(int tileId) {
@@ -221,18 +131,16 @@ void VGame::initGame() {
         indicator->setScale(1);
         gostergeHolder_->addChild(indicator);
     }
-    countText_->setText(std::to_string(GameVars::pileCount));
+    showCount(std::to_string(GameVars::pileCount));
     countText_->visible = true;
 }
 
 void VGame::prepareForNewGame() {
-    if (!built_) return;
+    assert(built_);
     for (auto& f : frames_) f->prepareForNewGame();
-    doubleButton_->visible = false;
-    thrownTilesButton_->visible = false;
-    hideThrownTiles();
-    landThrowFlight();
-    animateLayer_->removeChildren();
+    doubles_->hide();
+    flights_->land();
+    flights_->clear();
     cleanGameArea();
 }
 
@@ -253,8 +161,7 @@ void VGame::hideEmptyFrames() {
 }
 
 void VGame::showAllPiles() {
-    for (auto& p : piles_)
-        if (p) p->visible = true;
+    for (auto& p : piles_) p->visible = true;
 }
 
 }  // namespace okey

@@ -8,6 +8,8 @@
 #include "objects/GameEndedInfo.h"
 #include "objects/GostergeInfo.h"
 #include "platform/ui/Button.h"
+#include "constants/PlayerState.h"
+#include "support/LogCapture.h"
 #include "utils/GiftingUtils.h"
 #include "views/game/EndingType.h"
 #include "views/game/MenuActions.h"
@@ -181,6 +183,83 @@ TEST_F(TableDisplaysTest, LeavingDuringTheEndOfHandLeavesNothingForTheNextTable)
     h.advance(1);  // the notifier takes no touch while it shakes
     ASSERT_TRUE(h.tap(*table().notifier->startButton()));
     EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "aah"}}}));
+}
+
+// The next hand can be dealt before the table has shown the last one's end: after a reconnect
+// that found the hand over, or by the server during the pause after a hand.
+TEST_F(TableDisplaysTest, ANewHandStartsFromACleanTableWhateverEndedTheLastOne) {
+    struct Case {
+        const char* what;
+        double pauseBeforeDeal;  // < 0: no end of hand shown at all
+    };
+    const Case cases[] = {{"dealt with no end shown", -1}, {"dealt during the pause", 2}};
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        join(0, 0, Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali")}));
+        deal(0, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104, 52}, 24);
+        post(PostEvent::WENT_DOUBLE, 0);
+        ASSERT_TRUE(h.tap(table().thrownTilesButton()));
+        if (c.pauseBeforeDeal >= 0) {
+            game().gameEnded(Json{{"k", "bae"},
+                                  {"result", 0},
+                                  {"hand", Json::array()},
+                                  {"double", false},
+                                  {"playerCount", 2},
+                                  {"winnerChips", 0},
+                                  {"gameCost", 100},
+                                  {"isDouble", false},
+                                  {"riskWon", false},
+                                  {"thrownTile", 52},
+                                  {"riskAmount", 0}});
+            h.advance(EndingAnim::TOTAL + c.pauseBeforeDeal);
+            ASSERT_TRUE(table().notifier->isPostGame()) << c.what;
+        }
+        requests();
+        deal(1, HAND14, 24);
+        EXPECT_FALSE(frame(0).childByName("frameDouble")->visible) << c.what;
+        EXPECT_FALSE(h.shown(&table().thrownTilesButton())) << c.what;
+        EXPECT_FALSE(table().thrownTilesViewer() && h.shown(table().thrownTilesViewer())) << c.what;
+        EXPECT_TRUE(h.shown(&table().doubleButton())) << c.what;
+        EXPECT_FALSE(h.shown(table().notifier.get())) << c.what;
+        // Nothing of the last hand's pause comes back during this one.
+        h.advance(Notifier::POST_GAME_SECONDS + 1);
+        EXPECT_FALSE(table().notifier->isPostGame()) << c.what;
+        EXPECT_FALSE(log.contains("Entered updateState in gameActive")) << c.what;
+        EXPECT_FALSE(h.shown(table().notifier.get())) << c.what;
+        EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 14) << c.what;
+        for (const auto& m : requests()) EXPECT_NE(m.value("k", ""), "aah") << c.what;
+        game().leaveGame();
+        ViewManager::instance().openView(ViewKeys::LOGIN);
+        h.advanceFrames(2);
+    }
+}
+
+TEST_F(TableDisplaysTest, AnEmptyDeckEndsTheHandWithNoWinnerAndBringsTheNotifierBack) {
+    join(0, 0, Json::array({seat("1001", 0, "Zeynep"), seat("2002", 1, "Ali")}));
+    deal(1, HAND14, 24);
+    post(PostEvent::WENT_DOUBLE, 0);
+    throwPush(70, 0, 1);
+    h.advance(0.5);
+    ASSERT_EQ(GameVars::playerState, PlayerState::CAN_TAKE);
+    ASSERT_TRUE(table().offeredDrawTile());
+    requests();
+    throwPush(71, 1, 0);  // the deck's last tile: the model ends the hand
+    h.advanceFrames(1);
+    EXPECT_FALSE(game().gameActive());
+    EXPECT_EQ(GameLayers::istaka->numberOfTiles(), 0);
+    EXPECT_FALSE(table().offeredDrawTile());
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(pile(k).count(), 0) << "pile " << k;
+    EXPECT_FALSE(h.shown(&table().doubleButton()));
+    EXPECT_FALSE(h.shown(&table().thrownTilesButton()));
+    EXPECT_FALSE(frame(0).childByName("frameDouble")->visible);
+    EXPECT_FALSE(frame(0).active());
+    EXPECT_FALSE(frame(1).active());
+    EXPECT_TRUE(h.shown(table().notifier.get()));
+    EXPECT_TRUE(table().notifier->isPostGame());
+    EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "aak"}}}));
+    h.advance(Notifier::POST_GAME_SECONDS + 1.5);
+    EXPECT_EQ(table().notifier->text(), "OYUNU BAŞLAT");
+    EXPECT_TRUE(table().notifier->startButton()->isEnabled());
 }
 
 TEST_F(TableDisplaysTest, FourPlayersStartTheAutomaticStartAndASecureTableOfThreeCannotStart) {

@@ -7,6 +7,7 @@
 #include "game/AnimTile.h"
 #include "objects/RestoredGame.h"
 #include "platform/ui/Button.h"
+#include "utils/ScreenUtils.h"
 
 namespace okey {
 namespace {
@@ -194,6 +195,18 @@ TEST_F(TableScreenTest, OpeningTheTableAgainBuildsNothingAndRegistersNothingAgai
     EXPECT_EQ(GameLayers::frameLayer, layer);
     EXPECT_EQ(GameLayers::frameLayer->numChildren(), 4);
     EXPECT_EQ(nameAt(0), "Zeynep A.");
+}
+
+TEST_F(TableScreenTest, TheDragLayerCoversTheVisibleScreenWithOrWithoutATile) {
+    join(0, 0, fourPlayers());
+    const auto s = screen();
+    const auto empty = GameLayers::dragLayer->bounds(nullptr);
+    EXPECT_FLOAT_EQ(empty.x, s.left());
+    EXPECT_FLOAT_EQ(empty.y, s.top());
+    EXPECT_FLOAT_EQ(empty.width, s.width);
+    EXPECT_FLOAT_EQ(empty.height, du(640));
+    // The area sizes the layer only: a touch on the empty layer reaches what lies beneath.
+    EXPECT_EQ(GameLayers::dragLayer->hitTest({10, 10}), nullptr);
 }
 
 TEST_F(TableScreenTest, PileVisibilityFollowsTheSeatedPlayersAtTheHandsStart) {
