@@ -179,10 +179,27 @@ void BM_ResidentOver100HandsAgainstTheServer(benchmark::State& state) {
     }
     for (auto _ : state) {
         // Quick bots and pauses; a short turn, so that a slow frame costs a turn, never the run.
-        okey::testsupport::DevServerProcess server(
-            KESTROVA_SERVER_EXE,
-            {"--port", "0", "--config", KESTROVA_SOURCE_DIR "/config/kestrova.example.conf", "--no-daily-bonus", "--bots", "3", "--seed",
-             "7", "--think", "0.05", "--fill", "0.2", "--start", "0.5", "--next", "0.5", "--turn", "3", "--quiet"});
+        okey::testsupport::DevServerProcess server(KESTROVA_SERVER_EXE,
+                                                   {"--port",
+                                                    "0",
+                                                    "--config",
+                                                    KESTROVA_SOURCE_DIR "/config/kestrova.example.conf",
+                                                    "--no-daily-bonus",
+                                                    "--bots",
+                                                    "3",
+                                                    "--seed",
+                                                    "7",
+                                                    "--think",
+                                                    "0.05",
+                                                    "--fill",
+                                                    "0.2",
+                                                    "--start",
+                                                    "0.5",
+                                                    "--next",
+                                                    "0.5",
+                                                    "--turn",
+                                                    "3",
+                                                    "--quiet"});
         if (server.port() == 0) {
             state.SkipWithError("kestrova-server did not start");
             break;

@@ -58,11 +58,11 @@ protected:
         if (!testsupport::VirtualDisplay::toolsPresent()) GTEST_SKIP() << "scripts/setup installs xvfb and xdotool";
         // Bots that think a little, so that each step of the player is seen on its own; turns
         // long enough that the server never plays one for a slow window.
-        server.emplace(
-            KESTROVA_SERVER_EXE,
-            std::vector<std::string>{"--port", "0", "--config", config, "--no-daily-bonus", "--bots", "3", "--seed", "7", "--think", "0.6",
-                                     "--fill", "0.1", "--start", "0.3", "--next", "30", "--turn", "60"},
-            (dir / "server.log").string());
+        server.emplace(KESTROVA_SERVER_EXE,
+                       std::vector<std::string>{"--port", "0", "--config", config, "--no-daily-bonus", "--bots", "3",
+                                                "--seed", "7", "--think", "0.6", "--fill", "0.1", "--start", "0.3",
+                                                "--next", "30", "--turn", "60"},
+                       (dir / "server.log").string());
         ASSERT_GT(server->port(), 0) << "kestrova-server did not start";
         relay.emplace(server->port());
         ASSERT_GT(relay->port(), 0);

@@ -22,7 +22,7 @@ struct Config {
     int maxConnections = 256;          // connections past this are closed as they come
     double signInWait = 30;            // a connection that has not signed in by then is closed
     std::string secret;                // the application secret of the sign-in digest
-    int dailyDay = 0;    // 0: each account's own daily-bonus counter; N: every sign-in offers day N; -1: none
+    int dailyDay = 0;        // 0: each account's own daily-bonus counter; N: every sign-in offers day N; -1: none
     bool botsFinish = true;  // false: bots never lay out a hand, so hands run to the empty deck
     bool quiet = false;      // only errors in the log
 };
