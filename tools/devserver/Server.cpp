@@ -78,7 +78,7 @@ void Server::onAcceptFailed(const std::error_code& ec) {
 
 void Server::stop() {
     std::error_code ec;
-    retry_.cancel();
+    retry_.cancel(ec);  // the overload that reports, so stopping (and the destructor) never throws
     acceptor_.close(ec);
     world_.closeAll();
 }
