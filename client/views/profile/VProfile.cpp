@@ -21,7 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ToggleButton.h"
 #include "ui/themes/KestrovaTheme.h"
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 #include "utils/FriendUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
