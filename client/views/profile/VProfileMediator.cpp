@@ -3,7 +3,7 @@
 #include "constants/ViewKeys.h"
 #include "models/ChatManager.h"
 #include "models/ServiceManager.h"
-#include "models/User.h"
+#include "models/UserFriends.h"
 #include "net/JsonRead.h"
 #include "utils/FriendUtils.h"
 #include "utils/UIUtils.h"
@@ -31,7 +31,7 @@ void VProfileMediator::fill() {
         ViewManager::instance().closeView(ViewKeys::PROFILE);
         return;
     }
-    view().onRegister(profile, inject<User>().getFriendType(uid), inject<ChatManager>().getAllHistory());
+    view().onRegister(profile, inject<UserFriends>().getFriendType(uid), inject<ChatManager>().getAllHistory());
 }
 
 void VProfileMediator::onAddFriend(const std::string& uid) {
