@@ -8,6 +8,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
+#include "utils/ScreenUtils.h"
 
 namespace platform::assets {
 class AssetManager;
@@ -28,8 +29,8 @@ public:
     static std::shared_ptr<Root> create();
     ~Root() override;
 
-    // The one asset manager of the run.
-    inline static std::shared_ptr<platform::assets::AssetManager> assets;
+    // The one asset manager of the run (the same pointer as appAssets, which the kit reads).
+    inline static std::shared_ptr<platform::assets::AssetManager>& assets = appAssets;
     // The background beneath every screen once the login screen shows.
     inline static std::shared_ptr<platform::display::Image> DEFAULT_BACKGROUND;
     // The splash picture, shown from start until the login screen shows.

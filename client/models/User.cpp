@@ -46,24 +46,7 @@ void User::setXp(double xp) {
 
 UserFriends& User::lists() const { return injector_.get<UserFriends>(); }
 
-void User::initFriends(const Json& roster) { lists().initFriends(roster); }
-void User::addFriend(const Json& message) { lists().addFriend(message); }
-void User::removeFriend(const std::string& uid, bool showAlert) { lists().removeFriend(uid, showAlert); }
-void User::friendStatusChanged(const std::string& uid, int status, std::optional<int> roomId,
-                               std::optional<double> chips) {
-    lists().friendStatusChanged(uid, status, roomId, chips);
-}
-bool User::userWentOffline(const std::string& uid) { return lists().userWentOffline(uid); }
-void User::removeUserFromOfflines(const std::string& uid) { lists().removeUserFromOfflines(uid); }
-void User::updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId,
-                              std::optional<double> chips) {
-    lists().updateFriendStatus(uid, status, roomId, chips);
-}
 FriendPtr User::getFriend(const std::string& uid) const { return lists().friendOf(uid); }
 int User::getFriendType(const std::string& uid) const { return lists().getFriendType(uid); }
-const std::vector<FriendPtr>& User::friends() const { return lists().friends(); }
-const std::vector<FriendPtr>& User::onlines() const { return lists().onlines(); }
-const std::vector<FriendPtr>& User::offlines() const { return lists().offlines(); }
-const std::vector<FriendPtr>& User::getFriendLeaderboard() { return lists().getFriendLeaderboard(); }
 
 }  // namespace okey

@@ -48,23 +48,11 @@ public:
     int appRating = -1;
     std::optional<double> deactiveFor;
 
-    // The friend lists are kept by UserFriends; the account answers for them too, so callers
-    // that know only the account find them here.
-    void initFriends(const Json& roster);
-    void addFriend(const Json& message);
-    void removeFriend(const std::string& uid, bool showAlert = false);
-    void friendStatusChanged(const std::string& uid, int status, std::optional<int> roomId,
-                             std::optional<double> chips);
-    bool userWentOffline(const std::string& uid);
-    void removeUserFromOfflines(const std::string& uid);
-    void updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId, std::optional<double> chips);
+    // TODO(moved): the friends are UserFriends' alone; these three answer for callers not yet
+    // reading there.
     FriendPtr getFriend(const std::string& uid) const;
     bool isMyFriend(const std::string& uid) const { return getFriend(uid) != nullptr; }
     int getFriendType(const std::string& uid) const;
-    const std::vector<FriendPtr>& friends() const;
-    const std::vector<FriendPtr>& onlines() const;
-    const std::vector<FriendPtr>& offlines() const;
-    const std::vector<FriendPtr>& getFriendLeaderboard();
 
     static void resetStatics() { isAdmin = banned = isNewUser = false; }
 

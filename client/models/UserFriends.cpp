@@ -9,7 +9,7 @@
 #include "objects/FeedItem.h"
 #include "platform/mvc/EventBus.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"

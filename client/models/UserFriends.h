@@ -1,7 +1,7 @@
 #pragma once
 // The player's friends: the full list (every friend, then the player's own entry), the online and
 // offline lists and the map by uid. Filled at each full sign-in from the roster and changed in
-// between only by the friend messages. The account model reaches its friend operations here.
+// between only by the friend messages. Every friend operation of the account is here.
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +36,10 @@ public:
     void removeUserFromOfflines(const std::string& uid);
     void updateFriendStatus(const std::string& uid, int status, std::optional<int> roomId, std::optional<double> chips);
 
+    // The friend record, or null for a uid that is no friend (the own entry is none).
+    FriendPtr friendOf(const std::string& uid) const;
+    // False before the first roster.
+    bool isMyFriend(const std::string& uid) const { return friendOf(uid) != nullptr; }
     int getFriendType(const std::string& uid) const;
     // Sorted by chips, highest first, on the first call; the same list afterwards.
     const std::vector<FriendPtr>& getFriendLeaderboard();
@@ -43,7 +47,6 @@ public:
     const std::vector<FriendPtr>& friends() const { return friends_; }
     const std::vector<FriendPtr>& onlines() const { return onlines_; }
     const std::vector<FriendPtr>& offlines() const { return offlines_; }
-    FriendPtr friendOf(const std::string& uid) const;
 
 private:
     void raise(const char* type);

@@ -17,7 +17,7 @@ void BlacklistUtils::init(const nlohmann::ordered_json& blacklist) {
         return;
     }
     for (const auto& e : blacklist) {
-        BlacklistItem item{TextUtils::idText(e, "blacklistedUid"), json::text(e, "blacklistedName", ""),
+        BlacklistItem item{json::idText(e, "blacklistedUid"), json::text(e, "blacklistedName", ""),
                            TextUtils::wholeInt32(json::number(e, "id", 0))};
         if (!item.blacklistedUid.empty()) items_.push_back(std::move(item));
     }
@@ -26,7 +26,7 @@ void BlacklistUtils::init(const nlohmann::ordered_json& blacklist) {
 std::optional<BlacklistItem> BlacklistUtils::scanPlayersForBlacklist(const nlohmann::ordered_json& players) const {
     if (!players.is_array()) return std::nullopt;
     for (const auto& p : players) {
-        const std::string uid = TextUtils::idText(p, "uid");
+        const std::string uid = json::idText(p, "uid");
         if (uid.empty()) continue;
         for (const auto& item : items_)
             if (item.blacklistedUid == uid) return item;

@@ -1,8 +1,8 @@
 #include "utils/GiftingUtils.h"
 
-#include "app/Root.h"
 #include "net/JsonRead.h"
 #include "platform/assets/AssetManager.h"
+#include "utils/ScreenUtils.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {
@@ -35,10 +35,10 @@ double GiftingUtils::getGiftCost(std::int64_t id) const {
 platform::display::TexturePtr GiftingUtils::getGiftTexture(std::int64_t id) {
     if (auto it = textures_.find(id); it != textures_.end()) return it->second;
     const Json* g = getGift(id);
-    if (!g || !Root::assets) return nullptr;
+    if (!g || !appAssets) return nullptr;
     const auto name = json::text(*g, "className");
     if (!name) return nullptr;
-    auto texture = Root::assets->getTexture(*name);
+    auto texture = appAssets->getTexture(*name);
     if (!texture) {
         RLogger("GiftingUtils").warn("No picture for gift " + *name);
         return nullptr;

@@ -8,7 +8,7 @@
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/Root.h"
 #include "constants/AppConstants.h"
 #include "constants/MyFonts.h"
 #include "constants/ViewKeys.h"
@@ -53,7 +52,7 @@ TexturePtr cachedPanel(const std::string& name) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     TexturePtr t = UIUtils::texture(name);
     cache[name] = t;
-    if (Root::assets) Root::assets->removeTexture(name);
+    if (appAssets) appAssets->removeTexture(name);
     return t;
 }
 
@@ -123,8 +122,8 @@ std::string UIUtils::removeSurname(std::string_view word) {
 }
 
 TexturePtr UIUtils::texture(const std::string& name) {
-    if (Root::assets) {
-        if (TexturePtr t = Root::assets->getTexture(name)) return t;
+    if (appAssets) {
+        if (TexturePtr t = appAssets->getTexture(name)) return t;
     }
     logger.error("Missing texture: " + name);
     platform::display::Bitmap pixel(1, 1);

@@ -1,7 +1,7 @@
 #include "utils/ViewContainer.h"
 
 #include "constants/ViewLayers.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey {
 

@@ -3,7 +3,7 @@
 #include "platform/core/Signal.h"
 #include "platform/display/Node.h"
 #include "utils/ViewManager.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey {
 

@@ -11,7 +11,7 @@
 #include "utils/SystemUtils.h"
 #include "utils/ViewContainer.h"
 #include "utils/log/RLogger.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/display/Texture.h"
 #include "utils/ScreenUtils.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class DelayedCall;

@@ -1,5 +1,5 @@
 #pragma once
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey {
 

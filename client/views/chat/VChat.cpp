@@ -15,7 +15,7 @@
 #include "platform/ui/TextInput.h"
 #include "ui/renderers/ChatPredefinedTextRenderer.h"
 #include "ui/themes/KestrovaTheme.h"
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"

@@ -14,7 +14,7 @@
 #include "objects/ChatMessage.h"
 #include "platform/core/Signal.h"
 #include "platform/ui/List.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class Quad;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class Image;

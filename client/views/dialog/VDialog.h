@@ -7,7 +7,7 @@
 
 #include "platform/core/Signal.h"
 #include "ui/components/BackdropPress.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class Image;

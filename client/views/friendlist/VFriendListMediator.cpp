@@ -2,16 +2,16 @@
 
 #include "events/PostEvent.h"
 #include "models/ServiceManager.h"
-#include "models/User.h"
+#include "models/UserFriends.h"
 
 namespace okey {
 
 void VFriendListMediator::onRegister() {
     connect(view().joinFriendSignal, [this](const std::string& uid) { inject<ServiceManager>().joinFriendsGame(uid); });
-    auto& user = inject<User>();
-    view().onRegister(user.onlines(), user.offlines());
+    auto& friends = inject<UserFriends>();
+    view().onRegister(friends.onlines(), friends.offlines());
     listen(PostEvent::FRIEND_STATUS_CHANGED,
-           [this, &user](platform::mvc::Event&) { view().updateFriends(user.onlines(), user.offlines()); });
+           [this, &friends](platform::mvc::Event&) { view().updateFriends(friends.onlines(), friends.offlines()); });
 }
 
 void VFriendListMediator::onRemove() { view().onRemove(); }

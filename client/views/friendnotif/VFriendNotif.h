@@ -8,7 +8,7 @@
 
 #include "objects/FeedItem.h"
 #include "platform/core/Signal.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class DelayedCall;

@@ -9,7 +9,7 @@
 
 #include "objects/FriendRequestParams.h"
 #include "platform/core/Signal.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class Quad;

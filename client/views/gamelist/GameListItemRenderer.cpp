@@ -8,7 +8,6 @@
 #include "platform/display/TextField.h"
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
-#include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
 

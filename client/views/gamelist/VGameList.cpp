@@ -16,7 +16,6 @@
 #include "utils/ViewManager.h"
 #include "utils/log/RLogger.h"
 #include "views/gamelist/GameListItemRenderer.h"
-#include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
 namespace {

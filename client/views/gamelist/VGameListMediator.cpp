@@ -12,9 +12,9 @@
 #include "net/JsonRead.h"
 #include "utils/LoaderUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/ViewManager.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey {
 

@@ -3,7 +3,7 @@
 
 #include "platform/mvc/Mediator.h"
 #include "views/gamelist/VGameList.h"
-#include "views/roomlist/LobbyScreen.h"
+#include "ui/components/RefreshTimer.h"
 
 namespace okey {
 
@@ -20,7 +20,7 @@ private:
     void joinGame(std::int64_t gameId);
     void leaveRoom();
 
-    lobby::RefreshTimer refresh_;
+    RefreshTimer refresh_;
 };
 
 }  // namespace okey

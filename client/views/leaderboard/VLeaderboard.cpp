@@ -10,7 +10,6 @@
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/leaderboard/LeaderboardProfileRenderer.h"
-#include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "objects/Friend.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class Image;

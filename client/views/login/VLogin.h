@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/Signal.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class MovieClip;

@@ -1,6 +1,5 @@
 #include "views/networklost/VNetworkLost.h"
 
-#include "app/Root.h"
 #include "constants/Constants.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/DelayedCall.h"
@@ -10,6 +9,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Scale3Image.h"
 #include "platform/display/TextField.h"
+#include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 
@@ -26,7 +26,7 @@ void VNetworkLost::build() {
     group_->addChild(icon_);
 
     std::vector<platform::display::TexturePtr> frames;
-    if (Root::assets) frames = Root::assets->getTextures("network_anim");
+    if (appAssets) frames = appAssets->getTextures("network_anim");
     anim_ = makeWaitingSign(std::move(frames), "network_anim", 4.f, "networkAnim");
     anim_->setPosition(cx - anim_->width() / 2, cy - du(40) - anim_->height());
     group_->addChild(anim_);

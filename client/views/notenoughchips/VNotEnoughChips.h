@@ -9,7 +9,7 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/List.h"
 #include "ui/components/BackdropPress.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class DelayedCall;

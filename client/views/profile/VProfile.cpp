@@ -21,7 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ToggleButton.h"
 #include "ui/themes/KestrovaTheme.h"
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 #include "utils/FriendUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
@@ -253,7 +253,7 @@ void VProfile::onRegister(const Json& profile, int friendType, const std::string
 }
 
 void VProfile::fill(const Json& profile) {
-    uid_ = TextUtils::idText(profile, "uid");
+    uid_ = json::idText(profile, "uid");
     const std::string fullName = TextUtils::oneLine(json::text(profile, "name", ""));
     name_->setText(UIUtils::removeSurname(fullName));
     chips_->setText(UIUtils::currency(json::number(profile, "chips", 0)));

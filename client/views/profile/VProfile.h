@@ -12,7 +12,7 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/ToggleGroup.h"
 #include "ui/components/BackdropPress.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class Image;

@@ -3,10 +3,9 @@
 #include "constants/ViewKeys.h"
 #include "models/ChatManager.h"
 #include "models/ServiceManager.h"
-#include "models/User.h"
+#include "models/UserFriends.h"
 #include "net/JsonRead.h"
 #include "utils/FriendUtils.h"
-#include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "utils/log/RLogger.h"
@@ -25,14 +24,14 @@ void VProfileMediator::fill() {
     static const VProfile::Json none = VProfile::Json::object();
     const auto* given = view().paramsAs<VProfile::Json>();
     const VProfile::Json& profile = given && given->is_object() ? *given : none;
-    const std::string uid = TextUtils::idText(profile, "uid");
+    const std::string uid = json::idText(profile, "uid");
     if (uid.empty()) {
         // Nobody to show or act on: the card does not open for it.
         RLogger("VProfileMediator").warn("Profile without a player's uid; not shown.");
         ViewManager::instance().closeView(ViewKeys::PROFILE);
         return;
     }
-    view().onRegister(profile, inject<User>().getFriendType(uid), inject<ChatManager>().getAllHistory());
+    view().onRegister(profile, inject<UserFriends>().getFriendType(uid), inject<ChatManager>().getAllHistory());
 }
 
 void VProfileMediator::onAddFriend(const std::string& uid) {

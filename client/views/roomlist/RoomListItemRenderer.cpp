@@ -6,7 +6,6 @@
 #include "utils/ScreenUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
-#include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Signal.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class Image;

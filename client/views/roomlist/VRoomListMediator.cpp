@@ -12,7 +12,7 @@
 #include "utils/DeviceUtils.h"
 #include "utils/LoaderUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/ViewManager.h"
 
 namespace okey {

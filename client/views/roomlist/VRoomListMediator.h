@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/mvc/Mediator.h"
-#include "views/roomlist/LobbyScreen.h"
+#include "ui/components/RefreshTimer.h"
 #include "views/roomlist/VRoomList.h"
 
 namespace okey {
@@ -17,7 +17,7 @@ public:
 private:
     void joinRoom(std::int32_t roomId);
 
-    lobby::RefreshTimer refresh_;
+    RefreshTimer refresh_;
 };
 
 }  // namespace okey

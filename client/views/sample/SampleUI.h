@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Signal.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::ui {
 class Button;

@@ -8,7 +8,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/core/Timer.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class Image;

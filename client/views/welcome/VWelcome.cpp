@@ -9,7 +9,6 @@
 #include "utils/ScreenUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
-#include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
 

@@ -2,7 +2,7 @@
 // The welcome popup of a new player: a greeting over the lobby that any touch closes, so the
 // room list queued behind it opens. (The start-up opens it only for a new player, a flag that no
 // reply sets today.)
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey {
 

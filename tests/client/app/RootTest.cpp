@@ -14,7 +14,7 @@
 #include "platform/testing/FakeSound.h"
 #include "utils/ImageCache.h"
 #include "utils/LocalNotifications.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 
 namespace okey {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SignInFixture.h"
+#include "models/UserFriends.h"
 #include "platform/testing/FakeLocalNotifications.h"
 #include "utils/LocalNotifications.h"
 
@@ -53,42 +54,43 @@ TEST_F(AccountModelTest, LeaderboardRaisesItsEvent) {
     EXPECT_EQ(user().leaderboard().size(), 1u);
 }
 
-TEST_F(AccountModelTest, FriendOperationsAnswerOnTheAccount) {
-    EXPECT_FALSE(user().isMyFriend("2")) << "no roster yet";
-    EXPECT_EQ(user().getFriend("2"), nullptr);
-    user().initFriends(
+TEST_F(AccountModelTest, FriendOperationsAnswerOnTheFriendsModel) {
+    UserFriends& friends = net.injector.get<UserFriends>();
+    EXPECT_FALSE(friends.isMyFriend("2")) << "no roster yet";
+    EXPECT_EQ(friends.friendOf("2"), nullptr);
+    friends.initFriends(
         Json::parse(R"({"online": [{"name": "Ali Kaya", "uid": "2", "chips": 50, "fType": 0, "status": 1}],
         "offline": [{"name": "Can", "uid": 3, "chips": 10, "fType": 1, "lastSeen": "dün"}]})"));
-    EXPECT_TRUE(user().isMyFriend("2"));
-    EXPECT_TRUE(user().isMyFriend("3")) << "a numeric uid is kept as text";
-    EXPECT_FALSE(user().isMyFriend(UserInfo::fbId)) << "the own entry is no friend";
-    ASSERT_NE(user().getFriend("2"), nullptr);
-    EXPECT_EQ(user().getFriend("2")->name, "Ali Kaya");
-    EXPECT_EQ(user().getFriendType("2"), FriendTypes::FACEBOOK);
-    EXPECT_EQ(user().getFriendType("3"), FriendTypes::INGAME);
-    EXPECT_EQ(user().getFriendType("9"), FriendTypes::NONE);
-    EXPECT_EQ(user().onlines().size(), 1u);
-    EXPECT_EQ(user().offlines().size(), 1u);
-    EXPECT_EQ(user().friends().size(), 3u) << "the two friends and the own entry";
+    EXPECT_TRUE(friends.isMyFriend("2"));
+    EXPECT_TRUE(friends.isMyFriend("3")) << "a numeric uid is kept as text";
+    EXPECT_FALSE(friends.isMyFriend(UserInfo::fbId)) << "the own entry is no friend";
+    ASSERT_NE(friends.friendOf("2"), nullptr);
+    EXPECT_EQ(friends.friendOf("2")->name, "Ali Kaya");
+    EXPECT_EQ(friends.getFriendType("2"), FriendTypes::FACEBOOK);
+    EXPECT_EQ(friends.getFriendType("3"), FriendTypes::INGAME);
+    EXPECT_EQ(friends.getFriendType("9"), FriendTypes::NONE);
+    EXPECT_EQ(friends.onlines().size(), 1u);
+    EXPECT_EQ(friends.offlines().size(), 1u);
+    EXPECT_EQ(friends.friends().size(), 3u) << "the two friends and the own entry";
 
-    user().addFriend(Json{{"uid", "4"}, {"name", "Ece"}, {"chips", 5}});
-    EXPECT_EQ(user().getFriendType("4"), FriendTypes::INGAME);
-    user().friendStatusChanged("3", 2, 7, 99.0);
-    EXPECT_EQ(user().getFriend("3")->status, 2);
-    user().removeFriend("2");
-    EXPECT_FALSE(user().isMyFriend("2"));
-    EXPECT_EQ(user().getFriendLeaderboard().front()->uid, "3");
+    friends.addFriend(Json{{"uid", "4"}, {"name", "Ece"}, {"chips", 5}});
+    EXPECT_EQ(friends.getFriendType("4"), FriendTypes::INGAME);
+    friends.friendStatusChanged("3", 2, 7, 99.0);
+    EXPECT_EQ(friends.friendOf("3")->status, 2);
+    friends.removeFriend("2");
+    EXPECT_FALSE(friends.isMyFriend("2"));
+    EXPECT_EQ(friends.getFriendLeaderboard().front()->uid, "3");
 
     // The steps of a status change, one by one.
-    EXPECT_TRUE(user().userWentOffline("3"));
-    EXPECT_FALSE(user().userWentOffline("3")) << "already offline";
-    EXPECT_EQ(user().offlines().back()->uid, "3");
-    user().removeUserFromOfflines("3");
-    EXPECT_TRUE(user().offlines().empty());
-    user().updateFriendStatus("3", 1, 9, 7.0);
-    user().updateFriendStatus("99", 1, 9, 7.0);  // no friend: nothing to write
-    EXPECT_EQ(user().getFriend("3")->roomId, 9);
-    EXPECT_EQ(user().getFriend("3")->chips, 7);
+    EXPECT_TRUE(friends.userWentOffline("3"));
+    EXPECT_FALSE(friends.userWentOffline("3")) << "already offline";
+    EXPECT_EQ(friends.offlines().back()->uid, "3");
+    friends.removeUserFromOfflines("3");
+    EXPECT_TRUE(friends.offlines().empty());
+    friends.updateFriendStatus("3", 1, 9, 7.0);
+    friends.updateFriendStatus("99", 1, 9, 7.0);  // no friend: nothing to write
+    EXPECT_EQ(friends.friendOf("3")->roomId, 9);
+    EXPECT_EQ(friends.friendOf("3")->chips, 7);
 }
 
 TEST(VersionTrackerTest, ComparesPartsAsNumbers) {

@@ -18,7 +18,7 @@
 #include "utils/GiftingUtils.h"
 #include "utils/LuckyBonusUtils.h"
 #include "utils/SettingUtils.h"
-#include "utils/VersionTracker.h"
+#include "models/VersionTracker.h"
 #include "views/login/VLogin.h"
 
 namespace okey {

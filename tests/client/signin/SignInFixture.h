@@ -32,8 +32,8 @@
 #include "utils/GiftingUtils.h"
 #include "utils/LuckyBonusUtils.h"
 #include "utils/SettingUtils.h"
-#include "utils/SoundManager.h"
-#include "utils/VersionTracker.h"
+#include "models/SoundManager.h"
+#include "models/VersionTracker.h"
 #include "utils/log/LogTracker.h"
 
 namespace okey::testing {

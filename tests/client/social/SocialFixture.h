@@ -32,15 +32,15 @@
 #include "platform/testing/Harness.h"
 #include "support/NetFixture.h"
 #include "utils/BlacklistUtils.h"
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 #include "utils/DailyBonusUtils.h"
 #include "utils/FriendUtils.h"
 #include "utils/GiftingUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/ViewManager.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey::testing {
 

@@ -12,7 +12,7 @@
 #include "utils/DeviceUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 
 namespace okey {
 namespace {

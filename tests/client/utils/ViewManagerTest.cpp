@@ -10,7 +10,7 @@
 #include "utils/ViewLoader.h"
 #include "utils/ViewManager.h"
 #include "utils/log/LogTracker.h"
-#include "views/View.h"
+#include "ui/View.h"
 #include "views/footer/VFooter.h"
 
 namespace okey {

@@ -3,7 +3,7 @@
 #include "../app/AppFixture.h"
 #include "constants/ViewKeys.h"
 #include "platform/mvc/Mediator.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/testing/FakeSound.h"
 #include "utils/SettingUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "views/footer/VFooter.h"
 
 namespace okey::testing {

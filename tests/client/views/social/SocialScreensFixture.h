@@ -12,7 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
 #include "support/RecordingTableView.h"
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 #include "utils/FriendUtils.h"
 #include "utils/ImageCache.h"
 #include "utils/SettingUtils.h"

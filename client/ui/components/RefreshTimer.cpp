@@ -1,11 +1,10 @@
-#include "views/roomlist/LobbyScreen.h"
+#include "ui/components/RefreshTimer.h"
 
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"
-#include "platform/display/Stage.h"
 #include "utils/ScreenUtils.h"
 
-namespace okey::lobby {
+namespace okey {
 
 void RefreshTimer::start(std::function<void()> tick, double seconds) {
     stop();
@@ -20,4 +19,4 @@ void RefreshTimer::stop() {
     call_.reset();
 }
 
-}  // namespace okey::lobby
+}  // namespace okey

@@ -1,4 +1,4 @@
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 
 #include <array>
 #include <regex>

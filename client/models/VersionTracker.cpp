@@ -1,4 +1,4 @@
-#include "utils/VersionTracker.h"
+#include "models/VersionTracker.h"
 
 #include <charconv>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 
 #include "constants/Settings.h"
 #include "models/UserInfo.h"
