@@ -5,106 +5,40 @@
 // free to tap and the thrown-tiles button gone.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "constants/ViewKeys.h"
-#include "events/AppEvent.h"
 #include "events/PostEvent.h"
-#include "game/GameLayers.h"
 #include "game/GameVars.h"
 #include "models/GameManager.h"
 #include "models/GameTracker.h"
-#include "models/UserInfo.h"
 #include "platform/ui/Button.h"
-#include "support/AppE2EFixture.h"
-#include "support/DevServerProcess.h"
+#include "support/DevServerAppFixture.h"
 #include "support/Screenshot.h"
 #include "support/TouchTurn.h"
 #include "utils/ViewManager.h"
 #include "views/game/UserFrame.h"
 #include "views/game/VGame.h"
-#include "views/roomlist/VRoomList.h"
 
 namespace okey {
 namespace {
 
 using namespace std::chrono_literals;
 using platform::testing::Harness;
-constexpr const char* SECRET = "0123456789abcdef0123456789abcdef";
 
-class DevServerEmptyDeckE2ETest : public testing::AppE2EFixture {
+class DevServerEmptyDeckE2ETest : public testing::DevServerAppFixture {
 protected:
-    void SetUp() override {
-        AppE2EFixture::SetUp();
-        ::setenv("KESTROVA_APP_SECRET", SECRET, 1);
-        // Quick bots that never finish, a quick deal and next hand, turns the server never plays.
-        server.emplace(KESTROVA_SERVER_EXE,
-                       std::vector<std::string>{"--port", "0", "--bots", "3", "--seed", "5", "--think", "0.01",
-                                                "--fill", "0.1", "--start", "0.3", "--next", "0.5", "--turn", "30",
-                                                "--bots-never-finish", "--no-daily-bonus", "--quiet"});
-        ASSERT_GT(server->port(), 0) << "kestrova-server did not start";
-        AppConstants::APP_SECRET = SECRET;
-        AppConstants::FACEBOOK_APP_ID = "100000000000000";
-        AppConstants::SERVER_URL = "127.0.0.1";
-        AppConstants::SERVER_PORT = server->port();
-        UserInfo::platform = 2;
-        host.version = "1.4.2";
-        facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
-        GameLayers::reset();
-        GameTracker::reset();
-        for (const char* type :
-             {PostEvent::USER_AUTHORIZED, PostEvent::GAME_STARTED, PostEvent::GAME_ENDED, PostEvent::NO_TILES_LEFT})
-            listeners += bus().listen(type, [this, type](platform::mvc::Event&) { ++seen[type]; });
+    // Quick bots that never finish, a quick deal and next hand, turns the server never plays.
+    std::vector<std::string> serverArgs() const override {
+        std::vector<std::string> args = {"--port", "0", "--bots", "3", "--seed", "5", "--think", "0.01"};
+        args.insert(args.end(), {"--fill", "0.1", "--start", "0.3", "--next", "0.5", "--turn", "30"});
+        args.insert(args.end(), {"--bots-never-finish", "--no-daily-bonus", "--quiet"});
+        return args;
     }
 
-    void TearDown() override {
-        listeners.clear();
-        GameLayers::reset();
-        GameTracker::reset();
-        AppE2EFixture::TearDown();
-        GameVars::reset();
-    }
-
-    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
-        return testsupport::pumpUntil(
-            done, [this] { h.advanceFrames(1); }, limit);
-    }
-    bool open(const char* key) { return ViewManager::instance().isOpen(key); }
-    VGame& table() { return *std::static_pointer_cast<VGame>(ViewManager::instance().getView(ViewKeys::GAME)); }
-    GameManager& game() { return root->context()->injector().get<GameManager>(); }
+    VGame& table() { return viewOf<VGame>(ViewKeys::GAME); }
     std::string dialogTitle() { return h.shown(h.find("dialogTitle")) ? h.text(h.find("dialogTitle")) : ""; }
-
-    // Launch, the Facebook button, the first room, the table list's create popup: the player's
-    // own table, which the bots fill and the server deals.
-    void openTableThroughTheScreens() {
-        startAndLoad();
-        AppEvent activated(AppEvent::APP_ACTIVATED);
-        activated.args = 0.0;
-        bus().dispatch(activated);
-        auto button = [this] { return h.find<platform::ui::Button>("facebookButton"); };
-        ASSERT_TRUE(pumpUntil([&] { return button() && h.shown(button()); }));
-        ASSERT_TRUE(h.tap(*button()));
-        ASSERT_TRUE(pumpUntil([this] { return seen[PostEvent::USER_AUTHORIZED] == 1; }));
-        auto rooms = [] {
-            return std::static_pointer_cast<VRoomList>(ViewManager::instance().getView(ViewKeys::ROOM_LIST));
-        };
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::ROOM_LIST) && rooms()->row().rendererAt(0); }));
-        h.advance(1.5);  // the cards slide in
-        auto* card = rooms()->row().rendererAt(0);
-        ASSERT_TRUE(card && h.tap(*card));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME_LIST) && h.find("gameListCreate"); }));
-        h.advance(1);
-        ASSERT_TRUE(h.tap(*h.find("gameListCreate")));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::CREATE_GAME) && h.find("createGameOk"); }));
-        h.advance(1);
-        ASSERT_TRUE(h.tap(*h.find("createGameOk")));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME) && game().numPlayers() == 4; }));
-        ASSERT_TRUE(pumpUntil([&] { return game().gameActive(); }));
-        h.advance(0.5);  // the deal lands
-    }
 
     // "Çift", then "Evet" in the dialog: the server's answer marks the player double.
     void goDoubleByTouch() {
@@ -123,14 +57,11 @@ protected:
         return false;
     }
     bool doubleMarkShown(int seat) { return h.shown(table().frameAt(seat)->childByName("frameDouble")); }
-
-    std::optional<testsupport::DevServerProcess> server;
-    platform::core::ConnectionBag listeners;
-    std::map<std::string, int> seen;
 };
 
 TEST_F(DevServerEmptyDeckE2ETest, AHandPlayedToTheEmptyDeckLeavesNoDoubleStateToTheNextHand) {
     ASSERT_NO_FATAL_FAILURE(openTableThroughTheScreens());
+    h.advance(0.5);  // the deal lands
     ASSERT_NO_FATAL_FAILURE(goDoubleByTouch());
     EXPECT_TRUE(doubleMarkShown(0));
     EXPECT_TRUE(h.shown(&table().thrownTilesButton()));
