@@ -41,6 +41,10 @@ TEST(WindowSmokeTest, SignsInByAClickInTheRealWindow) {
         "rooms": [{"id": 1, "name": "Acemi"}], "userCount": 40, "status": {"chips": 2500, "status": 1},
         "settings": 15, "cityId": 6, "daily": {"costs": [100], "perFriend": 10, "friendCount": 0, "day": 0},
         "lv": {"1": "1.0.0", "2": "1.0.0"}, "rating": -1})"));
+    // The room list asks for the rooms at once.
+    server.expect("aai").reply(Json::parse(R"({"k": "aai", "result": 0, "userCount": 40, "rooms": [
+        {"id": 1, "name": "Acemi", "users": 10, "minchips": 1000, "mincost": 100, "maxcost": 5000},
+        {"id": 2, "name": "Usta", "users": 4, "minchips": 100000, "mincost": 10000, "maxcost": 90000}]})"));
 
     // A display of this test's own; the app gets the test programs' leak suppressions, as its
     // window drivers load system libraries that the offscreen run never touches.
@@ -58,13 +62,21 @@ TEST(WindowSmokeTest, SignsInByAClickInTheRealWindow) {
     ASSERT_TRUE(x.findWindow("Kestrova")) << "no window\n" << readFile(dir / "out.log");
 
     // The sign-in button (centred, in the lower part of the login screen), clicked until the
-    // sign-in has reached the server.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!server.scriptDone() && std::chrono::steady_clock::now() < deadline) {
+    // sign-in has reached the server; then the room list fills.
+    const auto signedIn = [&] {
+        for (const auto& m : server.receivedMessages())
+            if (m.value("k", "") == "aaa") return true;
+        return false;
+    };
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!signedIn() && std::chrono::steady_clock::now() < deadline) {
         x.click(480, 532);
         std::this_thread::sleep_for(500ms);
     }
-    EXPECT_TRUE(server.scriptDone()) << "the click in the window did not sign in";
+    ASSERT_TRUE(signedIn()) << "the click in the window did not sign in";
+    deadline = std::chrono::steady_clock::now() + 10s;
+    while (!server.scriptDone() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(server.scriptDone()) << "the room list asked for no rooms";
 
     for (int i = 0; i < 300 && !fs::exists(rc); ++i) std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(fs::exists(rc)) << "kestrova did not exit";
