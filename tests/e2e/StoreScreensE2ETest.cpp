@@ -641,6 +641,12 @@ TEST_F(RateUsE2E, SendingWithoutStarsAsksForThemAndLaterSendsNothing) {
 // screenshot folder (see ScreenSettings.h).
 class StoreScreensPicture : public StoreScreensE2E {
 protected:
+    // The store's usual answer: every pack with its title and price.
+    void SetUp() override {
+        StoreScreensE2E::SetUp();
+        std::erase_if(play.catalogue, [](const auto& item) { return item.title.empty(); });
+    }
+
     // drawnThroughout: the renderer from the launch on, for screens over the backdrop that the
     // start-up draws; else only the finished screen is rasterised (quicker for long waits).
     void shoot(const std::string& name, const std::function<void()>& prepare, bool drawnThroughout = true) {
