@@ -4,7 +4,6 @@
 // the whole process, and the pixels the textures hold on each side of the renderer.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,29 +32,16 @@
 #include "utils/ViewManager.h"
 #include "views/game/VGame.h"
 
+#include "Resident.h"
 #include "TableApp.h"
 
 namespace {
 
+using okey::bench::residentMb;
 using okey::bench::TableApp;
 
 using namespace okey;
 using Json = nlohmann::ordered_json;
-
-// VmRSS of this process in MB; 0 when /proc cannot tell.
-double residentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
 
 // The CPU pixels of every distinct texture source the asset set holds, in MB.
 double assetPixelsMb(const platform::assets::AssetManager& assets) {

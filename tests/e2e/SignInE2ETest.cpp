@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Theme.h"
 #include "support/AppE2EFixture.h"
+#include "support/ScreenSettings.h"
 #include "utils/BlacklistUtils.h"
 #include "utils/DailyBonusUtils.h"
 #include "utils/GiftingUtils.h"
@@ -174,7 +174,8 @@ TEST_F(SignInE2ETest, RefusedAuthorisationBringsTheButtonBack) {
     EXPECT_EQ(authorized, 0);
 }
 
-// The login screen as the player first sees it, at the two common screen shapes.
+// The login screen as the player first sees it, at the two common screen shapes whatever the
+// tests' screen size, into the screenshot folder (see ScreenSettings.h).
 class LoginScreenPicture : public SignInE2ETest {
 protected:
     void shoot(int width, int height) {
@@ -200,9 +201,8 @@ protected:
             const auto* p = shot.pixel(x, height / 2);
             EXPECT_GT(p[0] + p[1] + p[2], 30) << "band at x " << x;
         }
-        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/login_" +
-                                                        std::to_string(width) + "x" + std::to_string(height) + ".png"));
+        EXPECT_TRUE(platform::assets::savePng(
+            shot, testsupport::screenshotPath("login_" + testsupport::ScreenSize{width, height}.text())));
     }
 };
 

@@ -1,9 +1,8 @@
 // The social screens in the whole app, signed in to the scripted game server: a friend request
 // pushed by the server, the friend list, the activity banner and the profile card, each also
-// drawn at 960 x 640 into the screenshot folder.
+// drawn at the tests' screen size into the screenshot folder (see ScreenSettings.h).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "models/ServiceManager.h"
 #include "platform/ui/ToggleButton.h"
 #include "support/RecordingTableView.h"
+#include "support/ScreenSettings.h"
 
 namespace okey {
 namespace {
@@ -82,15 +82,15 @@ protected:
     // One screen for the test: what is drawn once into its textures (the round picture) stays.
     void screenshot(const std::string& name) {
         if (!screen) {
-            screen = std::make_unique<platform::sdl::HeadlessScreen>(960, 640);
+            const auto size = testsupport::screenSize();
+            screen = std::make_unique<platform::sdl::HeadlessScreen>(size.width, size.height);
             ASSERT_TRUE(screen->ok());
             platform::display::TextField::setTextRasterizer(screen->text());
             h.setRenderer(&screen->renderer());
         }
         h.advanceFrames(1);
         const auto shot = h.capture();
-        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + ".png"));
+        EXPECT_TRUE(platform::assets::savePng(shot, testsupport::screenshotPath(name)));
     }
 
     std::unique_ptr<platform::sdl::HeadlessScreen> screen;
@@ -140,6 +140,30 @@ TEST_F(SocialE2ETest, APushedFriendRequestAcceptedAddsTheFriendToTheList) {
     ASSERT_TRUE(h.tap(*atTable->joinButton()));
     ASSERT_TRUE(pumpUntil([this] { return server.scriptDone(); }));
     EXPECT_TRUE(server.verify());
+}
+
+TEST_F(SocialE2ETest, TheFriendPanelNeverLeavesTheChipsAmountCutAtItsEdge) {
+    signIn({{"online", {friendEntry("2001", "Mehmet Can Öztürk", 2, 1250000)}}, {"offline", Json::array()}});
+    ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::ROOM_LIST); }));
+    h.advance(1);
+    auto* chips = h.find("footerChips");
+    ASSERT_TRUE(chips && h.shown(chips));
+    ASSERT_TRUE(h.tap(*h.find("footerFriends")));
+    auto& list = view<VFriendList>(ViewKeys::FRIEND_LIST);
+    // Frame by frame through the slide in and out: the amount is either clear of the panel or not shown.
+    auto clear = [&] { return !h.shown(chips) || chips->bounds(nullptr).x >= list.panel()->bounds(nullptr).right(); };
+    for (double t = 0; t < VFriendList::SLIDE_TIME + 0.1; t += platform::testing::Harness::frameTime) {
+        h.advanceFrames(1);
+        ASSERT_TRUE(clear()) << "at " << t << " s of the slide in";
+    }
+    ASSERT_TRUE(h.tap(*list.catcher()));
+    for (double t = 0; isOpen(ViewKeys::FRIEND_LIST) && t < VFriendList::SLIDE_TIME + 0.1;
+         t += platform::testing::Harness::frameTime) {
+        ASSERT_TRUE(clear()) << "at " << t << " s of the slide out";
+        h.advanceFrames(1);
+    }
+    EXPECT_FALSE(isOpen(ViewKeys::FRIEND_LIST));
+    EXPECT_TRUE(h.shown(chips)) << "back once the panel has gone";
 }
 
 TEST_F(SocialE2ETest, AFriendsArrivalAndNewTableShowOnTheBanner) {

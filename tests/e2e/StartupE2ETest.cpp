@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/assets/ImageCodec.h"
+#include "support/ScreenSettings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,9 +19,10 @@ int run(const std::string& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The whole app headless: settings, assets, splash, background, and a picture at exit.
+// The whole app headless: settings, assets, splash, background, and a picture at exit. The app
+// draws at its own window size, which the picture's name carries.
 TEST(StartupE2ETest, HeadlessRunWritesTheLastFrame) {
-    const fs::path shot = fs::path(KESTROVA_SCREENSHOT_DIR) / "startup.png";
+    const fs::path shot = okey::testsupport::screenshotPath("startup_960x640");
     fs::remove(shot);
     const std::string config = std::string(KESTROVA_SOURCE_DIR) + "/config/kestrova.example.conf";
     ASSERT_EQ(run("--config '" + config + "' --headless --exit-after 1 --screenshot '" + shot.string() + "'"), 0);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ToggleSwitch.h"
 #include "support/AppE2EFixture.h"
+#include "support/ScreenSettings.h"
 #include "utils/SettingUtils.h"
 #include "utils/SoundManager.h"
 #include "views/bugreport/VBugReport.h"
@@ -637,13 +637,21 @@ TEST_F(RateUsE2E, SendingWithoutStarsAsksForThemAndLaterSendsNothing) {
     EXPECT_TRUE(rating.prompts.empty());
 }
 
-// Every screen of this area as the player sees it, written to the screenshot folder.
+// Every screen of this area as the player sees it at the tests' screen size, written to the
+// screenshot folder (see ScreenSettings.h).
 class StoreScreensPicture : public StoreScreensE2E {
 protected:
+    // The store's usual answer: every pack with its title and price.
+    void SetUp() override {
+        StoreScreensE2E::SetUp();
+        std::erase_if(play.catalogue, [](const auto& item) { return item.title.empty(); });
+    }
+
     // drawnThroughout: the renderer from the launch on, for screens over the backdrop that the
     // start-up draws; else only the finished screen is rasterised (quicker for long waits).
     void shoot(const std::string& name, const std::function<void()>& prepare, bool drawnThroughout = true) {
-        platform::sdl::HeadlessScreen screen(960, 640);
+        const auto size = testsupport::screenSize();
+        platform::sdl::HeadlessScreen screen(size.width, size.height);
         ASSERT_TRUE(screen.ok());
         platform::display::TextField::setTextRasterizer(screen.text());
         if (drawnThroughout) h.setRenderer(&screen.renderer());
@@ -657,10 +665,8 @@ protected:
         prepare();
         h.setRenderer(&screen.renderer());
         const auto shot = h.capture();
-        ASSERT_EQ(shot.width, 960);
-        std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-        const std::string file = std::string(KESTROVA_SCREENSHOT_DIR) + "/" + name + "_960x640.png";
-        EXPECT_TRUE(platform::assets::savePng(shot, file));
+        ASSERT_EQ(shot.width, size.width);
+        EXPECT_TRUE(platform::assets::savePng(shot, testsupport::screenshotPath(name + "_" + size.text())));
     }
 };
 

@@ -1,4 +1,5 @@
 // Full-screen pictures (plain PNGs) and the pictures the program embeds.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -58,8 +59,23 @@ void feltTable(Canvas& c) {
             const float n = grain(x / c.k(), y / c.k());
             c.blend(x, y, n > 0 ? pal::white : pal::black, std::abs(n) * 0.035f);
         }
-    // A thin inlaid line round the playing area.
-    c.roundRectStroke({40, 24, w - 80, h - 48}, 60, 2, withAlpha(rgb(0xBFE8C8), 0.12f));
+    // A thin inlaid line round the playing area. On the wide screens its sides run at the screen's
+    // edges, where the side seats and the double and chat buttons stand: there the line fades out,
+    // so it never runs behind them.
+    const Box inlay{40, 24, w - 80, h - 48};
+    const Color ink = withAlpha(rgb(0xBFE8C8), 0.12f);
+    constexpr float gapTop = 150, gapBottom = 392, fade = 28, thickness = 2;
+    for (int y = 0; y < c.height(); ++y) {
+        const float dy = (y + 0.5f) / c.k();
+        const float shown = std::clamp(std::max(gapTop - dy, dy - gapBottom) / fade, 0.0f, 1.0f);
+        if (shown <= 0) continue;
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = (x + 0.5f) / c.k();
+            const float d = std::abs(sdf::roundRect(dx, dy, inlay, 60) + thickness / 2) - thickness / 2;
+            const float cov = std::clamp(0.5f - d * c.k(), 0.0f, 1.0f) * shown;
+            if (cov > 0) c.blend(x, y, ink, cov);
+        }
+    }
     c.fillAll(radial(w / 2, h / 2, w * 0.68f, withAlpha(pal::black, 0), withAlpha(pal::black, 0.5f)));
 }
 

@@ -8,6 +8,7 @@
 #include "utils/SoundManager.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
+#include "views/friendlist/VFriendList.h"
 #include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
@@ -45,6 +46,8 @@ void VFooter::build() {
     leaderboard_ =
         button("footer_button_leaderboard", "footerLeaderboard", [this] { openPanel(ViewKeys::LEADERBOARD); });
     settings_ = button("footer_button_settings", "footerSettings", [this] { openPanel(ViewKeys::SETTINGS); });
+    frameWatch_ =
+        connect(platform::display::events::EnterFrame, [this](platform::core::DispatchEvent&) { keepChipsClear(); });
 }
 
 // The top edge carries the chips, the store and Play Now at the right; the bottom edge the
@@ -65,6 +68,19 @@ void VFooter::layout() {
 void VFooter::onRegister() {
     if (!built_) build();
     layout();
+    keepChipsClear();
+}
+
+// The friend panel slides in over the top left of the screen; on narrow screens it reaches the
+// chips amount, which would show cut at the panel's edge beside its heading.
+void VFooter::keepChipsClear() {
+    auto& views = ViewManager::instance();
+    bool covered = false;
+    if (views.isOpen(ViewKeys::FRIEND_LIST))
+        if (const auto list = std::dynamic_pointer_cast<VFriendList>(views.getView(ViewKeys::FRIEND_LIST));
+            list && list->panel())
+            covered = list->panel()->bounds(nullptr).right() > chips_->bounds(nullptr).x;
+    chips_->visible = !covered;
 }
 
 void VFooter::updateChips(double chips) { chips_->setText(UIUtils::currency(chips)); }

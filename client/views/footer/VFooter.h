@@ -46,6 +46,8 @@ private:
     static std::string pageKey();
     void openPanel(const char* key);
     void rateUsTapped();
+    // Hides the chips amount while the friend panel covers it.
+    void keepChipsClear();
 
     bool built_ = false;
     std::int32_t rating_ = -1;
@@ -58,6 +60,7 @@ private:
     std::shared_ptr<platform::ui::Button> leaderboard_;
     std::shared_ptr<platform::ui::Button> settings_;
     platform::core::ConnectionBag taps_;
+    platform::core::Connection frameWatch_;
 };
 
 }  // namespace okey

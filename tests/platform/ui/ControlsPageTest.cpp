@@ -1,8 +1,8 @@
-// Renders every control in its states on one page, for a person to look at.
+// Renders every control in its states on one page at the tests' screen size, for a person to look
+// at (see ScreenSettings.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/assets/ImageCodec.h"
 #include "platform/display/Quad.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/ToggleButton.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/ToggleSwitch.h"
+#include "support/ScreenSettings.h"
 
 namespace display = platform::display;
 namespace ui = platform::ui;
@@ -34,6 +35,7 @@ namespace {
 class ControlsPage : public ::testing::Test {
 protected:
     void SetUp() override {
+        h.setScreenSize(size.width, size.height);
         ui::Theme::install(std::make_shared<ui::StockTheme>());
         display::TextField::setTextRasterizer(std::make_shared<sdl::SdlTextRasterizer>());
         h.stage().color = display::Color::rgb(0xEEF1F5);
@@ -66,12 +68,13 @@ protected:
         b->setWidth(108);
         return put(b, x, y);
     }
+    const okey::testsupport::ScreenSize size = okey::testsupport::screenSize();
     kt::Harness h;
     std::shared_ptr<display::Sprite> page, popups;
 };
 
 TEST_F(ControlsPage, EveryControlInItsStates) {
-    sdl::HeadlessScreen screen(960, 640);
+    sdl::HeadlessScreen screen(size.width, size.height);
     ASSERT_TRUE(screen.ok());
     h.setRenderer(&screen.renderer());
 
@@ -173,8 +176,7 @@ TEST_F(ControlsPage, EveryControlInItsStates) {
         for (int x = std::max(0, int(area.x)); x < std::min(shot.width, int(area.right()) + 1); ++x)
             std::copy_n(hoverShot.pixel(x, y), 4, shot.pixel(x, y));
 
-    std::filesystem::create_directories(KESTROVA_SCREENSHOT_DIR);
-    EXPECT_TRUE(platform::assets::savePng(shot, std::string(KESTROVA_SCREENSHOT_DIR) + "/ui_controls.png"));
+    EXPECT_TRUE(platform::assets::savePng(shot, okey::testsupport::screenshotPath("ui_controls")));
     h.release(kt::Harness::centreOf(*pressed));
     h.setRenderer(nullptr);
 }
