@@ -19,8 +19,7 @@
 #include "models/User.h"
 #include "models/UserInfo.h"
 #include "platform/ui/Button.h"
-#include "support/AppE2EFixture.h"
-#include "support/DevServerProcess.h"
+#include "support/DevServerAppFixture.h"
 #include "support/Screenshot.h"
 #include "support/SocketPlayer.h"
 #include "utils/ViewManager.h"
@@ -39,7 +38,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
-constexpr const char* SECRET = "0123456789abcdef0123456789abcdef";
 
 platform::display::Node* nodeIn(const platform::display::Node* node, std::string_view name) {
     const auto* s = dynamic_cast<const platform::display::Sprite*>(node);
@@ -50,36 +48,16 @@ platform::display::Node* nodeIn(const platform::display::Node* node, std::string
     return nullptr;
 }
 
-class DevServerSocialE2ETest : public testing::AppE2EFixture {
+class DevServerSocialE2ETest : public testing::DevServerAppFixture {
 protected:
     // No bots unless a test asks, no hand starts by itself, no daily bonus unless a test asks.
-    virtual std::vector<std::string> serverArgs() const {
+    std::vector<std::string> serverArgs() const override {
         return {"--port", "0", "--bots", "0", "--fill", "0.1", "--start", "60", "--no-daily-bonus", "--quiet"};
     }
 
-    void SetUp() override {
-        AppE2EFixture::SetUp();
-        ::setenv("KESTROVA_APP_SECRET", SECRET, 1);
-        server.emplace(KESTROVA_SERVER_EXE, serverArgs());
-        ASSERT_GT(server->port(), 0) << "kestrova-server did not start";
-        AppConstants::APP_SECRET = SECRET;
-        AppConstants::FACEBOOK_APP_ID = "100000000000000";
-        AppConstants::SERVER_URL = "127.0.0.1";
-        AppConstants::SERVER_PORT = server->port();
-        UserInfo::platform = 2;
-        host.version = "1.4.2";
-        facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
-        GameLayers::reset();
-        GameTracker::reset();
-        listeners += bus().listen(PostEvent::USER_AUTHORIZED, [this](platform::mvc::Event&) { ++authorized; });
-    }
-
     void TearDown() override {
-        listeners.clear();
         other.reset();
-        GameLayers::reset();
-        GameTracker::reset();
-        AppE2EFixture::TearDown();
+        DevServerAppFixture::TearDown();
     }
 
     // Frames of the app; the socket player reads what came meanwhile.
@@ -103,24 +81,6 @@ protected:
         otherAuth = *auth;
     }
 
-    // From launch through the Facebook button to the authorisation.
-    void signIn() {
-        startAndLoad();
-        AppEvent activated(AppEvent::APP_ACTIVATED);
-        activated.args = 0.0;
-        bus().dispatch(activated);
-        auto button = [this] { return h.find<platform::ui::Button>("facebookButton"); };
-        ASSERT_TRUE(pumpUntil([&] { return button() && h.shown(button()); }));
-        ASSERT_TRUE(h.tap(*button()));
-        ASSERT_TRUE(pumpUntil([this] { return authorized == 1; }));
-    }
-
-    bool open(const char* key) { return ViewManager::instance().isOpen(key); }
-    template <class V>
-    V& viewOf(const char* key) {
-        return *std::static_pointer_cast<V>(ViewManager::instance().getView(key));
-    }
-    GameManager& game() { return root->context()->injector().get<GameManager>(); }
     User& user() { return root->context()->injector().get<User>(); }
 
     void waitForRoomList() {
@@ -130,7 +90,7 @@ protected:
     }
 
     // The first room, the table list's create popup, OK: the app's own table on the table screen.
-    void openTableThroughTheScreens() {
+    void openOwnTableThroughTheScreens() {
         ASSERT_NO_FATAL_FAILURE(waitForRoomList());
         auto* card = viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0);
         ASSERT_TRUE(card && h.tap(*card));
@@ -173,11 +133,8 @@ protected:
         ASSERT_TRUE(h.tap(toTable ? picker->sendTableButton() : picker->sendSingleButton()));
     }
 
-    std::optional<testsupport::DevServerProcess> server;
     std::optional<testsupport::SocketPlayer> other;
     Json otherAuth;
-    platform::core::ConnectionBag listeners;
-    int authorized = 0;
     int chipsReplies = 0;
 };
 
@@ -224,7 +181,7 @@ TEST_F(DevServerSocialE2ETest, AGiftToOnePlayerAndToTheTableChargesTheSenderAndT
     listeners += bus().listen(PostEvent::CHIPS_UPDATED, [this](platform::mvc::Event&) { ++chipsReplies; });
     ASSERT_NO_FATAL_FAILURE(signInOther());
     ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_NO_FATAL_FAILURE(openTableThroughTheScreens());
+    ASSERT_NO_FATAL_FAILURE(openOwnTableThroughTheScreens());
     const double before = chipsNow();
     other->send({{"k", "aac"}, {"game", game().gameId()}, {"autoJoin", true}});
     ASSERT_TRUE(pumpUntil([&] { return frameOf("2002") != nullptr; }));
