@@ -83,26 +83,6 @@ protected:
 
     User& user() { return root->context()->injector().get<User>(); }
 
-    void waitForRoomList() {
-        ASSERT_TRUE(pumpUntil(
-            [&] { return open(ViewKeys::ROOM_LIST) && viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0); }));
-        h.advance(1.5);  // the cards slide in
-    }
-
-    // The first room, the table list's create popup, OK: the app's own table on the table screen.
-    void openOwnTableThroughTheScreens() {
-        ASSERT_NO_FATAL_FAILURE(waitForRoomList());
-        auto* card = viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0);
-        ASSERT_TRUE(card && h.tap(*card));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME_LIST) && h.find("gameListCreate"); }));
-        h.advance(1);
-        ASSERT_TRUE(h.tap(*h.find("gameListCreate")));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::CREATE_GAME) && h.find("createGameOk"); }));
-        h.advance(1);
-        ASSERT_TRUE(h.tap(*h.find("createGameOk")));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME) && game().gameId() > 0; }));
-    }
-
     UserFrame* frameOf(const std::string& uid) {
         for (int i = 0; i < 4; ++i)
             if (auto* f = h.find<UserFrame>("userFrame" + std::to_string(i)); f && f->uid() == uid) return f;
@@ -181,7 +161,7 @@ TEST_F(DevServerSocialE2ETest, AGiftToOnePlayerAndToTheTableChargesTheSenderAndT
     listeners += bus().listen(PostEvent::CHIPS_UPDATED, [this](platform::mvc::Event&) { ++chipsReplies; });
     ASSERT_NO_FATAL_FAILURE(signInOther());
     ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_NO_FATAL_FAILURE(openOwnTableThroughTheScreens());
+    ASSERT_NO_FATAL_FAILURE(createTableThroughTheScreens());
     const double before = chipsNow();
     other->send({{"k", "aac"}, {"game", game().gameId()}, {"autoJoin", true}});
     ASSERT_TRUE(pumpUntil([&] { return frameOf("2002") != nullptr; }));

@@ -87,13 +87,17 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return seen[PostEvent::USER_AUTHORIZED] == 1; }));
     }
 
-    // Signed in, the first room, the table list's create popup, OK: the player's own table on
-    // the table screen, four seated (the server's bots fill it) and the hand dealt.
-    void openTableThroughTheScreens() {
-        ASSERT_NO_FATAL_FAILURE(signIn());
+    // The room list shown, its cards in place.
+    void waitForRoomList() {
         ASSERT_TRUE(pumpUntil(
             [&] { return open(ViewKeys::ROOM_LIST) && viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0); }));
         h.advance(1.5);  // the cards slide in
+    }
+
+    // From the room list: the first room, the table list's create popup, OK: the player's own
+    // table on the table screen.
+    void createTableThroughTheScreens() {
+        ASSERT_NO_FATAL_FAILURE(waitForRoomList());
         auto* card = viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0);
         ASSERT_TRUE(card && h.tap(*card));
         ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME_LIST) && h.find("gameListCreate"); }));
@@ -102,7 +106,15 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::CREATE_GAME) && h.find("createGameOk"); }));
         h.advance(1);
         ASSERT_TRUE(h.tap(*h.find("createGameOk")));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME) && game().numPlayers() == 4; }));
+        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME) && game().gameId() > 0; }));
+    }
+
+    // Signed in and at the player's own table, four seated (the server's bots fill it) and the
+    // hand dealt.
+    void openTableThroughTheScreens() {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        ASSERT_NO_FATAL_FAILURE(createTableThroughTheScreens());
+        ASSERT_TRUE(pumpUntil([&] { return game().numPlayers() == 4; }));
         ASSERT_TRUE(pumpUntil([&] { return game().gameActive(); }));
     }
 
