@@ -1,7 +1,6 @@
 #include "models/GameManager.h"
 
 #include <algorithm>
-#include <any>
 #include <cassert>
 #include <utility>
 
@@ -65,7 +64,7 @@ const platform::mvc::EventBus::Channel& GameManager::channelOf(const char* type)
 
 bool GameManager::heard(const char* type) const { return channelOf(type).heard(); }
 
-void GameManager::notify(const char* type, std::any payload) {
+void GameManager::notify(const char* type, PostEvent::Payload payload) {
     injector_.get<platform::mvc::EventBus>().raiseIfHeard<PostEvent>(channelOf(type), type, std::move(payload));
 }
 
@@ -249,7 +248,8 @@ void GameManager::playerCame(TablePlayer player) {
     }
     player.pos = -1;
     // Copied only when someone listens.
-    std::any arrival = heard(PostEvent::PLAYER_JOINED) ? std::any(viewOf(player)) : std::any();
+    std::optional<TablePlayer> arrival;
+    if (heard(PostEvent::PLAYER_JOINED)) arrival = player;
     if (player.status != 4) {  // 4: unseen
         const std::string name = player.announcedName();
         watchers_.push_back(std::move(player));
@@ -257,7 +257,7 @@ void GameManager::playerCame(TablePlayer player) {
         notify(PostEvent::SPECTATORS_CHANGED);
         showSystemMessage(name == "Admin" ? "Admin masaya katıldı." : name + " masaya katıldı.");
     }
-    if (arrival.has_value()) notify(PostEvent::PLAYER_JOINED, std::move(arrival));
+    if (arrival) notify(PostEvent::PLAYER_JOINED, std::move(*arrival));
 }
 
 void GameManager::playerCame(const Json& record) {
@@ -360,7 +360,7 @@ void GameManager::updatePlayersChips(const std::string& uid, double change) {
     player->chips += change;
     player->record["userId"] = uid;
     seatsChanged();
-    notify(PostEvent::PLAYER_CHIP_CHANGED, viewOf(*player));
+    if (heard(PostEvent::PLAYER_CHIP_CHANGED)) notify(PostEvent::PLAYER_CHIP_CHANGED, *player);
 }
 
 void GameManager::showSystemMessage(const std::string& text) { notify(PostEvent::SYSTEM_MESSAGE, text); }

@@ -7,7 +7,6 @@
 // arrives already read by the table's rules (net/TableMessages.h). The JSON-shaped reads and
 // operations stay for the screens and tests that use them: they are views of, and adapters to,
 // the typed state.
-#include <any>
 #include <array>
 #include <deque>
 #include <optional>
@@ -16,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "events/PostEvent.h"
 #include "net/TableMessages.h"
 #include "objects/RestoredGame.h"
 #include "objects/TablePlayer.h"
@@ -111,8 +111,7 @@ public:
     void tileTake(const TakeTileMsg::Take& take);
     void tileThrow(const ThrowTileMsg& thrown);
     void goDouble(int seat);
-    // message: the whole push, which the end-of-hand screen reads further.
-    void gameEnded(const GameCompleteMsg& end, const Json& message);
+    void gameEnded(const GameCompleteMsg& end);
     // The same from the whole message, read by the table's rules first.
     void tileTake(const Json& message);
     void tileThrow(const Json& message);
@@ -123,7 +122,7 @@ private:
     static inline const RLogger logger{"GameManager"};
 
     // Raises a post event, when anyone listens for its type: one of PostEvent's constants.
-    void notify(const char* type, std::any payload = {});
+    void notify(const char* type, PostEvent::Payload payload = {});
     bool heard(const char* type) const;
     // The bus's channel for a post event type, found once per type.
     const platform::mvc::EventBus::Channel& channelOf(const char* type) const;

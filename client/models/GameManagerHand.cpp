@@ -209,7 +209,7 @@ void GameManager::goDouble(int seat) {
     notify(PostEvent::WENT_DOUBLE, seat);
 }
 
-void GameManager::gameEnded(const GameCompleteMsg& end, const Json& message) {
+void GameManager::gameEnded(const GameCompleteMsg& end) {
     DeviceUtils::instance().vibrate();
     setGameActive(false);
     lastActiveGameId_.clear();
@@ -225,14 +225,13 @@ void GameManager::gameEnded(const GameCompleteMsg& end, const Json& message) {
     } else {
         ++GameTracker::gamesWon;
     }
-    if (end.playerCount && *end.playerCount != 0)
-        notify(PostEvent::GAME_ENDED, GameEndedInfo{lastWinner_, end.winnerChips, message});
+    if (end.playerCount && *end.playerCount != 0) notify(PostEvent::GAME_ENDED, end.ended(lastWinner_));
 }
 
 void GameManager::gameEnded(const Json& message) {
     Json reply = message;
     reply["result"] = 0;
-    gameEnded(GameCompleteMsg::parse(reply), message);
+    gameEnded(GameCompleteMsg::parse(reply));
 }
 
 void GameManager::endByEmptyDeck() {

@@ -96,8 +96,8 @@ class DevServerE2ETest : public testing::AppE2EFixture {
 protected:
     // The bots move fast; the owner deals, and nobody idles.
     virtual std::vector<std::string> serverArgs() const {
-        return {"--port", "0",       "--bots", "3",      "--seed", "7",      "--think", "0.02",   "--fill",
-                "0.1",    "--start", "30",     "--next", "0.5",    "--turn", "20",      "--no-daily-bonus", "--quiet"};
+        return {"--port",  "0",  "--bots", "3",   "--seed", "7",  "--think",          "0.02",   "--fill", "0.1",
+                "--start", "30", "--next", "0.5", "--turn", "20", "--no-daily-bonus", "--quiet"};
     }
 
     void SetUp() override {
@@ -123,7 +123,7 @@ protected:
             dealt.push_back({GameVars::pileCount, static_cast<int>(rack().serverHand()->size()), starts});
         });
         listeners += bus().listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) {
-            if (auto* m = std::any_cast<ChatMessage>(&e.args)) chat.push_back(*m);
+            if (auto* m = e.payload<ChatMessage>()) chat.push_back(*m);
         });
     }
 
@@ -284,8 +284,8 @@ namespace {
 class DevServerScreensE2ETest : public DevServerE2ETest {
 protected:
     std::vector<std::string> serverArgs() const override {
-        return {"--port", "0",       "--bots", "3",      "--seed", "11",     "--think", "0.02",   "--fill",
-                "0.1",    "--start", "0.3",    "--next", "0.5",    "--turn", "20",      "--no-daily-bonus", "--quiet"};
+        return {"--port",  "0",   "--bots", "3",   "--seed", "11", "--think",          "0.02",   "--fill", "0.1",
+                "--start", "0.3", "--next", "0.5", "--turn", "20", "--no-daily-bonus", "--quiet"};
     }
 
     bool open(const char* key) { return ViewManager::instance().isOpen(key); }

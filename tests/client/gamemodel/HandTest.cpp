@@ -136,7 +136,7 @@ TEST_F(Hand, AfterJoiningARunningHandMovesBeforeTheFirstThrowHaveNoSeatToShow) {
     clearRecords();
     server({{"k", "bae"}, {"result", 0}, {"hand", Json::array()}, {"playerCount", 3}, {"winnerChips", 10}});
     ASSERT_EQ(events, (std::vector<std::string>{"gameEnded"}));
-    EXPECT_TRUE(std::any_cast<const GameEndedInfo&>(payloads[0]).winner.is_null());
+    EXPECT_TRUE(std::get<GameEndedInfo>(payloads[0]).winner.is_null());
 }
 
 TEST_F(Hand, TheOwnTakeMovesToThrowingAndOnlyAPileTakeIsRemembered) {
@@ -315,10 +315,15 @@ TEST_F(Hand, TheEndOfAHandCountsTheOwnWinAndShowsTheWinnersHandToTheOthers) {
     EXPECT_EQ(rack().numberOfTiles(), 15) << "the winner keeps the rack";
     EXPECT_FALSE(game().gameActive());
     ASSERT_EQ(events, (std::vector<std::string>{"gameEnded"}));
-    const auto& info = std::any_cast<const GameEndedInfo&>(payloads[0]);
+    const auto& info = std::get<GameEndedInfo>(payloads[0]);
     EXPECT_EQ(info.winner["uid"], "100");
     EXPECT_EQ(info.winnerChips, 190);
-    EXPECT_EQ(info.message, end);
+    EXPECT_EQ(info.gameCost, 100);
+    EXPECT_EQ(info.playerCount, 2);
+    EXPECT_FALSE(info.isDouble);
+    EXPECT_FALSE(info.riskWon);
+    EXPECT_EQ(info.thrownTile, 50);
+    EXPECT_EQ(info.riskAmount, 0);
     EXPECT_EQ(device.vibrations, 1);
 
     // Another device: the rack shows the winner's groups and a dragged tile goes.

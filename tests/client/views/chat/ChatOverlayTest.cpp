@@ -36,7 +36,7 @@ protected:
         buildSeats();
         // The table's part: the badge from the unread count, a balloon at the sender's seat.
         listeners += bus().listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) {
-            const auto& m = std::any_cast<const ChatMessage&>(e.args);
+            const auto& m = std::get<ChatMessage>(e.args);
             badge->hasUnread(static_cast<long long>(chat().getUnreadCount()));
             if (const int seat = ChatBalloon::seatFor(m, game()); seat >= 0) balloons[seat]->showMessage(m.text);
         });

@@ -27,7 +27,7 @@ const std::vector<int> HAND14 = {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63
 class TableDisplaysTest : public testing::TableFixture {
 protected:
     std::string chipsAt(int ui) { return Harness::text(frame(ui).childByName("frameChips")); }
-    void post(const char* type, std::any payload = {}) {
+    void post(const char* type, PostEvent::Payload payload = {}) {
         PostEvent e(type, std::move(payload));
         root->context()->bus().dispatch(e);
     }
@@ -39,7 +39,7 @@ protected:
         const Json m = {{"k", "bae"},       {"result", 0},          {"playerCount", count},
                         {"gameCost", cost}, {"isDouble", isDouble}, {"riskWon", riskWon},
                         {"thrownTile", 56}, {"riskAmount", risk},   {"winnerChips", 0}};
-        post(PostEvent::GAME_ENDED, GameEndedInfo{winner, 0, m});
+        post(PostEvent::GAME_ENDED, GameCompleteMsg::parse(m).ended(winner));
     }
 };
 
