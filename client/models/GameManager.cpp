@@ -69,7 +69,7 @@ void GameManager::notify(const char* type, PostEvent::Payload payload) {
 }
 
 void GameManager::setMyPosition(int seat) {
-    myPosition_ = isSeat(seat) ? seat : -1;
+    myPosition_ = Seat::valid(seat) ? seat : -1;
     UserInfo::onTable = myPosition_ != -1;
 }
 
@@ -79,7 +79,7 @@ void GameManager::setGameActive(bool active) {
 }
 
 void GameManager::setCurrentPlayerPos(int seat) {
-    currentPlayerPos_ = isSeat(seat) ? seat : -1;
+    currentPlayerPos_ = Seat::valid(seat) ? seat : -1;
     GameVars::myTurn = currentPlayerPos_ == myPosition_;
 }
 
@@ -133,7 +133,7 @@ void GameManager::joinGame(JoinedTable t) {
     seatsChanged();
     watchers_ = std::move(t.spectators);
     watchersChanged();
-    ownerPosition_ = isSeat(t.ownerPos) ? t.ownerPos : -1;  // -1: nobody owns the table
+    ownerPosition_ = Seat::valid(t.ownerPos) ? t.ownerPos : -1;  // -1: nobody owns the table
     turnCount_ = t.options.turnCount;
     currentTurn_ = t.options.currentTurn;
     setMyPosition(t.myPos);
@@ -201,7 +201,7 @@ void GameManager::sit(int pos, bool owner, const Json* me) {
 }
 
 void GameManager::seatReplacing(TablePlayer player) {
-    assert(isSeat(player.pos));  // the parsers seat nobody without a seat
+    assert(Seat::valid(player.pos));  // the parsers seat nobody without a seat
     // The server says who sits now: a record still kept for that seat, or for that player at
     // another seat, is one whose leave or stand never arrived.
     const int seat = player.pos;
@@ -289,7 +289,7 @@ void GameManager::playerStand(int seat, const std::string& ownerUid) {
     }
     updateOwner(ownerUid);
     notify(PostEvent::PLAYER_LEFT, seat);
-    if (isSeat(seat) && seat == myPosition_) {
+    if (Seat::valid(seat) && seat == myPosition_) {
         isOwner_ = false;
         setMyPosition(-1);
         GameVars::canSit = true;
@@ -383,10 +383,6 @@ std::string GameManager::getPlayerName(const std::string& uid) const {
     return "";
 }
 
-int GameManager::getUIPos(int seat) const {
-    if (!isSeat(seat)) return -1;
-    const int viewpoint = isSeat(viewpointSeat()) ? viewpointSeat() : 0;
-    return (seat - viewpoint + 4) % 4;
-}
+int GameManager::getUIPos(int seat) const { return screenSeatOf(seat, viewpointSeat()); }
 
 }  // namespace okey

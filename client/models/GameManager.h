@@ -18,6 +18,7 @@
 #include "events/PostEvent.h"
 #include "net/TableMessages.h"
 #include "objects/RestoredGame.h"
+#include "objects/Seat.h"
 #include "objects/TablePlayer.h"
 #include "objects/TableSeats.h"
 #include "platform/mvc/EventBus.h"
@@ -31,8 +32,6 @@ public:
     using Json = nlohmann::ordered_json;
 
     explicit GameManager(platform::mvc::Injector& injector) : injector_(injector) {}
-
-    static constexpr bool isSeat(std::int64_t seat) { return seat >= 0 && seat <= 3; }
 
     // --- the table ---
     double gameId() const { return gameId_; }

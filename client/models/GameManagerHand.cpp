@@ -140,7 +140,7 @@ void GameManager::tileThrow(const ThrowTileMsg& thrown) {
     const int viewpoint = viewpointSeat();
     const bool serverThrew = thrown.idleThrow;
     // A thrower not known yet (joined in the middle of a hand) has no frame to fly from.
-    const int fromScreen = isSeat(thrower) ? getUIPos(thrower) : -1;
+    const int fromScreen = Seat::valid(thrower) ? getUIPos(thrower) : -1;
     // The tile is made only for a table view to show it.
     auto landOnPile = [&](TilePtr tile, int from, int pile) {
         if (!view()) return;
@@ -200,7 +200,7 @@ void GameManager::tileThrow(const Json& message) {
 }
 
 void GameManager::goDouble(int seat) {
-    if (isSpectating() || !isSeat(seat)) return;
+    if (isSpectating() || !Seat::valid(seat)) return;
     if (seat == myPosition_) setDouble(true);
     if (TablePlayer* player = seats_.at(seat)) {
         player->isDouble = true;

@@ -79,7 +79,7 @@ void VGameMediator::listenToModel() {
         auto& gm = game();
         const auto* seat = e.payload<int>();
         view().updateRiskAmount(gm.riskAmount(), gm.numPlayers());
-        if (seat && GameManager::isSeat(*seat)) view().playerLeft(*seat, gm.gameActive());
+        if (seat && Seat::valid(*seat)) view().playerLeft(*seat, gm.gameActive());
         else logger.warn("Player left from no seat");
         view().resetCounter(gm.numPlayers());
     });
@@ -108,7 +108,7 @@ void VGameMediator::listenToModel() {
     listenAs<PostEvent>(PostEvent::SHOW_GOSTERGE, [this](PostEvent& e) { onShowGosterge(e); });
     listenAs<PostEvent>(PostEvent::WENT_DOUBLE, [this](PostEvent& e) {
         const auto* seat = e.payload<int>();
-        if (!seat || !GameManager::isSeat(*seat)) return;
+        if (!seat || !Seat::valid(*seat)) return;
         view().updateDoubleStatus(*seat, *seat == game().myPosition());
     });
     listenAs<PostEvent>(PostEvent::SYSTEM_MESSAGE, [this](PostEvent& e) {
@@ -169,7 +169,7 @@ void VGameMediator::connectView() {
         frameConnections_ += frame->sitSignal.connect([this](int ui) {
             // The seat the frame stands for, by the mapping its players were laid out with.
             const int seat = view().serverSeatAt(ui);
-            if (GameManager::isSeat(seat)) service().sit(static_cast<std::uint32_t>(seat));
+            if (Seat::valid(seat)) service().sit(static_cast<std::uint32_t>(seat));
         });
         frameConnections_ += frame->getProfileSignal.connect([this](const std::string& uid) {
             auto& gm = game();
@@ -260,7 +260,7 @@ void VGameMediator::onAlone(bool withDialog) {
 
 void VGameMediator::onShowGosterge(PostEvent& e) {
     const auto* info = e.payload<GostergeInfo>();
-    if (!info || !GameManager::isSeat(info->winner)) return;
+    if (!info || !Seat::valid(info->winner)) return;
     auto& gm = game();
     view().showGosterge(info->winner, info->rewardGiven, info->reward);
     if (info->winner == gm.myPosition()) GameVars::gostergeShown = true;

@@ -31,7 +31,12 @@ TEST_F(TableScreenTest, FramesStandAtTheirScreenSeatsFromEverySeatAndWhileWatchi
     };
     for (const auto& c : cases) {
         join(c.myPos, c.ownerPos, fourPlayers());
-        for (int u = 0; u < 4; ++u) EXPECT_EQ(nameAt(u), c.names[u]) << "own seat " << c.myPos << ", screen " << u;
+        // The owner is seat 0's Zeynep, or seat 1's Ali for the watcher: the one frame marked owner.
+        const std::string owner = c.ownerPos == 0 ? "Zeynep A." : "Ali V.";
+        for (int u = 0; u < 4; ++u) {
+            EXPECT_EQ(nameAt(u), c.names[u]) << "own seat " << c.myPos << ", screen " << u;
+            EXPECT_EQ(frame(u).isOwner(), nameAt(u) == owner) << "own seat " << c.myPos << ", screen " << u;
+        }
         ViewManager::instance().openView(ViewKeys::LOGIN);  // the table leaves the display
         h.advanceFrames(2);
     }
