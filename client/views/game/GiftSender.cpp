@@ -18,7 +18,6 @@
 #include "utils/GenelUtils.h"
 #include "utils/GiftingUtils.h"
 #include "utils/ScreenUtils.h"
-#include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
 #include "views/game/GiftRenderer.h"
@@ -170,7 +169,7 @@ void GiftSender::sendGifts(ServiceManager& service, const GameManager& game, con
         return;
     }
     for (const Json& player : game.players()) {
-        const std::string uid = TextUtils::idText(player, "uid");
+        const std::string uid = json::idText(player, "uid");
         if (uid.empty()) {
             logger.error("Exception at sendGift. A seated player without a uid.");
             continue;

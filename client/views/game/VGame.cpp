@@ -102,7 +102,7 @@ void VGame::build() {
     // 3. The seat frames, the side seats pinned to the screen's edges.
     auto& fp = GameConstants::framePositions;
     fp[0].x = fp[2].x = static_cast<float>((toDesign(stageWidth()) - UserFrame::WIDTH) / 2);
-    fp[1].x = static_cast<float>(toDesign(s.right()) - 260);
+    fp[1].x = static_cast<float>(toDesign(s.right()) - (UserFrame::WIDTH + 10));
     fp[3].x = static_cast<float>(toDesign(s.left()) + 10);
     fp[2].y = static_cast<float>(10 + toDesign(s.top()));
     frameLayer_ = layer("frameLayer");

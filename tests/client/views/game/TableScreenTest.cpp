@@ -8,6 +8,7 @@
 #include "objects/RestoredGame.h"
 #include "platform/ui/Button.h"
 #include "utils/ScreenUtils.h"
+#include "views/game/TileFlights.h"
 
 namespace okey {
 namespace {
@@ -88,8 +89,14 @@ TEST_F(TableScreenTest, EachSeatsThrowLandsOnThePileOfTheSeatThatPlaysNext) {
     throwPush(4, 1);
     EXPECT_EQ(pile(1).count(), 1);
 
-    // Right, top and left seats throw; each flight lands on the next seat's pile.
+    // Right, top and left seats throw; each flight lands on the next seat's pile, ending where
+    // the pile's top tile stands.
     throwPush(60, 2);
+    h.advance(TileFlights::THROW_TIME * 0.98);
+    ASSERT_EQ(GameLayers::animateLayer->numChildren(), 1);
+    const auto* flying = GameLayers::animateLayer->childAt(0);
+    EXPECT_NEAR(flying->x, pile(2).topPlace().x, du(1));
+    EXPECT_NEAR(flying->y, pile(2).topPlace().y, du(1));
     h.advance(0.5);
     throwPush(61, 3);
     h.advance(0.5);
