@@ -117,13 +117,6 @@ void GameManager::createGame(const TableOptions& t, std::optional<TablePlayer> m
     views.openView(ViewKeys::GAME);
 }
 
-void GameManager::createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
-                             int turnCount, int currentTurn, bool isGostergeli, const Json& myRecord) {
-    createGame(
-        TableOptions{gameId, cost, riskAmount, isQuick, isPeered, isSecure, isGostergeli, turnCount, currentTurn},
-        Records::seatedPlayer(myRecord));
-}
-
 void GameManager::joinGame(JoinedTable t) {
     gameId_ = t.options.gameId;
     GameVars::currentGameId = t.options.gameId;
@@ -160,29 +153,6 @@ void GameManager::joinGame(JoinedTable t) {
     }
 }
 
-void GameManager::joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, const Json& players,
-                           const Json& spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount,
-                           int currentTurn, bool isGostergeli, bool gameActive, int gostergeId, int pileCount) {
-    JoinedTable t;
-    t.options = {gameId,
-                 cost,
-                 riskAmount,
-                 isQuick,
-                 isPeered,
-                 isSecure,
-                 isGostergeli,
-                 std::max(turnCount, 0),
-                 std::max(currentTurn, 0)};
-    t.ownerPos = ownerPos;
-    t.myPos = myPos;
-    t.players = Records::seated(&players);
-    t.spectators = Records::watching(&spectators, t.players);
-    t.gameActive = gameActive;
-    t.gosterge = gostergeId;
-    t.pileCount = std::clamp(pileCount, 0, Records::TILES);
-    joinGame(std::move(t));
-}
-
 void GameManager::sit(int pos, bool owner, std::optional<TablePlayer> me) {
     removeFromSpectators(UserInfo::fbId);
     setMyPosition(pos);
@@ -194,10 +164,6 @@ void GameManager::sit(int pos, bool owner, std::optional<TablePlayer> me) {
     notify(PostEvent::PLAYERS_CHANGED, true);
     if (numPlayers() > 1 && isOwner_) notify(PostEvent::CAN_START_GAME);
     notify(PostEvent::SAT_ON_TABLE);
-}
-
-void GameManager::sit(int pos, bool owner, const Json* me) {
-    sit(pos, owner, me ? Records::seatedPlayer(*me) : std::nullopt);
 }
 
 void GameManager::seatReplacing(TablePlayer player) {
@@ -227,10 +193,6 @@ void GameManager::playerSit(TablePlayer player) {
     if (numPlayers() > 1) notify(PostEvent::CAN_START_GAME);
 }
 
-void GameManager::playerSit(const Json& record) {
-    if (auto player = Records::seatedPlayer(record)) playerSit(*player);
-}
-
 void GameManager::playerCame(TablePlayer player) {
     const bool listed = std::ranges::any_of(watchers_, [&](const TablePlayer& w) { return w.uid == player.uid; });
     if (listed || watchers_.size() >= Records::MAX_SPECTATORS) {
@@ -258,10 +220,6 @@ void GameManager::playerCame(TablePlayer player) {
         showSystemMessage(name == "Admin" ? "Admin masaya katıldı." : name + " masaya katıldı.");
     }
     if (arrival) notify(PostEvent::PLAYER_JOINED, std::move(*arrival));
-}
-
-void GameManager::playerCame(const Json& record) {
-    if (auto player = Records::player(record)) playerCame(*player);
 }
 
 void GameManager::updateOwner(const std::string& ownerUid) {

@@ -76,15 +76,6 @@ public:
     // Refused when the player watches already or the list is full; a seat still kept for the
     // player is given up (logged).
     void playerCame(TablePlayer player);
-    // The same from JSON records and lists, read by the table's rules first.
-    void createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
-                    int turnCount, int currentTurn, bool isGostergeli, const Json& myRecord);
-    void joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, const Json& players,
-                  const Json& spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount, int currentTurn,
-                  bool isGostergeli, bool gameActive = false, int gostergeId = 0, int pileCount = 0);
-    void sit(int pos, bool owner, const Json* me);
-    void playerSit(const Json& record);
-    void playerCame(const Json& record);
     void playerStand(int seat, const std::string& ownerUid);
     void playerLeft(int seat, const std::string& ownerUid);
     void removeFromSpectators(const std::string& uid);
@@ -111,10 +102,6 @@ public:
     void tileThrow(const ThrowTileMsg& thrown);
     void goDouble(int seat);
     void gameEnded(const GameCompleteMsg& end);
-    // The same from the whole message, read by the table's rules first.
-    void tileTake(const Json& message);
-    void tileThrow(const Json& message);
-    void gameEnded(const Json& message);
     void restoreGame(const RestoredGame& restored);
 
 private:

@@ -100,12 +100,6 @@ void GameManager::tileTake(const TakeTileMsg::Take& take) {
     if (view()) view()->updateRemainingTiles();
 }
 
-void GameManager::tileTake(const Json& message) {
-    Json reply = message;
-    reply["result"] = 0;
-    if (const auto parsed = TakeTileMsg::parse(reply); parsed.take) tileTake(*parsed.take);
-}
-
 void GameManager::repairAfterThrow() {
     if (!rack()) return;
     if (rack()->findMissing() == 1) showSystemMessage(TILES_RETURNED);
@@ -191,14 +185,6 @@ void GameManager::tileThrow(const ThrowTileMsg& thrown) {
     if (currentPlayerPos_ == myPosition_) notify(PostEvent::MY_TURN);
 }
 
-void GameManager::tileThrow(const Json& message) {
-    // Any result but the server's own throw is taken as a throw the server confirmed.
-    Json reply = message;
-    const bool idle = json::integer(message, "result") == Results::GAME_THROW_IDLE_THROW;
-    reply["result"] = idle ? Results::GAME_THROW_IDLE_THROW : Results::SUCCESS;
-    tileThrow(ThrowTileMsg::parse(reply));
-}
-
 void GameManager::goDouble(int seat) {
     if (isSpectating() || !Seat::valid(seat)) return;
     if (seat == myPosition_) setDouble(true);
@@ -226,12 +212,6 @@ void GameManager::gameEnded(const GameCompleteMsg& end) {
         ++GameTracker::gamesWon;
     }
     if (end.playerCount && *end.playerCount != 0) notify(PostEvent::GAME_ENDED, end.ended(lastWinner_));
-}
-
-void GameManager::gameEnded(const Json& message) {
-    Json reply = message;
-    reply["result"] = 0;
-    gameEnded(GameCompleteMsg::parse(reply));
 }
 
 void GameManager::endByEmptyDeck() {

@@ -2,6 +2,7 @@
 #include "GameModelFixture.h"
 #include "objects/GameEndedInfo.h"
 #include "objects/RestoredGame.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey::test {
 namespace {
@@ -132,7 +133,13 @@ TEST_F(Hand, AfterJoiningARunningHandMovesBeforeTheFirstThrowHaveNoSeatToShow) {
                                                      "addTileToPile(tile, 0,3)"}));
     EXPECT_EQ(game().currentPlayerPos(), 1);
     // The end of the hand before any throw has no winner to name.
-    game().joinGame(1, 0, 0, 0, 2, join["players"], Json::array(), false, false, false, 1, 1, false, true, 7, 40);
+    game().joinGame(testsupport::joined({.myPos = 2,
+                                         .players = join["players"],
+                                         .turnCount = 1,
+                                         .currentTurn = 1,
+                                         .gameActive = true,
+                                         .gosterge = 7,
+                                         .pileCount = 40}));
     clearRecords();
     server({{"k", "bae"}, {"result", 0}, {"hand", Json::array()}, {"playerCount", 3}, {"winnerChips", 10}});
     ASSERT_EQ(events, (std::vector<std::string>{"gameEnded"}));

@@ -20,6 +20,7 @@
 #include "views/chat/ChatBadge.h"
 #include "views/chat/VChat.h"
 #include "views/game/ChatBalloon.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey::testing {
 namespace {
@@ -191,8 +192,11 @@ TEST_F(ChatOverlayTest, AReceivedLineShowsInTheLogAndInTheBalloonOfItsSeat) {
     EXPECT_EQ(said(0), "Teşekkürler");
 
     // Between hands lines reach the log but no balloon.
-    game().joinGame(7, 100, 0, 0, 0, Json::array({Json{{"pos", 3}, {"uid", "4004"}, {"name", "Mehmet"}}}),
-                    Json::array(), false, false, false, 1, 0, false, false);
+    game().joinGame(
+        testsupport::joined({.gameId = 7,
+                             .gameCost = 100,
+                             .players = Json::array({Json{{"pos", 3}, {"uid", "4004"}, {"name", "Mehmet"}}}),
+                             .turnCount = 1}));
     h.advance(4);
     line("bekliyoruz", 3, "Mehmet", "4004");
     EXPECT_FALSE(showing(3));

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "utils/ScreenUtils.h"
 #include "views/game/TileFlights.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(TableScreenTest, AThrowStartedDuringAnotherFlightLandsBothAndATakeLiftsTh
     h.advance(0.05);
     EXPECT_EQ(pile(2).count(), 1) << "the earlier flight landed at once";
     // Seat 0 takes what seat 3 threw while the flight to its pile is still running.
-    game().tileTake(Json{{"k", "baa"}, {"result", 0}, {"pileCount", 40}, {"from", 0}});
+    game().tileTake(testsupport::taken({{"pileCount", 40}, {"from", 0}}));
     h.advance(0.6);
     EXPECT_EQ(pile(3).count(), 0) << "the thrown tile was taken, not the one beneath";
 }
@@ -276,7 +277,7 @@ TEST_F(TableScreenTest, BadSeatsTilesAndGroundsFromTheServerAreDropped) {
     v.restoreGroundTiles({{1, 500, -2}, {}, {}, {}}, 0, 0, game().players());
     EXPECT_EQ(pile(1).count(), 1) << "ids outside the tile range are left out";
     throwPush(300, 1);
-    game().tileThrow(Json{{"k", "bab"}, {"result", 0}, {"token", 5}, {"nextPos", 11}});
+    game().tileThrow(testsupport::thrown({{"token", 5}, {"nextPos", 11}}));
     EXPECT_EQ(v.uiSeat(-1), -1);
     EXPECT_EQ(v.uiSeat(4), -1);
     for (int u = 0; u < 4; ++u) EXPECT_TRUE(frame(u).visible);
