@@ -125,6 +125,9 @@ void UserFrame::build() {
     picture_->name = "framePicture";
     picture_->setPosition(du(PICTURE_X), du(PICTURE_Y));
     picture_->setPlaceholderShown(false);
+    // With nothing to show it leaves the display list: no masking is drawn for an empty place.
+    picture_->visible = false;
+    pictureChanged_ = picture_->changed.connect([this] { picture_->visible = picture_->hasPicture(); });
     addChild(picture_);
 
     // On the picture's top right, kept inside the circle's box so that it clears the name.

@@ -100,6 +100,7 @@ private:
     std::shared_ptr<platform::ui::Button> sitButton_, giftButton_;
     std::shared_ptr<RoundedTimer> ring_;
     std::shared_ptr<PlayerPicture> picture_;
+    platform::core::Connection pictureChanged_;
     std::shared_ptr<platform::display::Image> doubleIcon_;
     std::shared_ptr<ChatBalloon> balloon_;
     std::shared_ptr<platform::display::Sprite> giftContainer_;

@@ -29,7 +29,8 @@ TEST(SeatTest, TheScreenCountsFromTheViewpointAndMapsBack) {
         std::array<int, 4> screen;
     };
     const Case cases[] = {
-        {0, {0, 1, 2, 3}}, {1, {3, 0, 1, 2}}, {2, {2, 3, 0, 1}}, {3, {1, 2, 3, 0}}, {-1, {0, 1, 2, 3}}, {9, {0, 1, 2, 3}},
+        {0, {0, 1, 2, 3}}, {1, {3, 0, 1, 2}},  {2, {2, 3, 0, 1}},
+        {3, {1, 2, 3, 0}}, {-1, {0, 1, 2, 3}}, {9, {0, 1, 2, 3}},
     };
     for (const auto& c : cases) {
         for (int seat = 0; seat < 4; ++seat) {
