@@ -264,12 +264,12 @@ void VGameMediator::onShowGosterge(PostEvent& e) {
     auto& gm = game();
     view().showGosterge(info->winner, info->rewardGiven, info->reward);
     if (info->winner == gm.myPosition()) GameVars::gostergeShown = true;
-    const auto* record = gm.getPlayer(info->winner);
-    if (!record) {
+    const TablePlayer* winner = gm.seatedAt(info->winner);
+    if (!winner) {
         logger.error("Exception at showing system message.");
         return;
     }
-    const std::string name = json::text(*record, "name", "");
+    const std::string& name = winner->name;
     if (gm.isGostergeli() && info->rewardGiven)
         gm.showSystemMessage(name + " gösterge yaptı ve " + UIUtils::currency(info->reward) + " Çip kazandı.");
     else gm.showSystemMessage(name + " gösterge yaptı.");
