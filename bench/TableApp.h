@@ -15,6 +15,7 @@
 #include "game/Istaka.h"
 #include "models/GameManager.h"
 #include "models/UserInfo.h"
+#include "net/TableMessages.h"
 #include "mvcs/OContext.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/sdl/ImageCodec.h"
@@ -32,6 +33,12 @@ using Json = nlohmann::ordered_json;
 
 inline Json seat(const std::string& uid, int pos, const std::string& name) {
     return Json{{"uid", uid}, {"name", name}, {"pos", pos}, {"chips", 5000}, {"status", 1}};
+}
+
+// A throw push as the server sends it, read by the client's own parser.
+inline ThrowTileMsg thrown(int token, int nextPos) {
+    return ThrowTileMsg::parse(
+        Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", token}, {"nextPos", nextPos}});
 }
 
 // The headless app signed in far enough to sit at a table, played to the middle of a hand.
@@ -62,10 +69,21 @@ struct TableApp {
         if (!ready) return;
         UserInfo::fbId = "1001";
         auto& game = root->context()->injector().get<GameManager>();
-        game.joinGame(7001, 1000, 250, 0, 0,
-                      Json::array({seat("1001", 0, "Zeynep Nur Aydın"), seat("2002", 1, "Ali Veli"),
-                                   seat("3003", 2, "Banu Er"), seat("4004", 3, "Cem Kaya")}),
-                      Json::array(), false, false, false, 1, 0, true);
+        // The table as its join reply brings it, read by the client's own parser.
+        auto joined = JoinGameMsg::parse(
+            Json{{"k", "aac"},
+                 {"result", 0},
+                 {"gameId", 7001},
+                 {"gameCost", 1000},
+                 {"riskAmount", 250},
+                 {"ownerPos", 0},
+                 {"pos", 0},
+                 {"players", Json::array({seat("1001", 0, "Zeynep Nur Aydın"), seat("2002", 1, "Ali Veli"),
+                                          seat("3003", 2, "Banu Er"), seat("4004", 3, "Cem Kaya")})},
+                 {"turnCount", 1},
+                 {"isGostergeli", true}});
+        if (!joined.table) return;
+        game.joinGame(std::move(*joined.table));
         ViewManager::instance().openView(ViewKeys::GAME);
         h.advanceFrames(1);
         game.gameStarted(1, 24, {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63, 104}, 1, 1, "h-1");
@@ -73,17 +91,15 @@ struct TableApp {
         // Every seat throws twice round the table: several tiles on every pile.
         for (int round = 0; round < 2; ++round) {
             for (int next : {2, 3, 0}) {
-                game.tileThrow(
-                    Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", token++}, {"nextPos", next}});
+                game.tileThrow(thrown(token++, next));
                 h.advance(0.4);
             }
             auto& table = static_cast<VGame&>(*GameLayers::game);
             auto own = GameLayers::istaka->removeTileById(round == 0 ? 47 : 8);
             if (own) table.throwTile(own);
-            game.tileThrow(
-                Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", round == 0 ? 47 : 8}, {"nextPos", 1}});
+            game.tileThrow(thrown(round == 0 ? 47 : 8, 1));
         }
-        game.tileThrow(Json{{"k", "bab"}, {"result", 0}, {"pileCount", 40}, {"token", token}, {"nextPos", 2}});
+        game.tileThrow(thrown(token, 2));
         h.advance(3);  // the top seat's ring has run a while
     }
     ~TableApp() {

@@ -1,10 +1,18 @@
 #pragma once
 // What models and commands tell the screens. The payload depends on the type: a record, a text,
-// a number or a flag; listeners read it with std::any_cast.
-#include <any>
+// a number or a flag, one of the alternatives of Payload; listeners read it with payload<T>().
 #include <string>
 #include <utility>
+#include <variant>
 
+#include <nlohmann/json.hpp>
+
+#include "objects/ChatMessage.h"
+#include "objects/FeedItem.h"
+#include "objects/GameEndedInfo.h"
+#include "objects/GiftSent.h"
+#include "objects/GostergeInfo.h"
+#include "objects/TablePlayer.h"
 #include "platform/mvc/Event.h"
 
 namespace okey {
@@ -72,9 +80,22 @@ public:
     static constexpr const char* IN_APP_PRODUCT_CONSUMED = "inAppProductConsumed";
     static constexpr const char* IN_APP_PRODUCT_CONSUME_FAILED = "inAppProductConsumeFailed";
 
-    explicit PostEvent(std::string type, std::any args = {}) : Event(std::move(type)), args(std::move(args)) {}
+    // Each type's payload: the seat of "playerLeft" and "wentDouble", the screen seat of
+    // "tileTaken", the whole seconds left of "gameRestored" (int); the rebuild flag of
+    // "playersChanged" (bool); the texts of "systemMessage"; the records of the others; the
+    // reply's "result" of "feedbackSent" (JSON, passed on unread). None for the rest.
+    using Payload = std::variant<std::monostate, bool, int, std::string, nlohmann::ordered_json, TablePlayer,
+                                 GameEndedInfo, GostergeInfo, ChatMessage, GiftSent, FeedItem>;
 
-    std::any args;
+    explicit PostEvent(std::string type, Payload args = {}) : Event(std::move(type)), args(std::move(args)) {}
+
+    // The payload when it is a T; null otherwise.
+    template <typename T>
+    const T* payload() const {
+        return std::get_if<T>(&args);
+    }
+
+    Payload args;
 };
 
 }  // namespace okey

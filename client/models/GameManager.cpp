@@ -1,7 +1,6 @@
 #include "models/GameManager.h"
 
 #include <algorithm>
-#include <any>
 #include <cassert>
 #include <utility>
 
@@ -65,12 +64,12 @@ const platform::mvc::EventBus::Channel& GameManager::channelOf(const char* type)
 
 bool GameManager::heard(const char* type) const { return channelOf(type).heard(); }
 
-void GameManager::notify(const char* type, std::any payload) {
+void GameManager::notify(const char* type, PostEvent::Payload payload) {
     injector_.get<platform::mvc::EventBus>().raiseIfHeard<PostEvent>(channelOf(type), type, std::move(payload));
 }
 
 void GameManager::setMyPosition(int seat) {
-    myPosition_ = isSeat(seat) ? seat : -1;
+    myPosition_ = Seat::valid(seat) ? seat : -1;
     UserInfo::onTable = myPosition_ != -1;
 }
 
@@ -80,7 +79,7 @@ void GameManager::setGameActive(bool active) {
 }
 
 void GameManager::setCurrentPlayerPos(int seat) {
-    currentPlayerPos_ = isSeat(seat) ? seat : -1;
+    currentPlayerPos_ = Seat::valid(seat) ? seat : -1;
     GameVars::myTurn = currentPlayerPos_ == myPosition_;
 }
 
@@ -118,13 +117,6 @@ void GameManager::createGame(const TableOptions& t, std::optional<TablePlayer> m
     views.openView(ViewKeys::GAME);
 }
 
-void GameManager::createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
-                             int turnCount, int currentTurn, bool isGostergeli, const Json& myRecord) {
-    createGame(
-        TableOptions{gameId, cost, riskAmount, isQuick, isPeered, isSecure, isGostergeli, turnCount, currentTurn},
-        Records::seatedPlayer(myRecord));
-}
-
 void GameManager::joinGame(JoinedTable t) {
     gameId_ = t.options.gameId;
     GameVars::currentGameId = t.options.gameId;
@@ -134,7 +126,7 @@ void GameManager::joinGame(JoinedTable t) {
     seatsChanged();
     watchers_ = std::move(t.spectators);
     watchersChanged();
-    ownerPosition_ = isSeat(t.ownerPos) ? t.ownerPos : -1;  // -1: nobody owns the table
+    ownerPosition_ = Seat::valid(t.ownerPos) ? t.ownerPos : -1;  // -1: nobody owns the table
     turnCount_ = t.options.turnCount;
     currentTurn_ = t.options.currentTurn;
     setMyPosition(t.myPos);
@@ -161,29 +153,6 @@ void GameManager::joinGame(JoinedTable t) {
     }
 }
 
-void GameManager::joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, const Json& players,
-                           const Json& spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount,
-                           int currentTurn, bool isGostergeli, bool gameActive, int gostergeId, int pileCount) {
-    JoinedTable t;
-    t.options = {gameId,
-                 cost,
-                 riskAmount,
-                 isQuick,
-                 isPeered,
-                 isSecure,
-                 isGostergeli,
-                 std::max(turnCount, 0),
-                 std::max(currentTurn, 0)};
-    t.ownerPos = ownerPos;
-    t.myPos = myPos;
-    t.players = Records::seated(&players);
-    t.spectators = Records::watching(&spectators, t.players);
-    t.gameActive = gameActive;
-    t.gosterge = gostergeId;
-    t.pileCount = std::clamp(pileCount, 0, Records::TILES);
-    joinGame(std::move(t));
-}
-
 void GameManager::sit(int pos, bool owner, std::optional<TablePlayer> me) {
     removeFromSpectators(UserInfo::fbId);
     setMyPosition(pos);
@@ -197,12 +166,8 @@ void GameManager::sit(int pos, bool owner, std::optional<TablePlayer> me) {
     notify(PostEvent::SAT_ON_TABLE);
 }
 
-void GameManager::sit(int pos, bool owner, const Json* me) {
-    sit(pos, owner, me ? Records::seatedPlayer(*me) : std::nullopt);
-}
-
 void GameManager::seatReplacing(TablePlayer player) {
-    assert(isSeat(player.pos));  // the parsers seat nobody without a seat
+    assert(Seat::valid(player.pos));  // the parsers seat nobody without a seat
     // The server says who sits now: a record still kept for that seat, or for that player at
     // another seat, is one whose leave or stand never arrived.
     const int seat = player.pos;
@@ -228,10 +193,6 @@ void GameManager::playerSit(TablePlayer player) {
     if (numPlayers() > 1) notify(PostEvent::CAN_START_GAME);
 }
 
-void GameManager::playerSit(const Json& record) {
-    if (auto player = Records::seatedPlayer(record)) playerSit(*player);
-}
-
 void GameManager::playerCame(TablePlayer player) {
     const bool listed = std::ranges::any_of(watchers_, [&](const TablePlayer& w) { return w.uid == player.uid; });
     if (listed || watchers_.size() >= Records::MAX_SPECTATORS) {
@@ -249,7 +210,8 @@ void GameManager::playerCame(TablePlayer player) {
     }
     player.pos = -1;
     // Copied only when someone listens.
-    std::any arrival = heard(PostEvent::PLAYER_JOINED) ? std::any(viewOf(player)) : std::any();
+    std::optional<TablePlayer> arrival;
+    if (heard(PostEvent::PLAYER_JOINED)) arrival = player;
     if (player.status != 4) {  // 4: unseen
         const std::string name = player.announcedName();
         watchers_.push_back(std::move(player));
@@ -257,11 +219,7 @@ void GameManager::playerCame(TablePlayer player) {
         notify(PostEvent::SPECTATORS_CHANGED);
         showSystemMessage(name == "Admin" ? "Admin masaya katıldı." : name + " masaya katıldı.");
     }
-    if (arrival.has_value()) notify(PostEvent::PLAYER_JOINED, std::move(arrival));
-}
-
-void GameManager::playerCame(const Json& record) {
-    if (auto player = Records::player(record)) playerCame(*player);
+    if (arrival) notify(PostEvent::PLAYER_JOINED, std::move(*arrival));
 }
 
 void GameManager::updateOwner(const std::string& ownerUid) {
@@ -289,7 +247,7 @@ void GameManager::playerStand(int seat, const std::string& ownerUid) {
     }
     updateOwner(ownerUid);
     notify(PostEvent::PLAYER_LEFT, seat);
-    if (isSeat(seat) && seat == myPosition_) {
+    if (Seat::valid(seat) && seat == myPosition_) {
         isOwner_ = false;
         setMyPosition(-1);
         GameVars::canSit = true;
@@ -360,7 +318,7 @@ void GameManager::updatePlayersChips(const std::string& uid, double change) {
     player->chips += change;
     player->record["userId"] = uid;
     seatsChanged();
-    notify(PostEvent::PLAYER_CHIP_CHANGED, viewOf(*player));
+    if (heard(PostEvent::PLAYER_CHIP_CHANGED)) notify(PostEvent::PLAYER_CHIP_CHANGED, *player);
 }
 
 void GameManager::showSystemMessage(const std::string& text) { notify(PostEvent::SYSTEM_MESSAGE, text); }
@@ -383,10 +341,6 @@ std::string GameManager::getPlayerName(const std::string& uid) const {
     return "";
 }
 
-int GameManager::getUIPos(int seat) const {
-    if (!isSeat(seat)) return -1;
-    const int viewpoint = isSeat(viewpointSeat()) ? viewpointSeat() : 0;
-    return (seat - viewpoint + 4) % 4;
-}
+int GameManager::getUIPos(int seat) const { return screenSeatOf(seat, viewpointSeat()); }
 
 }  // namespace okey

@@ -7,7 +7,6 @@
 // arrives already read by the table's rules (net/TableMessages.h). The JSON-shaped reads and
 // operations stay for the screens and tests that use them: they are views of, and adapters to,
 // the typed state.
-#include <any>
 #include <array>
 #include <deque>
 #include <optional>
@@ -16,8 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "events/PostEvent.h"
 #include "net/TableMessages.h"
 #include "objects/RestoredGame.h"
+#include "objects/Seat.h"
 #include "objects/TablePlayer.h"
 #include "objects/TableSeats.h"
 #include "platform/mvc/EventBus.h"
@@ -31,8 +32,6 @@ public:
     using Json = nlohmann::ordered_json;
 
     explicit GameManager(platform::mvc::Injector& injector) : injector_(injector) {}
-
-    static constexpr bool isSeat(std::int64_t seat) { return seat >= 0 && seat <= 3; }
 
     // --- the table ---
     double gameId() const { return gameId_; }
@@ -77,15 +76,6 @@ public:
     // Refused when the player watches already or the list is full; a seat still kept for the
     // player is given up (logged).
     void playerCame(TablePlayer player);
-    // The same from JSON records and lists, read by the table's rules first.
-    void createGame(double gameId, double cost, double riskAmount, bool isQuick, bool isPeered, bool isSecure,
-                    int turnCount, int currentTurn, bool isGostergeli, const Json& myRecord);
-    void joinGame(double gameId, double cost, double riskAmount, int ownerPos, int myPos, const Json& players,
-                  const Json& spectators, bool isQuick, bool isPeered, bool isSecure, int turnCount, int currentTurn,
-                  bool isGostergeli, bool gameActive = false, int gostergeId = 0, int pileCount = 0);
-    void sit(int pos, bool owner, const Json* me);
-    void playerSit(const Json& record);
-    void playerCame(const Json& record);
     void playerStand(int seat, const std::string& ownerUid);
     void playerLeft(int seat, const std::string& ownerUid);
     void removeFromSpectators(const std::string& uid);
@@ -111,19 +101,14 @@ public:
     void tileTake(const TakeTileMsg::Take& take);
     void tileThrow(const ThrowTileMsg& thrown);
     void goDouble(int seat);
-    // message: the whole push, which the end-of-hand screen reads further.
-    void gameEnded(const GameCompleteMsg& end, const Json& message);
-    // The same from the whole message, read by the table's rules first.
-    void tileTake(const Json& message);
-    void tileThrow(const Json& message);
-    void gameEnded(const Json& message);
+    void gameEnded(const GameCompleteMsg& end);
     void restoreGame(const RestoredGame& restored);
 
 private:
     static inline const RLogger logger{"GameManager"};
 
     // Raises a post event, when anyone listens for its type: one of PostEvent's constants.
-    void notify(const char* type, std::any payload = {});
+    void notify(const char* type, PostEvent::Payload payload = {});
     bool heard(const char* type) const;
     // The bus's channel for a post event type, found once per type.
     const platform::mvc::EventBus::Channel& channelOf(const char* type) const;

@@ -100,12 +100,6 @@ void GameManager::tileTake(const TakeTileMsg::Take& take) {
     if (view()) view()->updateRemainingTiles();
 }
 
-void GameManager::tileTake(const Json& message) {
-    Json reply = message;
-    reply["result"] = 0;
-    if (const auto parsed = TakeTileMsg::parse(reply); parsed.take) tileTake(*parsed.take);
-}
-
 void GameManager::repairAfterThrow() {
     if (!rack()) return;
     if (rack()->findMissing() == 1) showSystemMessage(TILES_RETURNED);
@@ -140,7 +134,7 @@ void GameManager::tileThrow(const ThrowTileMsg& thrown) {
     const int viewpoint = viewpointSeat();
     const bool serverThrew = thrown.idleThrow;
     // A thrower not known yet (joined in the middle of a hand) has no frame to fly from.
-    const int fromScreen = isSeat(thrower) ? getUIPos(thrower) : -1;
+    const int fromScreen = Seat::valid(thrower) ? getUIPos(thrower) : -1;
     // The tile is made only for a table view to show it.
     auto landOnPile = [&](TilePtr tile, int from, int pile) {
         if (!view()) return;
@@ -191,16 +185,8 @@ void GameManager::tileThrow(const ThrowTileMsg& thrown) {
     if (currentPlayerPos_ == myPosition_) notify(PostEvent::MY_TURN);
 }
 
-void GameManager::tileThrow(const Json& message) {
-    // Any result but the server's own throw is taken as a throw the server confirmed.
-    Json reply = message;
-    const bool idle = json::integer(message, "result") == Results::GAME_THROW_IDLE_THROW;
-    reply["result"] = idle ? Results::GAME_THROW_IDLE_THROW : Results::SUCCESS;
-    tileThrow(ThrowTileMsg::parse(reply));
-}
-
 void GameManager::goDouble(int seat) {
-    if (isSpectating() || !isSeat(seat)) return;
+    if (isSpectating() || !Seat::valid(seat)) return;
     if (seat == myPosition_) setDouble(true);
     if (TablePlayer* player = seats_.at(seat)) {
         player->isDouble = true;
@@ -209,7 +195,7 @@ void GameManager::goDouble(int seat) {
     notify(PostEvent::WENT_DOUBLE, seat);
 }
 
-void GameManager::gameEnded(const GameCompleteMsg& end, const Json& message) {
+void GameManager::gameEnded(const GameCompleteMsg& end) {
     DeviceUtils::instance().vibrate();
     setGameActive(false);
     lastActiveGameId_.clear();
@@ -225,14 +211,7 @@ void GameManager::gameEnded(const GameCompleteMsg& end, const Json& message) {
     } else {
         ++GameTracker::gamesWon;
     }
-    if (end.playerCount && *end.playerCount != 0)
-        notify(PostEvent::GAME_ENDED, GameEndedInfo{lastWinner_, end.winnerChips, message});
-}
-
-void GameManager::gameEnded(const Json& message) {
-    Json reply = message;
-    reply["result"] = 0;
-    gameEnded(GameCompleteMsg::parse(reply), message);
+    if (end.playerCount && *end.playerCount != 0) notify(PostEvent::GAME_ENDED, end.ended(lastWinner_));
 }
 
 void GameManager::endByEmptyDeck() {

@@ -199,7 +199,8 @@ void MessageController::redirect(Json message) {
         case Kind::FeedbackSent: {
             // The result goes on unread, whatever it holds.
             const Json* result = json::field(message, "result");
-            bus().raise<PostEvent>(PostEvent::FEEDBACK_SENT, result ? std::any(*result) : std::any());
+            bus().raise<PostEvent>(PostEvent::FEEDBACK_SENT,
+                                   result ? PostEvent::Payload(*result) : PostEvent::Payload());
             return;
         }
         case Kind::Profile: {

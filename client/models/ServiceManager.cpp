@@ -8,6 +8,7 @@
 #include "models/UserInfo.h"
 #include "net/CommandTypes.h"
 #include "net/ConnectionManager.h"
+#include "objects/Seat.h"
 #include "utils/GenelUtils.h"
 #include "utils/log/RLogger.h"
 
@@ -67,7 +68,7 @@ void ServiceManager::joinGame(double gameId, bool autoSit, int pos) {
     Json m = msg(C::JOIN_GAME);
     m["game"] = gameId;
     m["isVelmor"] = false;
-    if (pos >= 0 && pos <= 3) m["pos"] = pos;
+    if (Seat::valid(pos)) m["pos"] = pos;
     if (autoSit) m["autoJoin"] = true;
     send(std::move(m));
 }

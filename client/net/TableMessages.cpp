@@ -240,7 +240,18 @@ GameCompleteMsg GameCompleteMsg::parse(const Json& m) {
     out.isDouble = T::flag(m, "double");
     out.playerCount = json::integerValue(m, "playerCount");
     out.winnerChips = json::number(m, "winnerChips", 0);
+    out.shown.gameCost = json::number(m, "gameCost", 0);
+    out.shown.playerCount = static_cast<int>(json::integer(m, "playerCount", 0));
+    out.shown.isDouble = T::flag(m, "isDouble");
+    out.shown.riskWon = T::flag(m, "riskWon");
+    out.shown.thrownTile = static_cast<int>(json::integer(m, "thrownTile", -1));
+    out.shown.riskAmount = json::number(m, "riskAmount", 0);
     return out;
+}
+
+GameEndedInfo GameCompleteMsg::ended(Json winner) const {
+    return {std::move(winner), winnerChips,   shown.gameCost,   shown.playerCount,
+            shown.isDouble,    shown.riskWon, shown.thrownTile, shown.riskAmount};
 }
 
 DoubleMsg DoubleMsg::parse(const Json& m) {

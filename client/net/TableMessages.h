@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "objects/GameEndedInfo.h"
 #include "objects/GostergeInfo.h"
 #include "objects/RestoredGame.h"
 #include "objects/TablePlayer.h"
@@ -150,7 +151,18 @@ struct GameCompleteMsg {
     bool isDouble = false;
     std::optional<std::int64_t> playerCount;
     double winnerChips = 0;
+    // The fields the end-of-hand display reads, each by its own key.
+    struct Shown {
+        double gameCost = 0;
+        int playerCount = 0;
+        bool isDouble = false;  // "isDouble": won by pairs
+        bool riskWon = false;
+        int thrownTile = -1;
+        double riskAmount = 0;
+    } shown;
     static GameCompleteMsg parse(const nlohmann::ordered_json& m);
+    // What the table is told of the end, with the winner's record.
+    GameEndedInfo ended(nlohmann::ordered_json winner) const;
 };
 
 // "bad".

@@ -1,5 +1,6 @@
 #include "net/TableRecords.h"
 
+#include "objects/Seat.h"
 #include <algorithm>
 #include <climits>
 #include <string_view>
@@ -38,7 +39,7 @@ std::optional<int> TableRecords::seat(const Json& msg, const char* key, bool wat
 
 std::optional<int> TableRecords::seatValue(const Json& msg, const char* key) {
     const auto v = json::integerValue(msg, key);
-    if (!v || !isSeat(*v)) return std::nullopt;
+    if (!v || !Seat::valid(*v)) return std::nullopt;
     return static_cast<int>(*v);
 }
 

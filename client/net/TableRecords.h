@@ -24,8 +24,6 @@ struct TableRecords {
     // must not grow without end.
     static constexpr std::size_t MAX_SPECTATORS = 200;
 
-    static constexpr bool isSeat(std::int64_t v) { return v >= 0 && v <= 3; }
-
     // A seat 0-3 (or -1 where watching is meant); none for anything else or absent.
     static std::optional<int> seat(const Json& msg, const char* key, bool watchingAllowed = false);
     // The same where the seat is read as its integer value: a seat written as text counts.

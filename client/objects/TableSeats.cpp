@@ -3,24 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "objects/Seat.h"
+
 namespace okey {
-
-namespace {
-
-bool isSeat(int seat) { return seat >= 0 && seat < TableSeats::COUNT; }
-
-}  // namespace
 
 bool TableSeats::seat(TablePlayer player) {
     const int s = player.pos;
-    if (!isSeat(s) || seats_[static_cast<std::size_t>(s)] || find(player.uid)) return false;
+    if (!Seat::valid(s) || seats_[static_cast<std::size_t>(s)] || find(player.uid)) return false;
     seats_[static_cast<std::size_t>(s)] = std::move(player);
     order_[taken_++] = s;
     return true;
 }
 
 std::optional<TablePlayer> TableSeats::unseat(int seat) {
-    if (!isSeat(seat) || !seats_[static_cast<std::size_t>(seat)]) return std::nullopt;
+    if (!Seat::valid(seat) || !seats_[static_cast<std::size_t>(seat)]) return std::nullopt;
     std::optional<TablePlayer> out = std::exchange(seats_[static_cast<std::size_t>(seat)], std::nullopt);
     const auto end = order_.begin() + static_cast<std::ptrdiff_t>(taken_);
     std::shift_left(std::ranges::find(order_.begin(), end, seat), end, 1);
@@ -34,7 +30,7 @@ void TableSeats::clear() {
 }
 
 const TablePlayer* TableSeats::at(int seat) const {
-    if (!isSeat(seat)) return nullptr;
+    if (!Seat::valid(seat)) return nullptr;
     const auto& s = seats_[static_cast<std::size_t>(seat)];
     return s ? &*s : nullptr;
 }

@@ -6,13 +6,14 @@
 #include <span>
 #include <string_view>
 
+#include "objects/Seat.h"
 #include "objects/TablePlayer.h"
 
 namespace okey {
 
 class TableSeats {
 public:
-    static constexpr int COUNT = 4;
+    static constexpr int COUNT = Seat::COUNT;
 
     // Seats the player at its pos. Refused, changing nothing, when pos is no seat, the seat is
     // taken or the uid sits already.

@@ -4,13 +4,8 @@
 // table screen comes with its own issue); the rack, the model and the requests are real.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <chrono>
@@ -27,6 +22,7 @@
 #include "objects/ChatMessage.h"
 #include "models/UserInfo.h"
 #include "support/AppE2EFixture.h"
+#include "support/DevServerProcess.h"
 #include "support/Screenshot.h"
 #include "support/DealingTableView.h"
 #include "constants/IstakaConstants.h"
@@ -39,58 +35,11 @@
 #include "platform/ui/List.h"
 #include "views/roomlist/VRoomList.h"
 
-extern char** environ;
-
 namespace okey {
 namespace {
 
 using namespace std::chrono_literals;
 constexpr const char* SECRET = "0123456789abcdef0123456789abcdef";
-
-// kestrova-server started on port 0; its first line names the port.
-class ServerProcess {
-public:
-    explicit ServerProcess(std::vector<std::string> args) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        args.insert(args.begin(), KESTROVA_SERVER_EXE);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env = {std::string("KESTROVA_APP_SECRET=") + SECRET};
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("KESTROVA_APP_SECRET=", 0) != 0) env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid_, KESTROVA_SERVER_EXE, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        std::string line;
-        pollfd p{out[0], POLLIN, 0};
-        char c = 0;
-        while (pid_ > 0 && ::poll(&p, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
-        ::close(out[0]);
-        if (const auto colon = line.rfind(':'); line.rfind("listening on ", 0) == 0 && colon != std::string::npos)
-            port_ = std::stoi(line.substr(colon + 1));
-    }
-    ~ServerProcess() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-    int port() const { return port_; }
-    void dropConnections() const { ::kill(pid_, SIGUSR1); }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
 
 class DevServerE2ETest : public testing::AppE2EFixture {
 protected:
@@ -102,7 +51,9 @@ protected:
 
     void SetUp() override {
         AppE2EFixture::SetUp();
-        server.emplace(serverArgs());
+        // The server signs with the secret it finds in its environment, which it inherits.
+        ::setenv("KESTROVA_APP_SECRET", SECRET, 1);
+        server.emplace(KESTROVA_SERVER_EXE, serverArgs());
         ASSERT_GT(server->port(), 0) << "kestrova-server did not start";
         AppConstants::APP_SECRET = SECRET;
         AppConstants::FACEBOOK_APP_ID = "100000000000000";
@@ -123,7 +74,7 @@ protected:
             dealt.push_back({GameVars::pileCount, static_cast<int>(rack().serverHand()->size()), starts});
         });
         listeners += bus().listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) {
-            if (auto* m = std::any_cast<ChatMessage>(&e.args)) chat.push_back(*m);
+            if (auto* m = e.payload<ChatMessage>()) chat.push_back(*m);
         });
     }
 
@@ -203,7 +154,7 @@ protected:
     ServiceManager& service() { return root->context()->injector().get<ServiceManager>(); }
     Istaka& rack() { return *GameLayers::istaka; }
 
-    std::optional<ServerProcess> server;
+    std::optional<testsupport::DevServerProcess> server;
     std::shared_ptr<testing::DealingTableView> view = std::make_shared<testing::DealingTableView>();
     platform::core::ConnectionBag listeners;
     std::map<std::string, int> seen;
@@ -365,7 +316,9 @@ TEST_F(DevServerScreensE2ETest, ThroughTheLobbyAndTheTableScreenAHandIsPlayedByT
                                            h.advanceFrames(1);
                                            touchPlay();
                                            // A picture of the table in the middle of the hand.
-                                           if (!shot && GameVars::pileCount <= 30 && !GameVars::selectedTile) {
+                                           // Taken with no tile in flight.
+                                           if (!shot && GameVars::pileCount <= 30 && !GameVars::selectedTile &&
+                                               GameLayers::animateLayer->numChildren() == 0) {
                                                shot = true;
                                                screenshot("devserver_table");
                                            }

@@ -51,8 +51,8 @@ protected:
               PostEvent::CLEAR_CHAT})
             listeners += bus().listenAs<PostEvent>(type, [this](PostEvent& e) {
                 std::string line = e.type();
-                if (auto* i = std::any_cast<int>(&e.args)) line += ":" + std::to_string(*i);
-                if (auto* s = std::any_cast<std::string>(&e.args)) line += ":" + *s;
+                if (auto* i = e.payload<int>()) line += ":" + std::to_string(*i);
+                if (auto* s = e.payload<std::string>()) line += ":" + *s;
                 events.push_back(line);
                 payloads.push_back(e.args);
             });
@@ -121,7 +121,7 @@ protected:
     platform::core::ConnectionBag listeners;
     std::shared_ptr<testing::DealingTableView> view = std::make_shared<testing::DealingTableView>();
     std::vector<std::string> events;
-    std::vector<std::any> payloads;
+    std::vector<PostEvent::Payload> payloads;
     int pushesSeen = 0;
 };
 
@@ -190,7 +190,7 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     service().goForGosterge(63);
     settle();
     ASSERT_EQ(std::ranges::count(events, "showGosterge"), 1);
-    const auto& shown = std::any_cast<const GostergeInfo&>(payloads.back());
+    const auto& shown = std::get<GostergeInfo>(payloads.back());
     EXPECT_EQ(shown.winner, 0);
     EXPECT_TRUE(shown.rewardGiven);
     EXPECT_EQ(shown.reward, 500);
@@ -259,7 +259,7 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     settle([&] { return !game().gameActive(); });
     EXPECT_EQ(GameTracker::gamesWon, 1);
     ASSERT_EQ(events.back(), "gameEnded");
-    const auto& ended = std::any_cast<const GameEndedInfo&>(payloads.back());
+    const auto& ended = std::get<GameEndedInfo>(payloads.back());
     EXPECT_EQ(ended.winner["uid"], "1001");
     EXPECT_EQ(ended.winnerChips, 400);
 
@@ -369,7 +369,7 @@ TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTh
     EXPECT_EQ(rack().numberOfTiles(), 14) << "the rack shows the winner's hand";
     EXPECT_EQ(rack().findTile(41), 0);
     ASSERT_EQ(events.back(), "gameEnded");
-    EXPECT_EQ(std::any_cast<const GameEndedInfo&>(payloads.back()).winner["name"], "Ali");
+    EXPECT_EQ(std::get<GameEndedInfo>(payloads.back()).winner["name"], "Ali");
 
     // Leave the table.
     server.expect("aag").reply({{"k", "aag"}, {"result", 0}});

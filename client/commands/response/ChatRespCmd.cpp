@@ -6,6 +6,7 @@
 #include "models/ChatManager.h"
 #include "models/ServiceManager.h"
 #include "models/UserInfo.h"
+#include "objects/Seat.h"
 #include "utils/ChatUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/log/RLogger.h"
@@ -39,7 +40,7 @@ void ChatRespCmd::line() {
     ChatMessage m;
     m.senderPos = -1;
     if (const auto& pos = msg.senderPos) {
-        if (*pos >= 0 && *pos <= 3) m.senderPos = static_cast<std::int32_t>(*pos);
+        if (Seat::valid(*pos)) m.senderPos = static_cast<std::int32_t>(*pos);
         else if (*pos != -1) logger.warn("Seat out of range in chat: " + std::to_string(*pos));
     }
     m.senderName = TextUtils::oneLine(msg.senderName);

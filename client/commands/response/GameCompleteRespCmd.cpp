@@ -24,7 +24,7 @@ void GameCompleteRespCmd::execute() {
     const auto result = m.result;
     auto& game = inject<GameManager>();
     if (result == 0) {
-        game.gameEnded(m, event().message);
+        game.gameEnded(m);
         return;
     }
     if (result == 1) game.showSystemMessage("Sıra sizde değil.");

@@ -12,7 +12,7 @@ void VChatMediator::onRegister() {
     chat.setCleanHistory(false);
     connect(view().sendSignal, [this](const std::string& text) { inject<ServiceManager>().chat(text); });
     listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) {
-        if (const auto* message = std::any_cast<ChatMessage>(&e.args)) view().newMessage(*message);
+        if (const auto* message = e.payload<ChatMessage>()) view().newMessage(*message);
     });
     // System messages show only as the table's alerts.
     listen(PostEvent::SYSTEM_MESSAGE, [](platform::mvc::Event&) {});

@@ -96,7 +96,7 @@ void ChatBalloon::fadeInEnded() {
 
 int ChatBalloon::seatFor(const ChatMessage& message, const GameManager& game) {
     if (ChatUtils::isMuted(message.senderUID) || message.senderPos < 0 || !game.gameActive()) return -1;
-    if (!GameManager::isSeat(message.senderPos)) {
+    if (!Seat::valid(message.senderPos)) {
         logger.warn("Chat line from seat " + std::to_string(message.senderPos) + " has no balloon.");
         return -1;
     }

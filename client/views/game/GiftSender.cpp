@@ -18,7 +18,6 @@
 #include "utils/GenelUtils.h"
 #include "utils/GiftingUtils.h"
 #include "utils/ScreenUtils.h"
-#include "utils/TextUtils.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
 #include "views/game/GiftRenderer.h"
@@ -169,14 +168,8 @@ void GiftSender::sendGifts(ServiceManager& service, const GameManager& game, con
         service.sendGift(giftId, receiverUid);
         return;
     }
-    for (const Json& player : game.players()) {
-        const std::string uid = TextUtils::idText(player, "uid");
-        if (uid.empty()) {
-            logger.error("Exception at sendGift. A seated player without a uid.");
-            continue;
-        }
-        service.sendGift(giftId, uid);
-    }
+    // The seated players in the order they came; the table's rules seat nobody without a uid.
+    for (int seat : game.seats().order()) service.sendGift(giftId, game.seatedAt(seat)->uid);
 }
 
 std::string GiftSender::giftMessage(const GiftSent& gift) {

@@ -42,7 +42,9 @@ void TileFlights::throwTo(const TilePtr& tile, display::Point from, Pile& pile) 
     target_ = &pile;
     if (!throwTween_) throwTween_ = std::make_shared<display::Tween>(tile, THROW_TIME, display::Ease::EaseOut);
     else throwTween_->reset(tile, THROW_TIME, display::Ease::EaseOut);
-    throwTween_->moveTo(pile.x, pile.y);
+    // Onto the place of the pile's top tile, which stands centred in the pile.
+    const auto top = pile.topPlace();
+    throwTween_->moveTo(top.x, top.y);
     throwTween_->scaleTo(Pile::TOP_SCALE);
     throwTween_->onComplete = [this] {
         auto landed = std::exchange(flying_, nullptr);
@@ -90,7 +92,8 @@ void TileFlights::takeTo(Pile& pile, display::Point to) {
     if (!tile) tile = std::make_shared<Tile>(-1);
     tile->touchable = false;
     tile->setScale(Pile::TOP_SCALE);
-    tile->setPosition(pile.x, pile.y);
+    const auto top = pile.topPlace();
+    tile->setPosition(top.x, top.y);
     fly(tile, to, TAKE_TIME, 1);
 }
 

@@ -8,8 +8,7 @@
 #include "objects/TableRecords.h"
 #include "platform/display/Touch.h"
 #include "platform/ui/Button.h"
-#include "ui/components/PixelMaskDisplayObject.h"
-#include "utils/FBImageLoader.h"
+#include "ui/components/PlayerPicture.h"
 #include "utils/ScreenUtils.h"
 #include "views/game/ChatBalloon.h"
 #include "utils/SoundList.h"
@@ -66,12 +65,12 @@ UserFrame::UserFrame(int pos) : pos_(pos) {
     on(display::events::AddedToStage, [this](platform::core::DispatchEvent&) {
         build();
         showTexts();
-        if (player_ && !picture_->visible && !loader_) loadPicture();
+        if (player_) picture_->show(uid());
     });
     // A closed table keeps its records but shows nothing of them until it opens again.
     on(display::events::RemovedFromStage, [this](platform::core::DispatchEvent&) {
         if (!built_) return;
-        removePicture();
+        picture_->clear();
         name_->setText("");
         chipsText_->setText("");
     });
@@ -90,7 +89,7 @@ display::Point UserFrame::balloonPlace(int pos) {
     }
 }
 
-UserFrame::~UserFrame() { loaderDone_.disconnect(); }
+UserFrame::~UserFrame() = default;
 
 void UserFrame::build() {
     if (built_) return;
@@ -121,11 +120,14 @@ void UserFrame::build() {
 
     addChild(ring_);
 
-    picture_ = std::make_shared<PixelMaskDisplayObject>(-1, false);
+    // The frame's background is the empty seat's look: no silhouette over it.
+    picture_ = std::make_shared<PlayerPicture>(du(PICTURE_SIZE));
     picture_->name = "framePicture";
     picture_->setPosition(du(PICTURE_X), du(PICTURE_Y));
-    picture_->touchable = false;
+    picture_->setPlaceholderShown(false);
+    // With nothing to show it leaves the display list: no masking is drawn for an empty place.
     picture_->visible = false;
+    pictureChanged_ = picture_->changed.connect([this] { picture_->visible = picture_->hasPicture(); });
     addChild(picture_);
 
     // On the picture's top right, kept inside the circle's box so that it clears the name.
@@ -179,30 +181,25 @@ void UserFrame::showTexts() {
 
 void UserFrame::setPlayer(std::optional<Json> record) {
     if (record && !record->is_object()) record.reset();
-    const std::string before = uid();
     player_ = std::move(record);
     if (player_) {
         visible = true;
         chips_ = json::number(*player_, "chips", 0);
         showTexts();
         // Every refill of the seats passes the same player again: the picture on show, or the
-        // one on its way, stays.
-        if (before.empty() || uid() != before) {
-            removePicture();
-            loadPicture();
-        } else if (built_ && !picture_->visible && !loader_) {
-            loadPicture();
-        }
+        // one on its way, stays. It is asked for when the frame is built, on its first showing.
+        if (built_) picture_->show(uid());
         if (built_) {
             sitButton_->visible = false;
             giftButton_->visible = true;
         }
     } else {
         chips_ = 0;
+        owner_ = false;
         showTexts();
         refreshSitButton();
         if (built_) giftButton_->visible = false;
-        removePicture();
+        if (built_) picture_->clear();
         clearGifts();
     }
 }
@@ -214,45 +211,6 @@ void UserFrame::setChipsShown(double value) {
 
 void UserFrame::refreshSitButton() {
     if (built_) sitButton_->visible = GameVars::canSit && !UserInfo::gameIsActive && !player_;
-}
-
-void UserFrame::loadPicture() {
-    const std::string id = uid();
-    // The picture is asked for when the frame is built, on its first showing.
-    if (id.empty() || !built_) return;
-    loaderDone_.disconnect();
-    loader_ = std::make_shared<FBImageLoader>(id, FBImageLoader::SMALL);
-    auto loader = loader_;
-    // A cached picture completes inside load().
-    loaderDone_ = loader->complete.connect([this, weak = std::weak_ptr<FBImageLoader>(loader)] {
-        if (auto l = weak.lock()) pictureArrived(l);
-    });
-    loader->load();
-}
-
-void UserFrame::pictureArrived(const std::shared_ptr<FBImageLoader>& loader) {
-    loaderDone_.disconnect();
-    if (loader_ == loader) loader_.reset();
-    // The seat may have changed hands or emptied meanwhile.
-    if (!player_ || uid() != loader->userId()) return;
-    const auto& picture = loader->bitmap();
-    if (!picture || !picture->pixels) return;
-    auto texture = display::Texture::fromBitmap(*picture->pixels, 1.f, "picture_" + loader->userId());
-    auto image = std::make_shared<display::Image>(texture);
-    image->setWidth(du(PICTURE_SIZE));
-    image->setHeight(du(PICTURE_SIZE));
-    picture_->removeChildren(0, -1, true);
-    picture_->addChild(image);
-    picture_->setMask(std::make_shared<display::Image>(UIUtils::texture("mask_circle_90")));
-    picture_->visible = true;
-}
-
-void UserFrame::removePicture() {
-    loaderDone_.disconnect();
-    loader_.reset();
-    if (!built_) return;
-    picture_->removeChildren(0, -1, true);
-    picture_->visible = false;
 }
 
 void UserFrame::onBackgroundTouch(platform::core::DispatchEvent& event) {
@@ -283,7 +241,7 @@ void UserFrame::prepareForNewGame() {
     visible = true;
     if (!player_) {
         setChipsShown(0);
-        removePicture();
+        if (built_) picture_->clear();
     }
     refreshSitButton();
     if (built_) giftButton_->visible = player_.has_value();

@@ -23,8 +23,7 @@ class Button;
 namespace okey {
 
 class ChatBalloon;
-class FBImageLoader;
-class PixelMaskDisplayObject;
+class PlayerPicture;
 
 class UserFrame : public platform::display::Sprite {
 public:
@@ -44,6 +43,10 @@ public:
     // A record seats the player there (and shows the frame); nullopt empties the seat.
     void setPlayer(std::optional<Json> record);
     bool isEmpty() const { return !player_; }
+    // Whether the seated player owns the table, as the last filling of the seats said; an empty
+    // seat owns nothing.
+    bool isOwner() const { return owner_; }
+    void setOwner(bool owner) { owner_ = owner && player_.has_value(); }
     std::string uid() const;  // "" for an empty seat
     // The seat as the profile card reads it; nullopt for an empty seat.
     std::optional<TablePlayer> tablePlayer() const;
@@ -82,9 +85,6 @@ private:
     void build();
     void showDouble(bool shown);
     void showTexts();
-    void loadPicture();
-    void pictureArrived(const std::shared_ptr<FBImageLoader>& loader);
-    void removePicture();
     void refreshSitButton();
     void onBackgroundTouch(platform::core::DispatchEvent& e);
 
@@ -93,17 +93,17 @@ private:
     double chips_ = 0;
     bool built_ = false;
     bool doubled_ = false;
+    bool owner_ = false;
 
     std::shared_ptr<platform::display::Image> background_;
     std::shared_ptr<platform::display::TextField> name_, chipsText_;
     std::shared_ptr<platform::ui::Button> sitButton_, giftButton_;
     std::shared_ptr<RoundedTimer> ring_;
-    std::shared_ptr<PixelMaskDisplayObject> picture_;
+    std::shared_ptr<PlayerPicture> picture_;
+    platform::core::Connection pictureChanged_;
     std::shared_ptr<platform::display::Image> doubleIcon_;
     std::shared_ptr<ChatBalloon> balloon_;
     std::shared_ptr<platform::display::Sprite> giftContainer_;
-    std::shared_ptr<FBImageLoader> loader_;
-    platform::core::Connection loaderDone_;
 };
 
 using UserFramePtr = std::shared_ptr<UserFrame>;

@@ -9,6 +9,7 @@
 #include "game/GameLayers.h"
 #include "game/GameTextures.h"
 #include "models/UserInfo.h"
+#include "objects/Seat.h"
 #include "objects/TableRecords.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -101,7 +102,7 @@ void VGame::build() {
     // 3. The seat frames, the side seats pinned to the screen's edges.
     auto& fp = GameConstants::framePositions;
     fp[0].x = fp[2].x = static_cast<float>((toDesign(stageWidth()) - UserFrame::WIDTH) / 2);
-    fp[1].x = static_cast<float>(toDesign(s.right()) - 260);
+    fp[1].x = static_cast<float>(toDesign(s.right()) - (UserFrame::WIDTH + 10));
     fp[3].x = static_cast<float>(toDesign(s.left()) + 10);
     fp[2].y = static_cast<float>(10 + toDesign(s.top()));
     frameLayer_ = layer("frameLayer");
@@ -367,18 +368,14 @@ void VGame::onRemove() {
 
 // --- seats ---
 
-int VGame::uiSeat(int serverSeat) const {
-    if (serverSeat < 0 || serverSeat > 3) return -1;
-    const int from = viewpoint() >= 0 && viewpoint() <= 3 ? viewpoint() : 0;
-    return ((serverSeat - from) % 4 + 4) % 4;
-}
+int VGame::uiSeat(int serverSeat) const { return screenSeatOf(serverSeat, viewpoint()); }
 
 int VGame::serverSeatAt(int ui) const {
-    if (ui < 0 || ui > 3) return -1;
-    return (ui + laidOutViewpoint_) % 4;
+    const auto screen = ScreenSeat::of(ui);
+    return screen ? Seat::fromScreen(*screen, Seat::viewpointOr0(laidOutViewpoint_)).value() : -1;
 }
 
-UserFrame* VGame::frameAt(int ui) const { return ui >= 0 && ui <= 3 && frames_[ui] ? frames_[ui].get() : nullptr; }
+UserFrame* VGame::frameAt(int ui) const { return ScreenSeat::valid(ui) && frames_[ui] ? frames_[ui].get() : nullptr; }
 
 Pile* VGame::pileAt(int pile) const { return pile >= 0 && pile <= 3 && piles_[pile] ? piles_[pile].get() : nullptr; }
 
@@ -393,8 +390,8 @@ display::Point VGame::frameCentre(int ui) const {
 }
 
 void VGame::updatePlayers(const Json& players, int myPosition, int ownerPosition, bool clean) {
-    myPos_ = myPosition >= 0 && myPosition <= 3 ? myPosition : -1;
-    ownerPos_ = ownerPosition >= 0 && ownerPosition <= 3 ? ownerPosition : 0;
+    myPos_ = Seat::valid(myPosition) ? myPosition : -1;
+    ownerPos_ = Seat::valid(ownerPosition) ? ownerPosition : 0;
     notifier->owner(myPos_ != -1 && myPos_ == ownerPos_);
     // Frames filled from another viewpoint would show players twice: start from empty frames.
     if (clean || viewpoint() != laidOutViewpoint_)
@@ -403,9 +400,11 @@ void VGame::updatePlayers(const Json& players, int myPosition, int ownerPosition
     if (players.is_array()) {
         for (const auto& record : players) {
             if (!record.is_object()) continue;
-            const int u = uiSeat(TableRecords::seatOf(record));
+            const int seat = TableRecords::seatOf(record);
+            const int u = uiSeat(seat);
             if (u < 0) continue;
             frames_[u]->setPlayer(record);
+            frames_[u]->setOwner(seat == ownerPosition);
             frames_[u]->visible = true;
         }
     }
@@ -414,7 +413,7 @@ void VGame::updatePlayers(const Json& players, int myPosition, int ownerPosition
 }
 
 void VGame::ownerChanged(int newPos) {
-    ownerPos_ = newPos >= 0 && newPos <= 3 ? newPos : ownerPos_;
+    ownerPos_ = Seat::valid(newPos) ? newPos : ownerPos_;
     notifier->owner(myPos_ != -1 && myPos_ == ownerPos_);
     // A watcher sees the table from the owner's seat: the frames follow the new owner at once,
     // so a departure or a sit that follows finds the right frame.
@@ -435,7 +434,7 @@ void VGame::remapFrames() {
 }
 
 void VGame::playerLeft(int pos, bool inGame) {
-    if (pos < 0 || pos > 3) {
+    if (!Seat::valid(pos)) {
         logger.error("Exception at playerLeft! seat " + std::to_string(pos));
         return;
     }

@@ -70,16 +70,16 @@ void VGameMediator::onRegister() {
 void VGameMediator::listenToModel() {
     listenAs<PostEvent>(PostEvent::PLAYERS_CHANGED, [this](PostEvent& e) {
         auto& gm = game();
-        const auto* rebuild = std::any_cast<bool>(&e.args);
+        const auto* rebuild = e.payload<bool>();
         view().updatePlayers(gm.players(), gm.myPosition(), gm.ownerPosition(), rebuild && *rebuild);
         view().updateRiskAmount(gm.riskAmount(), gm.numPlayers());
         if (!gm.gameActive()) view().updateNotifier(gm.numPlayers());
     });
     listenAs<PostEvent>(PostEvent::PLAYER_LEFT, [this](PostEvent& e) {
         auto& gm = game();
-        const auto* seat = std::any_cast<int>(&e.args);
+        const auto* seat = e.payload<int>();
         view().updateRiskAmount(gm.riskAmount(), gm.numPlayers());
-        if (seat && GameManager::isSeat(*seat)) view().playerLeft(*seat, gm.gameActive());
+        if (seat && Seat::valid(*seat)) view().playerLeft(*seat, gm.gameActive());
         else logger.warn("Player left from no seat");
         view().resetCounter(gm.numPlayers());
     });
@@ -107,12 +107,12 @@ void VGameMediator::listenToModel() {
     listen(PostEvent::NO_TILES_LEFT, [this](Event&) { onNoTilesLeft(); });
     listenAs<PostEvent>(PostEvent::SHOW_GOSTERGE, [this](PostEvent& e) { onShowGosterge(e); });
     listenAs<PostEvent>(PostEvent::WENT_DOUBLE, [this](PostEvent& e) {
-        const auto* seat = std::any_cast<int>(&e.args);
-        if (!seat || !GameManager::isSeat(*seat)) return;
+        const auto* seat = e.payload<int>();
+        if (!seat || !Seat::valid(*seat)) return;
         view().updateDoubleStatus(*seat, *seat == game().myPosition());
     });
     listenAs<PostEvent>(PostEvent::SYSTEM_MESSAGE, [this](PostEvent& e) {
-        if (const auto* text = std::any_cast<std::string>(&e.args)) view().showAlert(*text);
+        if (const auto* text = e.payload<std::string>()) view().showAlert(*text);
     });
     listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) { onChatMessage(e); });
     listen(PostEvent::TILE_TAKEN, [this](Event&) { onTileTaken(); });
@@ -121,8 +121,7 @@ void VGameMediator::listenToModel() {
         view().updatePlayers(gm.players(), gm.myPosition(), gm.ownerPosition(), false);
         view().turnChanged(gm.currentPlayerPos(), gm.isQuick());
         double seconds = gm.turnTime();
-        if (const auto* left = std::any_cast<double>(&e.args)) seconds = *left;
-        else if (const auto* whole = std::any_cast<int>(&e.args)) seconds = *whole;
+        if (const auto* left = e.payload<int>()) seconds = *left;
         startTimer(seconds);
     });
     listen(PostEvent::RESTARTING_APP, [this](Event&) {
@@ -170,7 +169,7 @@ void VGameMediator::connectView() {
         frameConnections_ += frame->sitSignal.connect([this](int ui) {
             // The seat the frame stands for, by the mapping its players were laid out with.
             const int seat = view().serverSeatAt(ui);
-            if (GameManager::isSeat(seat)) service().sit(static_cast<std::uint32_t>(seat));
+            if (Seat::valid(seat)) service().sit(static_cast<std::uint32_t>(seat));
         });
         frameConnections_ += frame->getProfileSignal.connect([this](const std::string& uid) {
             auto& gm = game();
@@ -231,18 +230,15 @@ void VGameMediator::onSpectatorGameStarted() {
 }
 
 void VGameMediator::onGameEnded(PostEvent& e) {
-    const auto* info = std::any_cast<GameEndedInfo>(&e.args);
+    const auto* info = e.payload<GameEndedInfo>();
     if (!info) {
         logger.error("Hand ended without its push");
         return;
     }
     service().getChips();
     stopTimer();
-    const auto& m = info->message;
-    view().gameEnded(game().isOwner(), info->winner, info->winnerChips, json::number(m, "gameCost", 0),
-                     static_cast<int>(json::integer(m, "playerCount", 0)), TableRecords::flag(m, "isDouble"),
-                     TableRecords::flag(m, "riskWon"), static_cast<int>(json::integer(m, "thrownTile", -1)),
-                     json::number(m, "riskAmount", 0));
+    view().gameEnded(game().isOwner(), info->winner, info->winnerChips, info->gameCost, info->playerCount,
+                     info->isDouble, info->riskWon, info->thrownTile, info->riskAmount);
 }
 
 void VGameMediator::onNoTilesLeft() {
@@ -263,24 +259,24 @@ void VGameMediator::onAlone(bool withDialog) {
 }
 
 void VGameMediator::onShowGosterge(PostEvent& e) {
-    const auto* info = std::any_cast<GostergeInfo>(&e.args);
-    if (!info || !GameManager::isSeat(info->winner)) return;
+    const auto* info = e.payload<GostergeInfo>();
+    if (!info || !Seat::valid(info->winner)) return;
     auto& gm = game();
     view().showGosterge(info->winner, info->rewardGiven, info->reward);
     if (info->winner == gm.myPosition()) GameVars::gostergeShown = true;
-    const auto* record = gm.getPlayer(info->winner);
-    if (!record) {
+    const TablePlayer* winner = gm.seatedAt(info->winner);
+    if (!winner) {
         logger.error("Exception at showing system message.");
         return;
     }
-    const std::string name = json::text(*record, "name", "");
+    const std::string& name = winner->name;
     if (gm.isGostergeli() && info->rewardGiven)
         gm.showSystemMessage(name + " gösterge yaptı ve " + UIUtils::currency(info->reward) + " Çip kazandı.");
     else gm.showSystemMessage(name + " gösterge yaptı.");
 }
 
 void VGameMediator::onChatMessage(PostEvent& e) {
-    const auto* message = std::any_cast<ChatMessage>(&e.args);
+    const auto* message = e.payload<ChatMessage>();
     if (!message || ChatUtils::isMuted(message->senderUID)) return;
     if (const auto unread = inject<ChatManager>().getUnreadCount(); unread > 0)
         view().hasUnread(unread > 99 ? 99 : static_cast<int>(unread));
@@ -289,7 +285,7 @@ void VGameMediator::onChatMessage(PostEvent& e) {
 
 void VGameMediator::onGiftSent(PostEvent& e) {
     service().getChips();
-    const auto* gift = std::any_cast<GiftSent>(&e.args);
+    const auto* gift = e.payload<GiftSent>();
     if (!gift) return;
     view().giftSent(static_cast<int>(gift->giftId), gift->senderUID, gift->receiverUID);
     game().showSystemMessage(GiftSender::giftMessage(*gift));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <any>
+#include <variant>
 #include <string>
 
 #include "events/AppEvent.h"
@@ -18,7 +18,7 @@ TEST(EventTypesTest, IrregularPostEventNames) {
 TEST(EventTypesTest, PayloadsTravelWithTheEvent) {
     PostEvent tileTaken(PostEvent::TILE_TAKEN, 2);
     EXPECT_EQ(tileTaken.type(), "tileTaken");
-    EXPECT_EQ(std::any_cast<int>(tileTaken.args), 2);
+    EXPECT_EQ(std::get<int>(tileTaken.args), 2);
 
     AppEvent activated(AppEvent::APP_ACTIVATED);
     EXPECT_FALSE(activated.args.has_value());

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
+#include <variant>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,9 +100,9 @@ protected:
                                  PostEvent::SHOW_GOSTERGE})
             listeners += net.bus.listenAs<PostEvent>(type, [this](PostEvent& e) {
                 std::string line = e.type();
-                if (auto* b = std::any_cast<bool>(&e.args)) line += std::string(":") + (*b ? "true" : "false");
-                if (auto* i = std::any_cast<int>(&e.args)) line += ":" + std::to_string(*i);
-                if (auto* s = std::any_cast<std::string>(&e.args)) line += ":" + *s;
+                if (auto* b = e.payload<bool>()) line += std::string(":") + (*b ? "true" : "false");
+                if (auto* i = e.payload<int>()) line += ":" + std::to_string(*i);
+                if (auto* s = e.payload<std::string>()) line += ":" + *s;
                 events.push_back(line);
                 payloads.push_back(e.args);
             });
@@ -173,7 +173,7 @@ protected:
     platform::testing::FakeSound sound;
     std::shared_ptr<DealingTableView> view = std::make_shared<DealingTableView>();
     std::vector<std::string> events;
-    std::vector<std::any> payloads;
+    std::vector<PostEvent::Payload> payloads;
     platform::core::ConnectionBag listeners;
 };
 

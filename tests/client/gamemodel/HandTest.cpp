@@ -2,6 +2,7 @@
 #include "GameModelFixture.h"
 #include "objects/GameEndedInfo.h"
 #include "objects/RestoredGame.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey::test {
 namespace {
@@ -132,11 +133,17 @@ TEST_F(Hand, AfterJoiningARunningHandMovesBeforeTheFirstThrowHaveNoSeatToShow) {
                                                      "addTileToPile(tile, 0,3)"}));
     EXPECT_EQ(game().currentPlayerPos(), 1);
     // The end of the hand before any throw has no winner to name.
-    game().joinGame(1, 0, 0, 0, 2, join["players"], Json::array(), false, false, false, 1, 1, false, true, 7, 40);
+    game().joinGame(testsupport::joined({.myPos = 2,
+                                         .players = join["players"],
+                                         .turnCount = 1,
+                                         .currentTurn = 1,
+                                         .gameActive = true,
+                                         .gosterge = 7,
+                                         .pileCount = 40}));
     clearRecords();
     server({{"k", "bae"}, {"result", 0}, {"hand", Json::array()}, {"playerCount", 3}, {"winnerChips", 10}});
     ASSERT_EQ(events, (std::vector<std::string>{"gameEnded"}));
-    EXPECT_TRUE(std::any_cast<const GameEndedInfo&>(payloads[0]).winner.is_null());
+    EXPECT_TRUE(std::get<GameEndedInfo>(payloads[0]).winner.is_null());
 }
 
 TEST_F(Hand, TheOwnTakeMovesToThrowingAndOnlyAPileTakeIsRemembered) {
@@ -315,10 +322,15 @@ TEST_F(Hand, TheEndOfAHandCountsTheOwnWinAndShowsTheWinnersHandToTheOthers) {
     EXPECT_EQ(rack().numberOfTiles(), 15) << "the winner keeps the rack";
     EXPECT_FALSE(game().gameActive());
     ASSERT_EQ(events, (std::vector<std::string>{"gameEnded"}));
-    const auto& info = std::any_cast<const GameEndedInfo&>(payloads[0]);
+    const auto& info = std::get<GameEndedInfo>(payloads[0]);
     EXPECT_EQ(info.winner["uid"], "100");
     EXPECT_EQ(info.winnerChips, 190);
-    EXPECT_EQ(info.message, end);
+    EXPECT_EQ(info.gameCost, 100);
+    EXPECT_EQ(info.playerCount, 2);
+    EXPECT_FALSE(info.isDouble);
+    EXPECT_FALSE(info.riskWon);
+    EXPECT_EQ(info.thrownTile, 50);
+    EXPECT_EQ(info.riskAmount, 0);
     EXPECT_EQ(device.vibrations, 1);
 
     // Another device: the rack shows the winner's groups and a dragged tile goes.

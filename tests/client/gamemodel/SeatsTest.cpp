@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "GameModelFixture.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey::test {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(Seats, ScreenSeatsCountFromTheOwnSeatOrTheOwnersWhileWatching) {
 
 TEST_F(Seats, OwnershipFollowsTheSeatsAndNeverFallsToASpectator) {
     // A spectator is never the owner, whatever owner seat came with the table.
-    game().joinGame(1, 0, 0, 0, -1, Json::array(), Json::array(), false, false, false, 0, 0, false);
+    game().joinGame(testsupport::joined({.myPos = -1}));
     EXPECT_FALSE(game().isOwner());
 
     server(joinReply(0, 1, {record("1", 0, "Ali"), record("100", 1, "Ayşe")}));
@@ -313,7 +314,7 @@ TEST_F(Seats, TheSeatedListKeepsTheOrderOfArrivalAndMatchesTheSeats) {
 
 TEST_F(Seats, ATableOfSeveralHandsIsInTheMiddleOnlyBetweenItsFirstAndLastHand) {
     for (auto [count, current, middle] : {std::tuple{3, 1, true}, {3, 0, false}, {3, 3, false}, {0, 1, false}}) {
-        game().joinGame(1, 0, 0, 0, 0, Json::array(), Json::array(), false, false, false, count, current, false);
+        game().joinGame(testsupport::joined({.turnCount = count, .currentTurn = current}));
         EXPECT_EQ(game().isGameInTheMiddle(), middle) << count << "/" << current;
     }
 }

@@ -134,7 +134,7 @@ TEST_F(TableReplies, AnIndicatorShownWithAnyRewardKeyPaysTheRewardButAnExplicitF
         if (tc.rewardGiven) m["rewardGiven"] = *tc.rewardGiven;
         server(m);
         ASSERT_EQ(events, (std::vector<std::string>{"showGosterge"}));
-        const auto& info = std::any_cast<const GostergeInfo&>(payloads[0]);
+        const auto& info = std::get<GostergeInfo>(payloads[0]);
         EXPECT_EQ(info.winner, 2);
         EXPECT_EQ(info.rewardGiven, tc.paid);
         EXPECT_EQ(info.reward, tc.paid ? 400 : 0);

@@ -2,7 +2,7 @@
 // on its own, not taken from the client's constants, so a slip in either shows.
 #include <gtest/gtest.h>
 
-#include <any>
+#include <variant>
 #include <set>
 #include <string>
 #include <vector>
@@ -164,10 +164,10 @@ TEST(Routing, EveryCodeReachesItsTypeOrItsSpecialCase) {
     net.recordResponses(allTypes());
     std::vector<std::string> posts;
     auto left = net.bus.listenAs<okey::PostEvent>("leftRoom", [&](okey::PostEvent& e) {
-        posts.push_back(std::string("leftRoom") + (e.args.has_value() ? " with payload" : ""));
+        posts.push_back(std::string("leftRoom") + (e.args.index() != 0 ? " with payload" : ""));
     });
     auto fb = net.bus.listenAs<okey::PostEvent>("feedbackSent", [&](okey::PostEvent& e) {
-        posts.push_back("feedbackSent " + std::any_cast<nlohmann::ordered_json>(e.args).dump());
+        posts.push_back("feedbackSent " + std::get<nlohmann::ordered_json>(e.args).dump());
     });
 
     for (const Row& row : kCodes) {
@@ -213,14 +213,14 @@ TEST(Routing, OddMessagesAreTracedOrIgnoredWithoutHarm) {
 
 TEST(Routing, FeedbackCarriesTheResultUnreadAndAProfileNeedsResultZero) {
     NetFixture net;
-    std::vector<std::any> payloads;
+    std::vector<okey::PostEvent::Payload> payloads;
     auto fb =
         net.bus.listenAs<okey::PostEvent>("feedbackSent", [&](okey::PostEvent& e) { payloads.push_back(e.args); });
     net.router().redirect({{"k", "aeb"}, {"result", "odd"}});
     net.router().redirect({{"k", "aeb"}});
     ASSERT_EQ(payloads.size(), 2u);
-    EXPECT_EQ(std::any_cast<nlohmann::ordered_json>(payloads[0]), "odd");
-    EXPECT_FALSE(payloads[1].has_value());
+    EXPECT_EQ(std::get<nlohmann::ordered_json>(payloads[0]), "odd");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(payloads[1]));
     // The profile card is not mapped in this fixture: opening it must do nothing, whatever comes.
     net.router().redirect({{"k", "aas"}, {"result", 0}, {"user", {{"uid", "9"}}}});
     net.router().redirect({{"k", "aas"}, {"result", 0}});

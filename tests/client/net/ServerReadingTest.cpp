@@ -4,7 +4,7 @@
 // store's own rig.
 #include <gtest/gtest.h>
 
-#include <any>
+#include <variant>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,9 +100,9 @@ protected:
                                  PostEvent::SHOW_GOSTERGE, PostEvent::GAME_ENDED, PostEvent::WENT_DOUBLE})
             listeners_ += bus().listenAs<PostEvent>(type, [this](PostEvent& e) {
                 std::string line = e.type();
-                if (const auto* i = std::any_cast<int>(&e.args)) line += ":" + std::to_string(*i);
-                if (const auto* s = std::any_cast<std::string>(&e.args)) line += ":" + *s;
-                if (const auto* g = std::any_cast<GostergeInfo>(&e.args)) line += ":" + std::to_string(g->winner);
+                if (const auto* i = e.payload<int>()) line += ":" + std::to_string(*i);
+                if (const auto* s = e.payload<std::string>()) line += ":" + *s;
+                if (const auto* g = e.payload<GostergeInfo>()) line += ":" + std::to_string(g->winner);
                 events.push_back(line);
             });
         UserInfo::fbId = ME;

@@ -107,7 +107,7 @@ protected:
     }
     template <typename T>
     T last(const char* type) const {
-        return std::any_cast<T>(posted.at(type).back());
+        return std::get<T>(posted.at(type).back());
     }
 
     StandInView& screen(const char* key) {
@@ -128,7 +128,7 @@ protected:
     std::shared_ptr<platform::display::Sprite> root;
     platform::testing::FakeSound sound;
     platform::testing::FakeAppHost host;
-    std::map<std::string, std::vector<std::any>> posted;
+    std::map<std::string, std::vector<PostEvent::Payload>> posted;
     platform::core::ConnectionBag listeners;
 };
 

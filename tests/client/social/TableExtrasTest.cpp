@@ -2,6 +2,7 @@
 #include "SocialFixture.h"
 #include "models/GameManager.h"
 #include "objects/GiftSent.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey::testing {
 namespace {
@@ -126,11 +127,15 @@ TEST_F(TableExtrasTest, GiftFromAnotherPlayerIsAnnouncedOwnEchoIsNot) {
 TEST_F(TableExtrasTest, GiftFromAnotherPlayerCostsTheSenderItsPriceHere) {
     GiftingUtils::instance().init(
         Json::array({Json{{"id", 2}, {"name", "Çay"}, {"cost", 100}, {"className", "gift_tea"}}}));
-    game().joinGame(7, 50, 0, 1, 0,
-                    Json::array({Json{{"pos", 0}, {"uid", "100"}, {"name", "Deniz A."}, {"chips", 5000}},
+    game().joinGame(testsupport::joined(
+        {.gameId = 7,
+         .gameCost = 50,
+         .ownerPos = 1,
+         .myPos = 0,
+         .players = Json::array({Json{{"pos", 0}, {"uid", "100"}, {"name", "Deniz A."}, {"chips", 5000}},
                                  Json{{"pos", 1}, {"uid", "300"}, {"name", "Veli K."}, {"chips", 1000}},
                                  Json{{"pos", 2}, {"uid", "400"}, {"name", "Ece T."}, {"chips", 2000}}}),
-                    Json::array(), false, false, false, 1, 0, false);
+         .turnCount = 1}));
     auto push = [](Json giftId, const char* sender) {
         return Json{{"k", "caf"},           {"giftId", giftId},        {"senderUid", sender},
                     {"receiverUid", "400"}, {"senderName", "Veli K."}, {"receiverName", "Ece T."},

@@ -20,6 +20,7 @@
 #include "views/chat/ChatBadge.h"
 #include "views/chat/VChat.h"
 #include "views/game/ChatBalloon.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey::testing {
 namespace {
@@ -36,7 +37,7 @@ protected:
         buildSeats();
         // The table's part: the badge from the unread count, a balloon at the sender's seat.
         listeners += bus().listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) {
-            const auto& m = std::any_cast<const ChatMessage&>(e.args);
+            const auto& m = std::get<ChatMessage>(e.args);
             badge->hasUnread(static_cast<long long>(chat().getUnreadCount()));
             if (const int seat = ChatBalloon::seatFor(m, game()); seat >= 0) balloons[seat]->showMessage(m.text);
         });
@@ -191,8 +192,11 @@ TEST_F(ChatOverlayTest, AReceivedLineShowsInTheLogAndInTheBalloonOfItsSeat) {
     EXPECT_EQ(said(0), "Teşekkürler");
 
     // Between hands lines reach the log but no balloon.
-    game().joinGame(7, 100, 0, 0, 0, Json::array({Json{{"pos", 3}, {"uid", "4004"}, {"name", "Mehmet"}}}),
-                    Json::array(), false, false, false, 1, 0, false, false);
+    game().joinGame(
+        testsupport::joined({.gameId = 7,
+                             .gameCost = 100,
+                             .players = Json::array({Json{{"pos", 3}, {"uid", "4004"}, {"name", "Mehmet"}}}),
+                             .turnCount = 1}));
     h.advance(4);
     line("bekliyoruz", 3, "Mehmet", "4004");
     EXPECT_FALSE(showing(3));

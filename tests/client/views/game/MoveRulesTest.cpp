@@ -5,6 +5,7 @@
 
 #include "TableFixture.h"
 #include "platform/display/Stage.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(MoveRulesTest, TheDrawTileDroppedBeforeTheReplyTakesItsFaceWhenTheReplyCo
     EXPECT_EQ(draw->id(), -1) << "face down until the server names it";
     EXPECT_FALSE(pile(0).getTopmost()->touchable) << "one take a turn";
 
-    game().tileTake(Json{{"k", "baa"}, {"result", 0}, {"pileCount", 40}, {"from", 1}, {"token", 56}});
+    game().tileTake(testsupport::taken({{"pileCount", 40}, {"from", 1}, {"token", 56}}));
     EXPECT_EQ(draw->id(), 56);
     EXPECT_EQ(GameVars::playerState, PlayerState::CAN_THROW);
     EXPECT_EQ(rack().numberOfTiles(), 15);
@@ -193,7 +194,7 @@ TEST_F(MoveRulesTest, TheDrawTileDroppedAfterTheReplyShowsItsFaceAtOnce) {
     ASSERT_TRUE(draw);
     h.press(platform::testing::Harness::centreOf(*draw));
     h.move(platform::testing::Harness::centreOf(*GameLayers::istaka));
-    game().tileTake(Json{{"k", "baa"}, {"result", 0}, {"pileCount", 40}, {"from", 1}, {"token", 56}});
+    game().tileTake(testsupport::taken({{"pileCount", 40}, {"from", 1}, {"token", 56}}));
     EXPECT_EQ(draw->id(), 56) << "the dragged draw tile takes its id at the reply";
     h.release(platform::testing::Harness::centreOf(*GameLayers::istaka));
     EXPECT_EQ(draw->parent(), GameLayers::istaka.get());
@@ -232,7 +233,7 @@ TEST_F(MoveRulesTest, TakingTheLeftTopThenThrowingItIsRefusedAndAnotherTileGoes)
     ASSERT_TRUE(h.drag(*top, platform::testing::Harness::centreOf(*GameLayers::istaka)));
     EXPECT_EQ(requests(), (std::vector<Json>{{{"k", "baa"}, {"from", 0}}}));
     EXPECT_FALSE(table().offeredDrawTile()->touchable) << "one take a turn";
-    game().tileTake(Json{{"k", "baa"}, {"result", 0}, {"pileCount", 40}, {"from", 0}, {"token", 60}});
+    game().tileTake(testsupport::taken({{"pileCount", 40}, {"from", 0}, {"token", 60}}));
     EXPECT_EQ(GameVars::lastTakenTile, 60);
 
     // Dropped on the throw area, the taken tile comes back with the alert; another goes.

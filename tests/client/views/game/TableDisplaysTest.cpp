@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "constants/PlayerState.h"
 #include "support/LogCapture.h"
+#include "support/TableMessageBuilders.h"
 #include "utils/GiftingUtils.h"
 #include "views/game/EndingType.h"
 #include "views/game/MenuActions.h"
@@ -27,7 +28,7 @@ const std::vector<int> HAND14 = {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63
 class TableDisplaysTest : public testing::TableFixture {
 protected:
     std::string chipsAt(int ui) { return Harness::text(frame(ui).childByName("frameChips")); }
-    void post(const char* type, std::any payload = {}) {
+    void post(const char* type, PostEvent::Payload payload = {}) {
         PostEvent e(type, std::move(payload));
         root->context()->bus().dispatch(e);
     }
@@ -39,7 +40,7 @@ protected:
         const Json m = {{"k", "bae"},       {"result", 0},          {"playerCount", count},
                         {"gameCost", cost}, {"isDouble", isDouble}, {"riskWon", riskWon},
                         {"thrownTile", 56}, {"riskAmount", risk},   {"winnerChips", 0}};
-        post(PostEvent::GAME_ENDED, GameEndedInfo{winner, 0, m});
+        post(PostEvent::GAME_ENDED, GameCompleteMsg::parse(m).ended(winner));
     }
 };
 
@@ -176,7 +177,7 @@ TEST_F(TableDisplaysTest, LeavingDuringTheEndOfHandLeavesNothingForTheNextTable)
     join(0, 0, Json::array({seat("1001", 0, "Zeynep")}));
     EXPECT_FALSE(table().ending());
     EXPECT_EQ(table().notifier->state(), NotifierState::WAITING_PLAYERS);
-    game().playerSit(seat("5005", 2, "Derya"));
+    game().playerSit(testsupport::seated(seat("5005", 2, "Derya")));
     h.advanceFrames(1);
     EXPECT_EQ(table().notifier->state(), NotifierState::CAN_START_GAME);
     requests();
@@ -200,17 +201,15 @@ TEST_F(TableDisplaysTest, ANewHandStartsFromACleanTableWhateverEndedTheLastOne) 
         post(PostEvent::WENT_DOUBLE, 0);
         ASSERT_TRUE(h.tap(table().thrownTilesButton()));
         if (c.pauseBeforeDeal >= 0) {
-            game().gameEnded(Json{{"k", "bae"},
-                                  {"result", 0},
-                                  {"hand", Json::array()},
-                                  {"double", false},
-                                  {"playerCount", 2},
-                                  {"winnerChips", 0},
-                                  {"gameCost", 100},
-                                  {"isDouble", false},
-                                  {"riskWon", false},
-                                  {"thrownTile", 52},
-                                  {"riskAmount", 0}});
+            game().gameEnded(testsupport::completed({{"hand", Json::array()},
+                                                     {"double", false},
+                                                     {"playerCount", 2},
+                                                     {"winnerChips", 0},
+                                                     {"gameCost", 100},
+                                                     {"isDouble", false},
+                                                     {"riskWon", false},
+                                                     {"thrownTile", 52},
+                                                     {"riskAmount", 0}}));
             h.advance(EndingAnim::TOTAL + c.pauseBeforeDeal);
             ASSERT_TRUE(table().notifier->isPostGame()) << c.what;
         }

@@ -20,6 +20,7 @@
 #include "utils/ViewManager.h"
 #include "views/game/GameConstants.h"
 #include "views/game/VGame.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey::testing {
 
@@ -69,8 +70,16 @@ protected:
 
     // Joins a table as the join reply does and opens the screen; myPos -1 watches.
     void join(int myPos, int ownerPos, Json players, bool quick = false, bool gostergeli = true, bool secure = false) {
-        game().joinGame(7001, 100, 20, ownerPos, myPos, std::move(players), Json::array(), quick, false, secure, 1, 0,
-                        gostergeli);
+        game().joinGame(testsupport::joined({.gameId = 7001,
+                                             .gameCost = 100,
+                                             .riskAmount = 20,
+                                             .ownerPos = ownerPos,
+                                             .myPos = myPos,
+                                             .players = std::move(players),
+                                             .isQuick = quick,
+                                             .isSecure = secure,
+                                             .turnCount = 1,
+                                             .isGostergeli = gostergeli}));
         ViewManager::instance().openView(ViewKeys::GAME);
         h.advanceFrames(1);
     }
@@ -84,8 +93,7 @@ protected:
         h.advanceFrames(1);
     }
     void throwPush(int token, int nextPos, int pileCount = 40) {
-        game().tileThrow(
-            Json{{"k", "bab"}, {"result", 0}, {"pileCount", pileCount}, {"token", token}, {"nextPos", nextPos}});
+        game().tileThrow(testsupport::thrown({{"pileCount", pileCount}, {"token", token}, {"nextPos", nextPos}}));
     }
     // Four players, the player at seat 0; every pile holds tiles and seat 2's ring has run 10 s.
     void playToMidHand() {

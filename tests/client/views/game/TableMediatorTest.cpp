@@ -24,7 +24,7 @@ const std::vector<int> HAND14 = {0, 13, 26, 39, 4, 17, 30, 43, 8, 21, 34, 47, 63
 
 class TableMediatorTest : public testing::TableFixture {
 protected:
-    void post(const char* type, std::any payload = {}) {
+    void post(const char* type, PostEvent::Payload payload = {}) {
         PostEvent e(type, std::move(payload));
         root->context()->bus().dispatch(e);
     }
@@ -164,7 +164,7 @@ TEST_F(TableMediatorTest, PayloadsNamingNoSeatOrNoNumberAreDroppedAndALateThrowL
     h.advance(0.3);
     EXPECT_EQ(sent("baf"), 1);
     const Json noNumbers = {{"k", "bae"}, {"playerCount", "four"}, {"gameCost", nullptr}, {"riskAmount", "x"}};
-    post(PostEvent::GAME_ENDED, GameEndedInfo{seat("2002", 1, "Ali"), 0, noNumbers});
+    post(PostEvent::GAME_ENDED, GameCompleteMsg::parse(noNumbers).ended(seat("2002", 1, "Ali")));
     // The frames were refilled from the model's records by the restore: the winner shows them as they were.
     EXPECT_EQ(Harness::text(frame(1).childByName("frameChips")), "$5,000") << "nothing won from no numbers";
 

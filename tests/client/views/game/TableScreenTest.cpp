@@ -8,6 +8,8 @@
 #include "objects/RestoredGame.h"
 #include "platform/ui/Button.h"
 #include "utils/ScreenUtils.h"
+#include "views/game/TileFlights.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey {
 namespace {
@@ -31,7 +33,12 @@ TEST_F(TableScreenTest, FramesStandAtTheirScreenSeatsFromEverySeatAndWhileWatchi
     };
     for (const auto& c : cases) {
         join(c.myPos, c.ownerPos, fourPlayers());
-        for (int u = 0; u < 4; ++u) EXPECT_EQ(nameAt(u), c.names[u]) << "own seat " << c.myPos << ", screen " << u;
+        // The owner is seat 0's Zeynep, or seat 1's Ali for the watcher: the one frame marked owner.
+        const std::string owner = c.ownerPos == 0 ? "Zeynep A." : "Ali V.";
+        for (int u = 0; u < 4; ++u) {
+            EXPECT_EQ(nameAt(u), c.names[u]) << "own seat " << c.myPos << ", screen " << u;
+            EXPECT_EQ(frame(u).isOwner(), nameAt(u) == owner) << "own seat " << c.myPos << ", screen " << u;
+        }
         ViewManager::instance().openView(ViewKeys::LOGIN);  // the table leaves the display
         h.advanceFrames(2);
     }
@@ -83,8 +90,14 @@ TEST_F(TableScreenTest, EachSeatsThrowLandsOnThePileOfTheSeatThatPlaysNext) {
     throwPush(4, 1);
     EXPECT_EQ(pile(1).count(), 1);
 
-    // Right, top and left seats throw; each flight lands on the next seat's pile.
+    // Right, top and left seats throw; each flight lands on the next seat's pile, ending where
+    // the pile's top tile stands.
     throwPush(60, 2);
+    h.advance(TileFlights::THROW_TIME * 0.98);
+    ASSERT_EQ(GameLayers::animateLayer->numChildren(), 1);
+    const auto* flying = GameLayers::animateLayer->childAt(0);
+    EXPECT_NEAR(flying->x, pile(2).topPlace().x, du(1));
+    EXPECT_NEAR(flying->y, pile(2).topPlace().y, du(1));
     h.advance(0.5);
     throwPush(61, 3);
     h.advance(0.5);
@@ -117,7 +130,7 @@ TEST_F(TableScreenTest, AThrowStartedDuringAnotherFlightLandsBothAndATakeLiftsTh
     h.advance(0.05);
     EXPECT_EQ(pile(2).count(), 1) << "the earlier flight landed at once";
     // Seat 0 takes what seat 3 threw while the flight to its pile is still running.
-    game().tileTake(Json{{"k", "baa"}, {"result", 0}, {"pileCount", 40}, {"from", 0}});
+    game().tileTake(testsupport::taken({{"pileCount", 40}, {"from", 0}}));
     h.advance(0.6);
     EXPECT_EQ(pile(3).count(), 0) << "the thrown tile was taken, not the one beneath";
 }
@@ -264,7 +277,7 @@ TEST_F(TableScreenTest, BadSeatsTilesAndGroundsFromTheServerAreDropped) {
     v.restoreGroundTiles({{1, 500, -2}, {}, {}, {}}, 0, 0, game().players());
     EXPECT_EQ(pile(1).count(), 1) << "ids outside the tile range are left out";
     throwPush(300, 1);
-    game().tileThrow(Json{{"k", "bab"}, {"result", 0}, {"token", 5}, {"nextPos", 11}});
+    game().tileThrow(testsupport::thrown({{"token", 5}, {"nextPos", 11}}));
     EXPECT_EQ(v.uiSeat(-1), -1);
     EXPECT_EQ(v.uiSeat(4), -1);
     for (int u = 0; u < 4; ++u) EXPECT_TRUE(frame(u).visible);

@@ -9,6 +9,7 @@
 #include "platform/services/ServiceLoop.h"
 #include "platform/testing/FakeHttp.h"
 #include "support/PictureBytes.h"
+#include "ui/components/PlayerPicture.h"
 #include "utils/FBImageLoader.h"
 #include "utils/ImageCache.h"
 #include "views/game/UserFrame.h"
@@ -47,12 +48,11 @@ protected:
         loop.poll();
         h.advanceFrames(1);
     }
-    platform::display::Sprite* picture() {
-        return dynamic_cast<platform::display::Sprite*>(frame->childByName("framePicture"));
-    }
-    bool pictureShown() { return picture() && picture()->visible && picture()->numChildren() > 0; }
+    PlayerPicture* picture() { return dynamic_cast<PlayerPicture*>(frame->childByName("framePicture")); }
+    bool pictureShown() { return picture() && picture()->visible && picture()->hasPicture(); }
     const platform::display::Node* pictureImage() {
-        return picture() && picture()->numChildren() > 0 ? picture()->childAt(0) : nullptr;
+        auto* content = pictureShown() ? dynamic_cast<platform::display::Sprite*>(picture()->childAt(0)) : nullptr;
+        return content ? content->childByName("picture") : nullptr;
     }
 
     platform::services::ServiceLoop loop;

@@ -15,6 +15,7 @@
 #include "platform/sdl/HeadlessScreen.h"
 #include "support/ScreenSettings.h"
 #include "utils/GiftingUtils.h"
+#include "support/TableMessageBuilders.h"
 
 namespace okey::testing {
 
@@ -45,12 +46,17 @@ public:
 
     // Four seated players; `active` starts a hand.
     void joinTable(bool active = false) {
-        game().joinGame(7, 100, 0, 0, 0,
-                        Json::array({Json{{"pos", 0}, {"uid", "1001"}, {"name", "Zeynep A."}, {"chips", 5000}},
+        game().joinGame(testsupport::joined(
+            {.gameId = 7,
+             .gameCost = 100,
+             .players = Json::array({Json{{"pos", 0}, {"uid", "1001"}, {"name", "Zeynep A."}, {"chips", 5000}},
                                      Json{{"pos", 1}, {"uid", "2002"}, {"name", "Ali V."}, {"chips", 1000}},
                                      Json{{"pos", 2}, {"uid", "3003"}, {"name", "Ece T."}, {"chips", 2000}},
                                      Json{{"pos", 3}, {"uid", "4004"}, {"name", "Mehmet"}, {"chips", 3000}}}),
-                        Json::array(), false, false, false, 1, 0, false, active, 5, 40);
+             .turnCount = 1,
+             .gameActive = active,
+             .gosterge = 5,
+             .pileCount = 40}));
     }
 
     std::vector<Json> sentOf(const std::string& k) const {
