@@ -6,7 +6,7 @@
 #include "models/ServiceManager.h"
 #include "models/User.h"
 #include "platform/core/Runtime.h"
-#include "utils/VersionTracker.h"
+#include "models/VersionTracker.h"
 #include "utils/ViewLoader.h"
 #include "utils/ViewManager.h"
 #include "utils/log/LogTracker.h"

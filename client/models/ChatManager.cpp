@@ -2,7 +2,7 @@
 
 #include "events/PostEvent.h"
 #include "platform/mvc/EventBus.h"
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 #include "utils/TextUtils.h"
 
 namespace okey {

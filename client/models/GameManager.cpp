@@ -12,7 +12,7 @@
 #include "models/UserInfo.h"
 #include "net/TableRecords.h"
 #include "platform/mvc/EventBus.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/ViewManager.h"
 
 namespace okey {

@@ -14,7 +14,7 @@
 #include "objects/GameEndedInfo.h"
 #include "utils/DeviceUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/UIUtils.h"
 
 namespace okey {

@@ -44,9 +44,4 @@ void User::setXp(double xp) {
     }
 }
 
-UserFriends& User::lists() const { return injector_.get<UserFriends>(); }
-
-FriendPtr User::getFriend(const std::string& uid) const { return lists().friendOf(uid); }
-int User::getFriendType(const std::string& uid) const { return lists().getFriendType(uid); }
-
 }  // namespace okey

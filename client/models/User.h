@@ -12,8 +12,6 @@
 
 namespace okey {
 
-class UserFriends;
-
 class User {
 public:
     using Json = nlohmann::ordered_json;
@@ -48,17 +46,10 @@ public:
     int appRating = -1;
     std::optional<double> deactiveFor;
 
-    // TODO(moved): the friends are UserFriends' alone; these three answer for callers not yet
-    // reading there.
-    FriendPtr getFriend(const std::string& uid) const;
-    bool isMyFriend(const std::string& uid) const { return getFriend(uid) != nullptr; }
-    int getFriendType(const std::string& uid) const;
-
     static void resetStatics() { isAdmin = banned = isNewUser = false; }
 
 private:
     void raise(const char* type);
-    UserFriends& lists() const;
 
     platform::mvc::Injector& injector_;
     std::optional<double> chips_;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "net/JsonRead.h"
 #include "platform/core/Utf8.h"
 
 namespace okey {
@@ -50,10 +49,6 @@ std::int32_t TextUtils::wholeInt32(double value) {
     const double whole = std::trunc(value);
     if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max()) return 0;
     return static_cast<std::int32_t>(whole);
-}
-
-std::string TextUtils::idText(const nlohmann::ordered_json& msg, std::string_view key) {
-    return json::idText(msg, key);
 }
 
 }  // namespace okey

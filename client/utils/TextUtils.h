@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 namespace okey {
 
 class TextUtils {
@@ -23,10 +21,6 @@ public:
 
     // The whole part, truncated toward zero; NaN and values outside 32 bits give 0.
     static std::int32_t wholeInt32(double value);
-
-    // TODO(moved): the id rule is json::idText (net/JsonRead.h); this name forwards to it until
-    // its last callers read through there.
-    static std::string idText(const nlohmann::ordered_json& msg, std::string_view key);
 };
 
 }  // namespace okey

@@ -16,7 +16,7 @@
 #include "models/GameManager.h"
 #include "models/GameTracker.h"
 #include "models/ServiceManager.h"
-#include "models/User.h"
+#include "models/UserFriends.h"
 #include "models/UserInfo.h"
 #include "platform/ui/Button.h"
 #include "support/DevServerAppFixture.h"
@@ -81,7 +81,7 @@ protected:
         otherAuth = *auth;
     }
 
-    User& user() { return root->context()->injector().get<User>(); }
+    UserFriends& friends() { return root->context()->injector().get<UserFriends>(); }
 
     UserFrame* frameOf(const std::string& uid) {
         for (int i = 0; i < 4; ++i)
@@ -210,7 +210,7 @@ TEST_F(DevServerSocialE2ETest, TwoPlayersBecomeFriendsSeeEachOtherOnlineAndOneJo
     std::optional<Json> added;
     ASSERT_TRUE(pumpUntil([&] {
         if (!added) added = other->take("abl");
-        return added && user().isMyFriend("2002");
+        return added && friends().isMyFriend("2002");
     }));
     EXPECT_EQ((*added)["uid"], "1001");
     ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::DIALOG); }));
@@ -223,7 +223,7 @@ TEST_F(DevServerSocialE2ETest, TwoPlayersBecomeFriendsSeeEachOtherOnlineAndOneJo
         return other->take("cag", [](const Json& m) { return m["uid"] == "1001" && m["status"] == 1; }).has_value();
     }));
     ASSERT_TRUE(pumpUntil([&] {
-        auto f = user().getFriend("2002");
+        auto f = friends().friendOf("2002");
         return f && f->status == FriendStatus::LOBBY;
     }));
     ASSERT_TRUE(h.tap(*h.find("footerFriends")));

@@ -27,9 +27,9 @@
 #include "support/DealingTableView.h"
 #include "support/AppE2EFixture.h"
 #include "utils/SettingUtils.h"
-#include "utils/VersionTracker.h"
+#include "models/VersionTracker.h"
 #include "utils/ViewManager.h"
-#include "views/View.h"
+#include "ui/View.h"
 #include "constants/ViewKeys.h"
 
 namespace okey {

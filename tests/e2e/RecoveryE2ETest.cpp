@@ -34,7 +34,7 @@
 #include "support/Screenshot.h"
 #include "utils/SettingUtils.h"
 #include "utils/UIUtils.h"
-#include "utils/VersionTracker.h"
+#include "models/VersionTracker.h"
 #include "views/networklost/VNetworkLost.h"
 #include "views/reconnect/VReconnect.h"
 #include "views/startup/VStartup.h"

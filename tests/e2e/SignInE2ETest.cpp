@@ -27,7 +27,7 @@
 #include "utils/GiftingUtils.h"
 #include "utils/LuckyBonusUtils.h"
 #include "utils/SettingUtils.h"
-#include "utils/VersionTracker.h"
+#include "models/VersionTracker.h"
 
 namespace okey {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "constants/ViewKeys.h"
-#include "models/User.h"
+#include "models/UserFriends.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/HeadlessScreen.h"
 #include "platform/ui/Button.h"
@@ -113,10 +113,10 @@ TEST_F(SocialE2ETest, APushedFriendRequestAcceptedAddsTheFriendToTheList) {
     server.expect("abl", {{"uid", "2002"}})
         .reply({{"k", "abl"}, {"result", 0}, {"uid", "2002"}, {"name", "Ayşe Yılmaz"}, {"chips", 4200}});
     ASSERT_TRUE(h.tap(*view<VFriendRequest>(ViewKeys::FRIEND_REQUEST).acceptButton()));
-    auto& user = root->context()->injector().get<User>();
-    ASSERT_TRUE(pumpUntil([&] { return server.scriptDone() && user.isMyFriend("2002"); }));
+    auto& friends = root->context()->injector().get<UserFriends>();
+    ASSERT_TRUE(pumpUntil([&] { return server.scriptDone() && friends.isMyFriend("2002"); }));
     EXPECT_FALSE(isOpen(ViewKeys::FRIEND_REQUEST));
-    EXPECT_EQ(user.getFriendType("2002"), FriendTypes::INGAME);
+    EXPECT_EQ(friends.getFriendType("2002"), FriendTypes::INGAME);
     ASSERT_TRUE(pumpUntil([this] { return isOpen(ViewKeys::DIALOG); }));
     h.advance(VDialog::DROP_TIME + 0.05);
     EXPECT_EQ(view<VDialog>(ViewKeys::DIALOG).title(), "Arkadaş Ekle");

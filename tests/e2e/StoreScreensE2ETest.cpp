@@ -29,7 +29,7 @@
 #include "support/AppE2EFixture.h"
 #include "support/ScreenSettings.h"
 #include "utils/SettingUtils.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "views/bugreport/VBugReport.h"
 #include "views/notenoughchips/BuyChipsRenderer.h"
 #include "views/notenoughchips/VNotEnoughChips.h"

@@ -20,7 +20,7 @@
 #include "utils/LuckyBonusUtils.h"
 #include "utils/SettingUtils.h"
 #include "utils/UIUtils.h"
-#include "utils/VersionTracker.h"
+#include "models/VersionTracker.h"
 #include "utils/log/RLogger.h"
 
 namespace okey {

@@ -7,7 +7,7 @@
 #include "models/ServiceManager.h"
 #include "models/UserInfo.h"
 #include "objects/Seat.h"
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 #include "utils/TextUtils.h"
 #include "utils/log/RLogger.h"
 

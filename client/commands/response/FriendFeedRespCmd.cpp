@@ -5,7 +5,6 @@
 #include "net/JsonRead.h"
 #include "objects/FeedItem.h"
 #include "platform/mvc/EventBus.h"
-#include "utils/TextUtils.h"
 #include "utils/ViewManager.h"
 #include "utils/log/RLogger.h"
 
@@ -25,7 +24,7 @@ void FriendFeedRespCmd::execute() {
     // A first game, a streak or an opened chest is never shown: the banner would close on it and
     // drop the items waiting behind it, so they stop here.
     if (*type != FriendFeedTypes::GAME_CREATED) return;
-    std::string uid = TextUtils::idText(msg, "uid");
+    std::string uid = json::idText(msg, "uid");
     if (uid.empty()) {
         logger.warn("Friend feed without a uid; dropped.");
         return;

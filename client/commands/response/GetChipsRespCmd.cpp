@@ -2,7 +2,7 @@
 
 #include "models/User.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 
 namespace okey {
 

@@ -5,7 +5,7 @@
 #include "models/UserInfo.h"
 #include "objects/GiftSent.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 
 namespace okey {
 

@@ -5,11 +5,10 @@
 #include "platform/ui/Button.h"
 #include "utils/ScreenUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/UIUtils.h"
 #include "utils/ViewManager.h"
 #include "views/friendlist/VFriendList.h"
-#include "views/roomlist/LobbyScreen.h"
 
 namespace okey {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Signal.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace platform::display {
 class TextField;

@@ -7,10 +7,10 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
-#include "utils/ChatUtils.h"
+#include "models/ChatUtils.h"
 #include "utils/ScreenUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/UIUtils.h"
 #include "utils/log/RLogger.h"
 

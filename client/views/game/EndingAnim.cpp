@@ -16,7 +16,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "utils/ScreenUtils.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/UIUtils.h"
 #include "views/game/EndingType.h"
 

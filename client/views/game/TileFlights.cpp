@@ -9,7 +9,7 @@
 #include "platform/display/Tween.h"
 #include "utils/ScreenUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "views/game/GameConstants.h"
 #include "views/game/Pile.h"
 

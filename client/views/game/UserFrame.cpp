@@ -5,14 +5,14 @@
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
 #include "net/JsonRead.h"
-#include "objects/TableRecords.h"
+#include "net/TableRecords.h"
 #include "platform/display/Touch.h"
 #include "platform/ui/Button.h"
 #include "ui/components/PlayerPicture.h"
 #include "utils/ScreenUtils.h"
 #include "views/game/ChatBalloon.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/UIUtils.h"
 
 namespace okey {

@@ -10,7 +10,7 @@
 #include "game/GameTextures.h"
 #include "models/UserInfo.h"
 #include "objects/Seat.h"
-#include "objects/TableRecords.h"
+#include "net/TableRecords.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Button.h"

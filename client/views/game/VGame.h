@@ -32,7 +32,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "utils/log/RLogger.h"
-#include "views/View.h"
+#include "ui/View.h"
 #include "views/chat/ChatBadge.h"
 #include "views/game/DoubleDisplay.h"
 #include "views/game/EndingAnim.h"

@@ -7,7 +7,7 @@
 #include "game/GameVars.h"
 #include "utils/DeviceUtils.h"
 #include "utils/SoundList.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "views/game/VGame.h"
 
 namespace okey {

@@ -5,7 +5,7 @@
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
-#include "objects/TableRecords.h"
+#include "net/TableRecords.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
 #include "utils/DeviceUtils.h"

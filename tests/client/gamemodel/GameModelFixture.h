@@ -32,9 +32,9 @@
 #include "support/DealingTableView.h"
 #include "utils/DeviceUtils.h"
 #include "utils/SettingUtils.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/ViewManager.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey::test {
 

@@ -23,7 +23,7 @@
 #include "objects/GostergeInfo.h"
 #include "support/DealingTableView.h"
 #include "support/RecordingSocket.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/ViewManager.h"
 
 namespace okey {

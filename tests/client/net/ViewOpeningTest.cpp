@@ -9,7 +9,7 @@
 #include "platform/testing/Harness.h"
 #include "support/NetFixture.h"
 #include "utils/ViewManager.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "support/NetFixture.h"
 #include "utils/RequiredDialog.h"
 #include "support/RecordingSocket.h"
-#include "views/View.h"
+#include "ui/View.h"
 #include "views/dialog/VDialog.h"
 
 namespace okey::testing {

@@ -19,7 +19,7 @@
 #include "support/NetFixture.h"
 #include "utils/ViewManager.h"
 #include "utils/log/LogTracker.h"
-#include "views/View.h"
+#include "ui/View.h"
 
 namespace okey::testing {
 

@@ -21,7 +21,7 @@
 #include "platform/testing/FakeSound.h"
 #include "platform/testing/Harness.h"
 #include "utils/SettingUtils.h"
-#include "utils/SoundManager.h"
+#include "models/SoundManager.h"
 #include "utils/StoredTextures.h"
 #include "ui/themes/KestrovaTheme.h"
 #include "platform/ui/Theme.h"
