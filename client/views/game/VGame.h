@@ -79,7 +79,7 @@ public:
     void onRemove();
 
     // --- seats and table info ---
-    void updatePlayers(const Json& players, int myPosition, int ownerPosition, bool clean = false);
+    void updatePlayers(const TableSeats& seats, int myPosition, int ownerPosition, bool clean = false);
     void ownerChanged(int newPos);
     void playerLeft(int pos, bool inGame);
     void turnChanged(int currentPlayerPos, bool isQuick);
@@ -107,7 +107,7 @@ public:
     void tileThrown(int tileId) override;
     void updateRemainingTiles() override;
     void restoreGroundTiles(const std::vector<std::vector<int>>& ground, int ownerSeat, int mySeat,
-                            const Json& players) override;
+                            const TableSeats& seats) override;
     void hideEmptyFrames();
     void showAllPiles();
 
@@ -139,7 +139,7 @@ public:
     void updateDoubleStatus(int pos, bool meDouble);
     void showGosterge(int userPos, bool updateChips, double reward);
     void showGostergeAnim();
-    void showGiftWindow(int uiPos, const Json& receiver);
+    void showGiftWindow(int uiPos, const TablePlayer& receiver);
     void giftSent(int giftId, const std::string& senderUID, const std::string& receiverUID);
     void gameEnded(bool isOwner, const Json& winner, double winnerChips, double gameCost, int playerCount,
                    bool isDouble, bool riskWon, int thrownTile, double riskAmount);
@@ -195,6 +195,11 @@ private:
 
     // Layout helpers (VGame.cpp).
     void build();
+    void buildTable();
+    void buildFrames();
+    void buildPiles();
+    void buildInfo();
+    void buildOverlays();
     void buildMiddle();
     void buildButtons();
     void registerLayers();

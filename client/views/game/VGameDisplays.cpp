@@ -123,12 +123,7 @@ void VGame::updateDoubleStatus(int pos, bool meDouble) {
         return;
     }
     frame->wentDouble();
-    if (frame->player()) {
-        const std::string name = frame->player()->contains("name") && (*frame->player())["name"].is_string()
-                                     ? (*frame->player())["name"].get<std::string>()
-                                     : std::string();
-        showAlert(UIUtils::removeSurname(name) + " çifte gidiyor.");
-    }
+    if (frame->player()) showAlert(UIUtils::removeSurname(frame->player()->name) + " çifte gidiyor.");
     if (meDouble) doubles_->wentDouble();
 }
 
@@ -151,7 +146,7 @@ void VGame::showGostergeAnim() {
     if (GameVars::gosterge) wiggle_->play(*GameVars::gosterge);
 }
 
-void VGame::showGiftWindow(int uiPos, const Json& /*receiver*/) {
+void VGame::showGiftWindow(int uiPos, const TablePlayer& /*receiver*/) {
     auto* frame = frameAt(uiPos);
     auto player = frame ? frame->tablePlayer() : std::nullopt;
     if (!player) return;
@@ -206,10 +201,8 @@ void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips
     }
     _endingAnim->removeFromParent();
     addChild(_endingAnim);
-    const auto& record = *winnerFrame->player();
-    const std::string name =
-        record.contains("name") && record["name"].is_string() ? record["name"].get<std::string>() : "";
-    _endingAnim->showWinner(winnerFrame->pos(), winnerFrame->uid(), name, ending.won, ending.endType, thrownTile);
+    _endingAnim->showWinner(winnerFrame->pos(), winnerFrame->uid(), winnerFrame->player()->name, ending.won,
+                            ending.endType, thrownTile);
 }
 
 void VGame::onEndingComplete() {
