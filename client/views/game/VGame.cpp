@@ -379,7 +379,12 @@ void VGame::onRemove() {
 
 // --- seats ---
 
-int VGame::uiSeat(int serverSeat) const { return screenSeatOf(serverSeat, viewpoint()); }
+int VGame::uiSeat(int serverSeat) const { return screenSeatOf(serverSeat, laidOutViewpoint_); }
+
+VGame::Seating VGame::seating() const {
+    const Seating now = seating_ ? seating_() : Seating{};
+    return {Seat::valid(now.mySeat) ? now.mySeat : -1, Seat::valid(now.ownerSeat) ? now.ownerSeat : 0};
+}
 
 int VGame::serverSeatAt(int ui) const {
     const auto screen = ScreenSeat::of(ui);
@@ -401,37 +406,39 @@ display::Point VGame::frameCentre(int ui) const {
 }
 
 void VGame::updatePlayers(const TableSeats& seats, int myPosition, int ownerPosition, bool clean) {
-    myPos_ = Seat::valid(myPosition) ? myPosition : -1;
-    ownerPos_ = Seat::valid(ownerPosition) ? ownerPosition : 0;
-    notifier->owner(myPos_ != -1 && myPos_ == ownerPos_);
+    const int me = Seat::valid(myPosition) ? myPosition : -1;
+    const int owner = Seat::valid(ownerPosition) ? ownerPosition : 0;
+    const bool owning = me != -1 && me == owner;
+    notifier->owner(owning);
     // Frames filled from another viewpoint would show players twice: start from empty frames.
-    if (clean || viewpoint() != laidOutViewpoint_)
+    const int viewpoint = me == -1 ? owner : me;
+    if (clean || viewpoint != laidOutViewpoint_)
         for (auto& f : frames_) f->clean();
-    laidOutViewpoint_ = viewpoint();
+    laidOutViewpoint_ = viewpoint;
     for (const int seat : seats.order()) {
         const int u = uiSeat(seat);
         frames_[u]->setPlayer(*seats.at(seat));
         frames_[u]->setOwner(seat == ownerPosition);
         frames_[u]->visible = true;
     }
-    if (!UserInfo::gameIsActive && myPos_ != -1 && myPos_ == ownerPos_)
-        notifier->updateState(NotifierState::WAITING_PLAYERS);
+    if (!UserInfo::gameIsActive && owning) notifier->updateState(NotifierState::WAITING_PLAYERS);
 }
 
 void VGame::ownerChanged(int newPos) {
-    ownerPos_ = Seat::valid(newPos) ? newPos : ownerPos_;
-    notifier->owner(myPos_ != -1 && myPos_ == ownerPos_);
+    if (!Seat::valid(newPos)) return;
+    const int me = seating().mySeat;
+    notifier->owner(me != -1 && me == newPos);
     // A watcher sees the table from the owner's seat: the frames follow the new owner at once,
     // so a departure or a sit that follows finds the right frame.
-    if (myPos_ == -1 && viewpoint() != laidOutViewpoint_) remapFrames();
+    if (me == -1 && newPos != laidOutViewpoint_) remapFrames(newPos);
 }
 
-void VGame::remapFrames() {
+void VGame::remapFrames(int viewpoint) {
     std::vector<TablePlayer> seated;
     for (auto& f : frames_)
         if (f->player()) seated.push_back(*f->player());
     for (auto& f : frames_) f->clean();
-    laidOutViewpoint_ = viewpoint();
+    laidOutViewpoint_ = viewpoint;
     for (auto& player : seated) {
         const int u = uiSeat(player.pos);
         if (u >= 0) frames_[u]->setPlayer(std::move(player));

@@ -12,6 +12,7 @@
 // and the shown indicator (IndicatorWiggle).
 #include <array>
 #include <cassert>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -165,9 +166,18 @@ public:
     std::shared_ptr<GiftSender> giftSender;
     std::shared_ptr<EndingAnim> _endingAnim;
 
+    // Where the player and the table's owner sit, as the model holds it now: the player's seat
+    // -1 while watching, the owner's 0 while none is known. The mediator gives the source; the
+    // view keeps no copy of its own.
+    struct Seating {
+        int mySeat = -1;
+        int ownerSeat = 0;
+    };
+    void seatingFrom(std::function<Seating()> source) { seating_ = std::move(source); }
+
     // --- reads for the mediator and tests ---
-    int mySeat() const { return myPos_; }
-    int ownerSeat() const { return ownerPos_; }
+    int mySeat() const { return seating().mySeat; }
+    int ownerSeat() const { return seating().ownerSeat; }
     bool ending() const { return ending_; }
     // The hand's throws; none before the first hand's start.
     const std::shared_ptr<std::vector<int>>& thrownTiles() const { return thrownTiles_; }
@@ -205,8 +215,9 @@ private:
     void registerLayers();
     void fitRack();
     platform::display::Point frameCentre(int uiSeat) const;
-    int viewpoint() const { return myPos_ == -1 ? ownerPos_ : myPos_; }
-    void remapFrames();
+    Seating seating() const;
+    // The frames filled again as seen from another viewpoint seat.
+    void remapFrames(int viewpoint);
 
     void showCount(const std::string& text);
 
@@ -231,7 +242,7 @@ private:
     void setStartButtonEnabled(int numPlayers);
 
     bool built_ = false;
-    int myPos_ = -1, ownerPos_ = 0;
+    std::function<Seating()> seating_;
     int laidOutViewpoint_ = 0;  // the viewpoint seat the frames were filled with
     bool ending_ = false;
     Json lastWinner_;

@@ -52,6 +52,7 @@ ServiceManager& VGameMediator::service() const { return inject<ServiceManager>()
 void VGameMediator::onRegister() {
     auto& gm = game();
     ViewManager::instance().closeView(ViewKeys::FOOTER);
+    view().seatingFrom([&gm] { return VGame::Seating{gm.myPosition(), gm.ownerPosition()}; });
     view().onRegister();
     view().updatePlayers(gm.seats(), gm.myPosition(), gm.ownerPosition(), true);
     view().updateGameSettings(gm.gameCost(), gm.riskAmount(), gm.isQuick(), gm.isGostergeli(), gm.turnCount(),
@@ -314,6 +315,7 @@ void VGameMediator::onDeactivated() {
 
 void VGameMediator::onRemove() {
     frameConnections_.clear();
+    view().seatingFrom(nullptr);
     view().onRemove();
     inject<ConnectionManager>().stopPinging();
     stopTimer();
