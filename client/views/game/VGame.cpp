@@ -383,7 +383,7 @@ int VGame::uiSeat(int serverSeat) const { return screenSeatOf(serverSeat, laidOu
 
 VGame::Seating VGame::seating() const {
     const Seating now = seating_ ? seating_() : Seating{};
-    return {Seat::valid(now.mySeat) ? now.mySeat : -1, Seat::valid(now.ownerSeat) ? now.ownerSeat : 0};
+    return Seating::of(now.mySeat, now.ownerSeat);
 }
 
 int VGame::serverSeatAt(int ui) const {
@@ -406,12 +406,10 @@ display::Point VGame::frameCentre(int ui) const {
 }
 
 void VGame::updatePlayers(const TableSeats& seats, int myPosition, int ownerPosition, bool clean) {
-    const int me = Seat::valid(myPosition) ? myPosition : -1;
-    const int owner = Seat::valid(ownerPosition) ? ownerPosition : 0;
-    const bool owning = me != -1 && me == owner;
-    notifier->owner(owning);
+    const Seating now = Seating::of(myPosition, ownerPosition);
+    notifier->owner(now.owning());
     // Frames filled from another viewpoint would show players twice: start from empty frames.
-    const int viewpoint = me == -1 ? owner : me;
+    const int viewpoint = now.viewpoint();
     if (clean || viewpoint != laidOutViewpoint_)
         for (auto& f : frames_) f->clean();
     laidOutViewpoint_ = viewpoint;
@@ -421,16 +419,16 @@ void VGame::updatePlayers(const TableSeats& seats, int myPosition, int ownerPosi
         frames_[u]->setOwner(seat == ownerPosition);
         frames_[u]->visible = true;
     }
-    if (!UserInfo::gameIsActive && owning) notifier->updateState(NotifierState::WAITING_PLAYERS);
+    if (!UserInfo::gameIsActive && now.owning()) notifier->updateState(NotifierState::WAITING_PLAYERS);
 }
 
 void VGame::ownerChanged(int newPos) {
     if (!Seat::valid(newPos)) return;
-    const int me = seating().mySeat;
-    notifier->owner(me != -1 && me == newPos);
+    const Seating now{seating().mySeat, newPos};
+    notifier->owner(now.owning());
     // A watcher sees the table from the owner's seat: the frames follow the new owner at once,
     // so a departure or a sit that follows finds the right frame.
-    if (me == -1 && newPos != laidOutViewpoint_) remapFrames(newPos);
+    if (now.mySeat == -1 && newPos != laidOutViewpoint_) remapFrames(newPos);
 }
 
 void VGame::remapFrames(int viewpoint) {

@@ -22,6 +22,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/ITableView.h"
+#include "objects/Seat.h"
+#include "objects/TableSeats.h"
 #include "game/Istaka.h"
 #include "game/MoveRules.h"
 #include "game/Tile.h"
@@ -172,6 +174,10 @@ public:
     struct Seating {
         int mySeat = -1;
         int ownerSeat = 0;
+        // Numbers that are no seat read as watching, and as no owner known.
+        static Seating of(int me, int owner) { return {Seat::valid(me) ? me : -1, Seat::valid(owner) ? owner : 0}; }
+        bool owning() const { return mySeat != -1 && mySeat == ownerSeat; }
+        int viewpoint() const { return mySeat == -1 ? ownerSeat : mySeat; }
     };
     void seatingFrom(std::function<Seating()> source) { seating_ = std::move(source); }
 

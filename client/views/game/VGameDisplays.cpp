@@ -48,7 +48,7 @@ void VGame::myTurn() {
 void VGame::updateNotifier(int numPlayers) {
     if (ending_) return;
     const Seating now = seating();
-    const bool isOwner = now.mySeat != -1 && now.mySeat == now.ownerSeat;
+    const bool isOwner = now.owning();
     if (now.mySeat == -1) {
         notifier->updateState(NotifierState::NOT_SITTING);
     } else if (numPlayers <= 1) {
