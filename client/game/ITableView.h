@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "constants/TakingResult.h"
 #include "constants/ThrowingResult.h"
 #include "objects/TablePlayer.h"
+#include "objects/TableSeats.h"
 
 namespace okey {
 
@@ -48,9 +47,9 @@ public:
     virtual void addTileToPile(const TilePtr& tile, int fromScreenSeat, int pile, bool animated) = 0;
     virtual void tileThrown(int tileId) = 0;
     virtual void updateRemainingTiles() = 0;
-    // ground: four lists of ids, one per seat, bottom first; players: the seated player records.
+    // ground: four lists of ids, one per seat, bottom first; seats: the players seated now.
     virtual void restoreGroundTiles(const std::vector<std::vector<int>>& ground, int ownerSeat, int mySeat,
-                                    const nlohmann::ordered_json& players) = 0;
+                                    const TableSeats& seats) = 0;
 
     // For the profile card: the records of the frames that hold a player, in screen seat order
     // (empty frames skipped), and the four uids by screen seat ("" for an empty frame).

@@ -23,34 +23,6 @@ using Records = TableRecords;
 
 }  // namespace
 
-GameManager::Json GameManager::viewOf(const TablePlayer& player) {
-    // The typed fields are the truth; the record only adds the keys they do not hold.
-    Json record = player.record.is_object() ? player.record : Json::object();
-    record["uid"] = player.uid;
-    record["pos"] = player.pos;
-    record["chips"] = player.chips;
-    if (player.isDouble || record.contains("double")) record["double"] = player.isDouble;
-    return record;
-}
-
-const GameManager::Json& GameManager::players() const {
-    if (playersStale_) {
-        playersView_ = Json::array();
-        for (int seat : seats_.order()) playersView_.push_back(viewOf(*seats_.at(seat)));
-        playersStale_ = false;
-    }
-    return playersView_;
-}
-
-const GameManager::Json& GameManager::spectators() const {
-    if (spectatorsStale_) {
-        spectatorsView_ = Json::array();
-        for (const auto& w : watchers_) spectatorsView_.push_back(viewOf(w));
-        spectatorsStale_ = false;
-    }
-    return spectatorsView_;
-}
-
 const platform::mvc::EventBus::Channel& GameManager::channelOf(const char* type) const {
     // The types are the post events' constants, texts that never change: found by address, or
     // by text where a constant was met at another address before.
@@ -106,10 +78,8 @@ void GameManager::createGame(const TableOptions& t, std::optional<TablePlayer> m
     GameVars::canSit = false;
 
     watchers_.clear();
-    watchersChanged();
     seats_.clear();
     if (me && !seats_.seat(std::move(*me))) logger.error("Own record left out: it names no seat");
-    seatsChanged();
     setGameActive(false);
 
     auto& views = ViewManager::instance();
@@ -123,9 +93,7 @@ void GameManager::joinGame(JoinedTable t) {
     gameCost_ = t.options.gameCost;
     riskAmount_ = t.options.riskAmount;
     seats_ = std::move(t.players);
-    seatsChanged();
     watchers_ = std::move(t.spectators);
-    watchersChanged();
     ownerPosition_ = Seat::valid(t.ownerPos) ? t.ownerPos : -1;  // -1: nobody owns the table
     turnCount_ = t.options.turnCount;
     currentTurn_ = t.options.currentTurn;
@@ -180,7 +148,6 @@ void GameManager::seatReplacing(TablePlayer player) {
         seats_.unseat(moved->pos);
     }
     seats_.seat(std::move(player));
-    seatsChanged();
 }
 
 void GameManager::playerSit(TablePlayer player) {
@@ -205,7 +172,6 @@ void GameManager::playerCame(TablePlayer player) {
     if (const TablePlayer* stale = seats_.find(player.uid)) {
         logger.warn(player.uid + " was still kept at seat " + std::to_string(stale->pos) + ": now watching");
         seats_.unseat(stale->pos);
-        seatsChanged();
         notify(PostEvent::PLAYERS_CHANGED);
     }
     player.pos = -1;
@@ -215,7 +181,6 @@ void GameManager::playerCame(TablePlayer player) {
     if (player.status != 4) {  // 4: unseen
         const std::string name = player.announcedName();
         watchers_.push_back(std::move(player));
-        watchersChanged();
         notify(PostEvent::SPECTATORS_CHANGED);
         showSystemMessage(name == "Admin" ? "Admin masaya katıldı." : name + " masaya katıldı.");
     }
@@ -240,10 +205,8 @@ void GameManager::playerStand(int seat, const std::string& ownerUid) {
         const std::string name = standing->announcedName();
         showSystemMessage(name == "Admin" ? "Admin masadan kalktı." : name + " masadan kalktı.");
         auto stander = seats_.unseat(seat);
-        seatsChanged();
         stander->pos = -1;
         watchers_.push_back(std::move(*stander));
-        watchersChanged();
     }
     updateOwner(ownerUid);
     notify(PostEvent::PLAYER_LEFT, seat);
@@ -265,7 +228,6 @@ void GameManager::playerLeft(int seat, const std::string& ownerUid) {
         const std::string name = leaving->announcedName();
         showSystemMessage(name == "Admin" ? "Admin masadan ayrıldı." : name + " masadan ayrıldı.");
         seats_.unseat(seat);
-        seatsChanged();
     }
     updateOwner(ownerUid);
     notify(PostEvent::PLAYER_LEFT, seat);
@@ -295,14 +257,12 @@ void GameManager::removeFromSpectators(const std::string& uid) {
     const auto it = std::ranges::find_if(watchers_, [&](const TablePlayer& w) { return w.uid == uid; });
     if (it == watchers_.end()) return;
     watchers_.erase(it);
-    watchersChanged();
     notify(PostEvent::SPECTATORS_CHANGED);
 }
 
 void GameManager::leaveGame() {
     isOwner_ = false;
     seats_.clear();
-    seatsChanged();
     // Off the table and out of its hand: the lobby must not think the player still sits in a
     // running hand (a dropped connection would then take the reconnect path).
     setMyPosition(-1);
@@ -317,23 +277,10 @@ void GameManager::updatePlayersChips(const std::string& uid, double change) {
     if (!player) return;
     player->chips += change;
     player->record["userId"] = uid;
-    seatsChanged();
     if (heard(PostEvent::PLAYER_CHIP_CHANGED)) notify(PostEvent::PLAYER_CHIP_CHANGED, *player);
 }
 
 void GameManager::showSystemMessage(const std::string& text) { notify(PostEvent::SYSTEM_MESSAGE, text); }
-
-const GameManager::Json* GameManager::getPlayer(int seat) const {
-    const auto& order = seats_.order();
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (order[i] == seat) return &players()[i];
-    return nullptr;
-}
-
-const GameManager::Json* GameManager::getPlayerFromUID(const std::string& uid) const {
-    const TablePlayer* player = seats_.find(uid);
-    return player ? getPlayer(player->pos) : nullptr;
-}
 
 std::string GameManager::getPlayerName(const std::string& uid) const {
     if (const TablePlayer* player = seats_.find(uid)) return player->name;

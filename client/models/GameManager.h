@@ -4,9 +4,7 @@
 // events, table messages and sounds, and calls the table view and the rack through GameLayers
 // when they exist. The seats are four optional players and the spectators a list with one
 // record per player, so the table cannot hold more than it can be; what comes from the server
-// arrives already read by the table's rules (net/TableMessages.h). The JSON-shaped reads and
-// operations stay for the screens and tests that use them: they are views of, and adapters to,
-// the typed state.
+// arrives already read by the table's rules (net/TableMessages.h).
 #include <array>
 #include <deque>
 #include <optional>
@@ -46,13 +44,7 @@ public:
     int ownerPosition() const { return ownerPosition_; }
     bool isOwner() const { return isOwner_; }
     int myPosition() const { return myPosition_; }
-    // The seated records in the order they came, and the watching records: each the record as
-    // the server sent it with the typed seat, chips and double flag written over it, rebuilt on
-    // the first read after a change. A record read through them (getPlayer too) stays valid
-    // until the next change.
-    const Json& players() const;
-    const Json& spectators() const;
-    // The same, typed: the four seats, and the spectators in the order they came.
+    // The four seats, and the spectators in the order they came.
     const TableSeats& seats() const { return seats_; }
     const std::vector<TablePlayer>& watchers() const { return watchers_; }
     const TablePlayer* seatedAt(int seat) const { return seats_.at(seat); }
@@ -83,9 +75,6 @@ public:
     void updatePlayersChips(const std::string& uid, double change);
     void showSystemMessage(const std::string& text);
 
-    // The seated record at a seat or with a uid; null when none.
-    const Json* getPlayer(int seat) const;
-    const Json* getPlayerFromUID(const std::string& uid) const;
     std::string getPlayerName(const std::string& uid) const;
     // Screen seat 0-3 counted from the player's seat (the owner's while watching); -1 for a bad seat.
     int getUIPos(int seat) const;
@@ -123,11 +112,6 @@ private:
     void updateOwner(const std::string& ownerUid);
     // Seats the player at its seat, in place of whatever record was kept there or for that uid.
     void seatReplacing(TablePlayer player);
-    // A record as the JSON views show it, made from the typed fields.
-    static Json viewOf(const TablePlayer& player);
-    // The JSON views are rebuilt on their next read.
-    void seatsChanged() { playersStale_ = true; }
-    void watchersChanged() { spectatorsStale_ = true; }
     void aloneCheck();
     void endByEmptyDeck();
     void turnComesToMe();
@@ -150,9 +134,6 @@ private:
     int myPosition_ = -1;
     TableSeats seats_;
     std::vector<TablePlayer> watchers_;
-    mutable Json playersView_ = Json::array();
-    mutable Json spectatorsView_ = Json::array();
-    mutable bool playersStale_ = false, spectatorsStale_ = false;
     bool gameActive_ = false;
     int currentPlayerPos_ = -1;
     bool double_ = false;

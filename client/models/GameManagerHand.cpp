@@ -26,6 +26,17 @@ constexpr const char* TILES_RETURNED = "Kaybolan taşlarınız ıstakanıza iade
 ITableView* view() { return GameLayers::game.get(); }
 Istaka* rack() { return GameLayers::istaka.get(); }
 
+// The winner's record as the end of the hand reports it: the record as the server sent it, with
+// the seat, chips and double flag the table holds now written over it.
+nlohmann::ordered_json winnerRecord(const TablePlayer& player) {
+    nlohmann::ordered_json record = player.record.is_object() ? player.record : nlohmann::ordered_json::object();
+    record["uid"] = player.uid;
+    record["pos"] = player.pos;
+    record["chips"] = player.chips;
+    if (player.isDouble || record.contains("double")) record["double"] = player.isDouble;
+    return record;
+}
+
 }  // namespace
 
 void GameManager::setIndicator(int gostergeId) {
@@ -188,10 +199,7 @@ void GameManager::tileThrow(const ThrowTileMsg& thrown) {
 void GameManager::goDouble(int seat) {
     if (isSpectating() || !Seat::valid(seat)) return;
     if (seat == myPosition_) setDouble(true);
-    if (TablePlayer* player = seats_.at(seat)) {
-        player->isDouble = true;
-        seatsChanged();
-    }
+    if (TablePlayer* player = seats_.at(seat)) player->isDouble = true;
     notify(PostEvent::WENT_DOUBLE, seat);
 }
 
@@ -201,7 +209,7 @@ void GameManager::gameEnded(const GameCompleteMsg& end) {
     lastActiveGameId_.clear();
 
     const TablePlayer* winner = seats_.at(currentPlayerPos_);
-    lastWinner_ = winner ? viewOf(*winner) : Json();
+    lastWinner_ = winner ? winnerRecord(*winner) : Json();
     if (isSpectating() || currentPlayerPos_ != myPosition_) {
         if (rack()) {
             rack()->clean();
@@ -233,9 +241,7 @@ void GameManager::restoreGame(const RestoredGame& r) {
     gameId_ = r.gameId;
     GameVars::currentGameId = r.gameId;
     seats_ = r.players;
-    seatsChanged();
     watchers_ = r.spectators;
-    watchersChanged();
     setMyPosition(r.myPos);
 
     // A hand with another unique id was dealt while the connection was down: the one the model
@@ -269,7 +275,7 @@ void GameManager::restoreGame(const RestoredGame& r) {
     }
 
     GameVars::pileCount = r.pileCount;
-    if (view()) view()->restoreGroundTiles(r.ground, ownerPosition_, myPosition_, players());
+    if (view()) view()->restoreGroundTiles(r.ground, ownerPosition_, myPosition_, seats_);
     if (r.active) notify(PostEvent::GAME_RESTORED, r.timeLeft);
     setGameActive(r.active);
 }

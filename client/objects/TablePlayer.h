@@ -19,6 +19,8 @@ struct TablePlayer {
 
     // The name a table message shows: administrators of status 3 are announced as "Admin".
     std::string announcedName() const { return status == 3 ? "Admin" : name; }
+
+    friend bool operator==(const TablePlayer&, const TablePlayer&) = default;
 };
 
 }  // namespace okey

@@ -28,10 +28,24 @@ std::optional<BlacklistItem> BlacklistUtils::scanPlayersForBlacklist(const nlohm
     for (const auto& p : players) {
         const std::string uid = json::idText(p, "uid");
         if (uid.empty()) continue;
-        for (const auto& item : items_)
-            if (item.blacklistedUid == uid) return item;
+        if (const BlacklistItem* item = itemFor(uid)) return *item;
     }
     return std::nullopt;
+}
+
+void BlacklistUtils::scanTable(const TableSeats& seats) {
+    atTable_.reset();
+    for (const int seat : seats.order())
+        if (const BlacklistItem* item = itemFor(seats.at(seat)->uid)) {
+            atTable_ = *item;
+            return;
+        }
+}
+
+const BlacklistItem* BlacklistUtils::itemFor(std::string_view uid) const {
+    for (const auto& item : items_)
+        if (item.blacklistedUid == uid) return &item;
+    return nullptr;
 }
 
 }  // namespace okey

@@ -2,11 +2,13 @@
 // The copy of the player's blacklist that sign-in delivers, and the lookup of the first
 // blacklisted player at a table. Entries of every sign-in are appended, in the order received.
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "objects/BlacklistItem.h"
+#include "objects/TableSeats.h"
 
 namespace okey {
 
@@ -24,7 +26,8 @@ public:
     const std::vector<BlacklistItem>& items() const { return items_; }
     // What the scan of the table last joined answered: its first blacklisted player, or none.
     const std::optional<BlacklistItem>& atTable() const { return atTable_; }
-    void scanTable(const nlohmann::ordered_json& players) { atTable_ = scanPlayersForBlacklist(players); }
+    // Scans the seated players in the order they came; an empty blacklist answers none at once.
+    void scanTable(const TableSeats& seats);
     void reset() {  // for tests
         items_.clear();
         atTable_.reset();
@@ -32,6 +35,7 @@ public:
 
 private:
     BlacklistUtils() = default;
+    const BlacklistItem* itemFor(std::string_view uid) const;
     std::vector<BlacklistItem> items_;
     std::optional<BlacklistItem> atTable_;
 };

@@ -150,7 +150,8 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
     settle([&] { return game().gameId() == 5001; });
     EXPECT_TRUE(game().isOwner());
     EXPECT_EQ(game().myPosition(), 0);
-    EXPECT_EQ(game().players()[0]["chips"], 2500.0);
+    ASSERT_NE(game().seatedAt(0), nullptr);
+    EXPECT_EQ(game().seatedAt(0)->chips, 2500.0);
     EXPECT_EQ(root->context()->injector().get<Lobby>().roomId(), 3);
 
     // Somebody watches and goes; Ali sits down.
@@ -162,7 +163,7 @@ TEST_F(GameE2ETest, TheOwnerOpensATablePlaysItsTurnsShowsTheIndicatorGoesDoubleA
                                         "spectatorsChanged", "systemMessage:Ali masaya oturdu.", "playersChanged",
                                         "canStartGame"}));
     EXPECT_EQ(game().numPlayers(), 2);
-    EXPECT_TRUE(game().spectators().empty());
+    EXPECT_TRUE(game().watchers().empty());
 
     // Start: the hand is dealt with the player to begin, holding 15 tiles.
     server.expect("aah")
@@ -374,7 +375,7 @@ TEST_F(GameE2ETest, AWatcherSitsDownWatchesTheOthersAndSeesAnotherPlayerFinishTh
     // Leave the table.
     server.expect("aag").reply({{"k", "aag"}, {"result", 0}});
     service().leaveGame();
-    settle([&] { return game().players().empty(); });
+    settle([&] { return game().seats().empty(); });
     EXPECT_FALSE(UserInfo::onTable);
 
     ASSERT_TRUE(server.verify());

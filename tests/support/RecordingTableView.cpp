@@ -60,11 +60,11 @@ void RecordingTableView::addTileToPile(const TilePtr& t, int from, int pile, boo
 void RecordingTableView::tileThrown(int id) { record("tileThrown(" + std::to_string(id) + ")"); }
 void RecordingTableView::updateRemainingTiles() { record("updateRemainingTiles"); }
 void RecordingTableView::restoreGroundTiles(const std::vector<std::vector<int>>& ground, int owner, int me,
-                                            const nlohmann::ordered_json& players) {
+                                            const TableSeats& seats) {
     std::string g;
     for (const auto& pile : ground) g += ids(pile);
     record("restoreGroundTiles(" + g + "," + std::to_string(owner) + "," + std::to_string(me) + "," +
-           std::to_string(players.size()) + ")");
+           std::to_string(seats.count()) + ")");
 }
 
 }  // namespace okey::testing

@@ -44,7 +44,7 @@ public:
     void tileThrown(int tileId) override;
     void updateRemainingTiles() override;
     void restoreGroundTiles(const std::vector<std::vector<int>>& ground, int ownerSeat, int mySeat,
-                            const nlohmann::ordered_json& players) override;
+                            const TableSeats& seats) override;
     std::vector<TablePlayer> getSittingPlayers() const override { return sittingPlayers; }
     std::array<std::string, 4> formReportingUsers() const override { return reportingUsers; }
 

@@ -19,10 +19,7 @@ void JoinGameRespCmd::execute() {
         if (m.roomId && *m.roomId > -1 && *m.roomId != lobby.roomId()) lobby.setRoomId(*m.roomId);
         auto& game = inject<GameManager>();
         game.joinGame(std::move(*m.table));
-        // The seated list is built as JSON only when there is a blacklist to hold it against.
-        auto& blacklist = BlacklistUtils::instance();
-        if (blacklist.items().empty()) blacklist.scanTable(GameManager::Json::array());
-        else blacklist.scanTable(game.players());
+        BlacklistUtils::instance().scanTable(game.seats());
         ViewManager::instance().openView(ViewKeys::GAME);
     } else if (m.result == 1001) {
         UIUtils::showDialog("Masa Açık Değil", "Girmek istediğiniz masa kapanmış.");

@@ -4,8 +4,6 @@
 #include "constants/MyFonts.h"
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
-#include "net/JsonRead.h"
-#include "net/TableRecords.h"
 #include "platform/display/Touch.h"
 #include "platform/ui/Button.h"
 #include "ui/components/PlayerPicture.h"
@@ -36,8 +34,7 @@ constexpr float CHIPS_Y = NAME_Y + NAME_H, CHIPS_H = 36, CHIPS_WIDTH = UserFrame
 constexpr int TEXT_SIZE = 20;
 constexpr float DOUBLE_SIZE = 40;
 
-std::string shortName(const UserFrame::Json& record) {
-    const std::string name = json::text(record, "name", "");
+std::string shortName(const std::string& name) {
     if (name.empty()) return "";
     return UIUtils::shortenName(UIUtils::removeSurname(name), UserFrame::NAME_LENGTH);
 }
@@ -158,33 +155,26 @@ void UserFrame::build() {
     showTexts();
 }
 
-std::string UserFrame::uid() const { return player_ ? json::text(*player_, "uid", "") : std::string(); }
+std::string UserFrame::uid() const { return player_ ? player_->uid : std::string(); }
 
 std::optional<TablePlayer> UserFrame::tablePlayer() const {
     if (!player_) return std::nullopt;
-    TablePlayer p;
-    p.uid = uid();
-    p.name = json::text(*player_, "name", "");
-    p.pos = TableRecords::seatOf(*player_);
+    TablePlayer p = *player_;
     p.chips = chips_;
-    p.status = static_cast<int>(json::integer(*player_, "status", 0));
-    p.isDouble = TableRecords::flag(*player_, "double");
-    p.record = *player_;
     return p;
 }
 
 void UserFrame::showTexts() {
     if (!built_) return;
-    name_->setText(player_ ? shortName(*player_) : EMPTY_NAME);
+    name_->setText(player_ ? shortName(player_->name) : EMPTY_NAME);
     chipsText_->setText(UIUtils::currency(chips_));
 }
 
-void UserFrame::setPlayer(std::optional<Json> record) {
-    if (record && !record->is_object()) record.reset();
-    player_ = std::move(record);
+void UserFrame::setPlayer(std::optional<TablePlayer> player) {
+    player_ = std::move(player);
     if (player_) {
         visible = true;
-        chips_ = json::number(*player_, "chips", 0);
+        chips_ = player_->chips;
         showTexts();
         // Every refill of the seats passes the same player again: the picture on show, or the
         // one on its way, stays. It is asked for when the frame is built, on its first showing.

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "objects/TablePlayer.h"
 #include "platform/core/Signal.h"
 #include "platform/display/Image.h"
@@ -27,8 +25,6 @@ class PlayerPicture;
 
 class UserFrame : public platform::display::Sprite {
 public:
-    using Json = nlohmann::ordered_json;
-
     static constexpr const char* EMPTY_NAME = "BOŞ";
     static constexpr int NAME_LENGTH = 9;
     // Design size of the frame's background; its picture and texts start CONTENT_TOP below the
@@ -39,16 +35,16 @@ public:
     ~UserFrame() override;
 
     int pos() const { return pos_; }
-    const std::optional<Json>& player() const { return player_; }
-    // A record seats the player there (and shows the frame); nullopt empties the seat.
-    void setPlayer(std::optional<Json> record);
+    const std::optional<TablePlayer>& player() const { return player_; }
+    // A player seats the player there (and shows the frame); nullopt empties the seat.
+    void setPlayer(std::optional<TablePlayer> player);
     bool isEmpty() const { return !player_; }
     // Whether the seated player owns the table, as the last filling of the seats said; an empty
     // seat owns nothing.
     bool isOwner() const { return owner_; }
     void setOwner(bool owner) { owner_ = owner && player_.has_value(); }
     std::string uid() const;  // "" for an empty seat
-    // The seat as the profile card reads it; nullopt for an empty seat.
+    // The seat as the profile card reads it, with the chips on show; nullopt for an empty seat.
     std::optional<TablePlayer> tablePlayer() const;
 
     double chips() const { return chips_; }
@@ -73,7 +69,7 @@ public:
     ChatBalloon& balloon() { return *balloon_; }
 
     platform::core::Signal<int> sitSignal;
-    platform::core::Signal<int, const Json&> giftSignal;
+    platform::core::Signal<int, const TablePlayer&> giftSignal;
     platform::core::Signal<const std::string&> getProfileSignal;
 
     std::string_view kind() const override { return "UserFrame"; }
@@ -89,7 +85,7 @@ private:
     void onBackgroundTouch(platform::core::DispatchEvent& e);
 
     int pos_;
-    std::optional<Json> player_;
+    std::optional<TablePlayer> player_;
     double chips_ = 0;
     bool built_ = false;
     bool doubled_ = false;

@@ -10,7 +10,6 @@
 #include "game/GameTextures.h"
 #include "models/UserInfo.h"
 #include "objects/Seat.h"
-#include "net/TableRecords.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Button.h"
@@ -69,18 +68,32 @@ VGame::VGame() = default;
 
 VGame::~VGame() = default;
 
+// The parts are added bottom to top: each one draws over those before it.
 void VGame::build() {
     built_ = true;
-    const display::Rect s = screen();
+    buildTable();
+    buildFrames();
+    initIstaka();
+    // The start notifier over the rack's area (it places itself there).
+    notifier = std::make_shared<Notifier>();
+    notifier->name = "notifier";
+    addChild(notifier);
+    buildPiles();
+    buildInfo();
+    buildMiddle();  // with the count on the deck and the options line under it
+    buildButtons();
+    buildOverlays();
+}
 
-    // 1. The table.
+void VGame::buildTable() {
+    // The table.
     background_ = std::make_shared<display::Image>(UIUtils::texture("game_table"));
     background_->name = "gameTable";
     background_->touchable = false;
     background_->setPosition((stageWidth() - background_->width()) / 2, 0);
     addChild(background_);
 
-    // 2. The pile backgrounds and the throw area: four of them wide, from one left of pile 1's.
+    // The pile backgrounds and the throw area: four of them wide, from one left of pile 1's.
     dropLayer_ = layer("dropLayer");
     for (int k = 0; k < 4; ++k) {
         auto bg = std::make_shared<display::Image>(UIUtils::texture("tile_pile_" + std::to_string(k)));
@@ -98,8 +111,11 @@ void VGame::build() {
     throwArea_->touchable = false;
     dropLayer_->addChild(throwArea_);
     addChild(dropLayer_);
+}
 
-    // 3. The seat frames, the side seats pinned to the screen's edges.
+void VGame::buildFrames() {
+    const display::Rect s = screen();
+    // The seat frames, the side seats pinned to the screen's edges.
     auto& fp = GameConstants::framePositions;
     fp[0].x = fp[2].x = static_cast<float>((toDesign(stageWidth()) - UserFrame::WIDTH) / 2);
     fp[1].x = static_cast<float>(toDesign(s.right()) - (UserFrame::WIDTH + 10));
@@ -113,16 +129,10 @@ void VGame::build() {
         frameLayer_->addChild(frames_[u]);
     }
     addChild(frameLayer_);
+}
 
-    // 4. The rack.
-    initIstaka();
-
-    // 5. The start notifier over the rack's area (it places itself there).
-    notifier = std::make_shared<Notifier>();
-    notifier->name = "notifier";
-    addChild(notifier);
-
-    // 6. The piles over their backgrounds.
+void VGame::buildPiles() {
+    // The piles over their backgrounds.
     pileLayer_ = layer("pileLayer");
     for (int k = 0; k < 4; ++k) {
         piles_[k] = std::make_shared<Pile>(k);
@@ -132,8 +142,11 @@ void VGame::build() {
         pileLayer_->addChild(piles_[k]);
     }
     addChild(pileLayer_);
+}
 
-    // 7. Cost above pot at the screen's top right.
+void VGame::buildInfo() {
+    const display::Rect s = screen();
+    // Cost above pot at the screen's top right.
     infoLayer_ = layer("gameInfoLayer", false);
     auto infoBg = std::make_shared<display::Image>(UIUtils::texture("game_info_cost_bg"));
     infoBg->name = "gameInfoBg";
@@ -148,32 +161,30 @@ void VGame::build() {
     infoLayer_->setScale(INFO_SCALE);
     infoLayer_->setPosition(s.right() - infoBg->width() * INFO_SCALE, s.top());
     addChild(infoLayer_);
+}
 
-    // 8. The middle, with the count on the deck and the options line under it.
-    buildMiddle();
-
-    // 9. The buttons.
-    buildButtons();
-
-    // 10.-11. Flights of tiles and gifts.
+// The layers over the table: the flights, the rotater, the alert, the menu and the dragged tile.
+void VGame::buildOverlays() {
+    const display::Rect s = screen();
+    // Flights of tiles and gifts.
     animateLayer_ = layer("animateLayer", false);
     addChild(animateLayer_);
     flights_ = std::make_unique<TileFlights>(animateLayer_);
     giftLayer_ = layer("giftLayer", false);
     addChild(giftLayer_);
 
-    // 12. The tile rotater.
+    // The tile rotater.
     rotater_ = std::make_shared<TileRotater>();
     rotater_->name = "tileRotater";
     rotater_->visible = false;
     addChild(rotater_);
 
-    // 13. The alert, hidden (it places itself under the top seat).
+    // The alert, hidden (it places itself under the top seat).
     alert_ = std::make_shared<GameAlert>();
     alert_->name = "gameAlert";
     addChild(alert_);
 
-    // 14. The in-game menu at the screen's top left, hidden.
+    // The in-game menu at the screen's top left, hidden.
     menu_ = std::make_shared<GameMenu>(istaka_);
     menu_->name = "gameMenu";
     addChild(menu_);
@@ -185,7 +196,7 @@ void VGame::build() {
     giftSender = std::make_shared<GiftSender>();
     giftSender->name = "giftSender";
 
-    // 15. The dragged tile lies above everything, anywhere on the visible screen.
+    // The dragged tile lies above everything, anywhere on the visible screen.
     dragLayer_ = std::make_shared<DragLayer>(s.width, du(640));
     dragLayer_->name = "dragLayer";
     dragLayer_->setPosition(s.left(), s.top());
@@ -368,7 +379,12 @@ void VGame::onRemove() {
 
 // --- seats ---
 
-int VGame::uiSeat(int serverSeat) const { return screenSeatOf(serverSeat, viewpoint()); }
+int VGame::uiSeat(int serverSeat) const { return screenSeatOf(serverSeat, laidOutViewpoint_); }
+
+VGame::Seating VGame::seating() const {
+    const Seating now = seating_ ? seating_() : Seating{};
+    return Seating::of(now.mySeat, now.ownerSeat);
+}
 
 int VGame::serverSeatAt(int ui) const {
     const auto screen = ScreenSeat::of(ui);
@@ -389,46 +405,41 @@ display::Point VGame::frameCentre(int ui) const {
     return {frame->x + halfW - tileW / 2, frame->y + halfH - tileH / 2};
 }
 
-void VGame::updatePlayers(const Json& players, int myPosition, int ownerPosition, bool clean) {
-    myPos_ = Seat::valid(myPosition) ? myPosition : -1;
-    ownerPos_ = Seat::valid(ownerPosition) ? ownerPosition : 0;
-    notifier->owner(myPos_ != -1 && myPos_ == ownerPos_);
+void VGame::updatePlayers(const TableSeats& seats, int myPosition, int ownerPosition, bool clean) {
+    const Seating now = Seating::of(myPosition, ownerPosition);
+    notifier->owner(now.owning());
     // Frames filled from another viewpoint would show players twice: start from empty frames.
-    if (clean || viewpoint() != laidOutViewpoint_)
+    const int viewpoint = now.viewpoint();
+    if (clean || viewpoint != laidOutViewpoint_)
         for (auto& f : frames_) f->clean();
-    laidOutViewpoint_ = viewpoint();
-    if (players.is_array()) {
-        for (const auto& record : players) {
-            if (!record.is_object()) continue;
-            const int seat = TableRecords::seatOf(record);
-            const int u = uiSeat(seat);
-            if (u < 0) continue;
-            frames_[u]->setPlayer(record);
-            frames_[u]->setOwner(seat == ownerPosition);
-            frames_[u]->visible = true;
-        }
+    laidOutViewpoint_ = viewpoint;
+    for (const int seat : seats.order()) {
+        const int u = uiSeat(seat);
+        frames_[u]->setPlayer(*seats.at(seat));
+        frames_[u]->setOwner(seat == ownerPosition);
+        frames_[u]->visible = true;
     }
-    if (!UserInfo::gameIsActive && myPos_ != -1 && myPos_ == ownerPos_)
-        notifier->updateState(NotifierState::WAITING_PLAYERS);
+    if (!UserInfo::gameIsActive && now.owning()) notifier->updateState(NotifierState::WAITING_PLAYERS);
 }
 
 void VGame::ownerChanged(int newPos) {
-    ownerPos_ = Seat::valid(newPos) ? newPos : ownerPos_;
-    notifier->owner(myPos_ != -1 && myPos_ == ownerPos_);
+    if (!Seat::valid(newPos)) return;
+    const Seating now{seating().mySeat, newPos};
+    notifier->owner(now.owning());
     // A watcher sees the table from the owner's seat: the frames follow the new owner at once,
     // so a departure or a sit that follows finds the right frame.
-    if (myPos_ == -1 && viewpoint() != laidOutViewpoint_) remapFrames();
+    if (now.mySeat == -1 && newPos != laidOutViewpoint_) remapFrames(newPos);
 }
 
-void VGame::remapFrames() {
-    std::vector<Json> seated;
+void VGame::remapFrames(int viewpoint) {
+    std::vector<TablePlayer> seated;
     for (auto& f : frames_)
         if (f->player()) seated.push_back(*f->player());
     for (auto& f : frames_) f->clean();
-    laidOutViewpoint_ = viewpoint();
-    for (auto& record : seated) {
-        const int u = uiSeat(TableRecords::seatOf(record));
-        if (u >= 0) frames_[u]->setPlayer(std::move(record));
+    laidOutViewpoint_ = viewpoint;
+    for (auto& player : seated) {
+        const int u = uiSeat(player.pos);
+        if (u >= 0) frames_[u]->setPlayer(std::move(player));
     }
     activeFrame_ = nullptr;
 }
@@ -441,7 +452,7 @@ void VGame::playerLeft(int pos, bool inGame) {
     // The frame that shows the player of that seat; by the mapping when none does.
     UserFrame* frame = nullptr;
     for (auto& f : frames_)
-        if (f->player() && TableRecords::seatOf(*f->player()) == pos) frame = f.get();
+        if (f->player() && f->player()->pos == pos) frame = f.get();
     if (!frame) frame = frameAt(uiSeat(pos));
     if (!frame) return;
     if (frame == activeFrame_) activeFrame_ = nullptr;

@@ -12,6 +12,7 @@
 // and the shown indicator (IndicatorWiggle).
 #include <array>
 #include <cassert>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/ITableView.h"
+#include "objects/Seat.h"
+#include "objects/TableSeats.h"
 #include "game/Istaka.h"
 #include "game/MoveRules.h"
 #include "game/Tile.h"
@@ -79,7 +82,7 @@ public:
     void onRemove();
 
     // --- seats and table info ---
-    void updatePlayers(const Json& players, int myPosition, int ownerPosition, bool clean = false);
+    void updatePlayers(const TableSeats& seats, int myPosition, int ownerPosition, bool clean = false);
     void ownerChanged(int newPos);
     void playerLeft(int pos, bool inGame);
     void turnChanged(int currentPlayerPos, bool isQuick);
@@ -107,7 +110,7 @@ public:
     void tileThrown(int tileId) override;
     void updateRemainingTiles() override;
     void restoreGroundTiles(const std::vector<std::vector<int>>& ground, int ownerSeat, int mySeat,
-                            const Json& players) override;
+                            const TableSeats& seats) override;
     void hideEmptyFrames();
     void showAllPiles();
 
@@ -139,7 +142,7 @@ public:
     void updateDoubleStatus(int pos, bool meDouble);
     void showGosterge(int userPos, bool updateChips, double reward);
     void showGostergeAnim();
-    void showGiftWindow(int uiPos, const Json& receiver);
+    void showGiftWindow(int uiPos, const TablePlayer& receiver);
     void giftSent(int giftId, const std::string& senderUID, const std::string& receiverUID);
     void gameEnded(bool isOwner, const Json& winner, double winnerChips, double gameCost, int playerCount,
                    bool isDouble, bool riskWon, int thrownTile, double riskAmount);
@@ -165,9 +168,22 @@ public:
     std::shared_ptr<GiftSender> giftSender;
     std::shared_ptr<EndingAnim> _endingAnim;
 
+    // Where the player and the table's owner sit, as the model holds it now: the player's seat
+    // -1 while watching, the owner's 0 while none is known. The mediator gives the source; the
+    // view keeps no copy of its own.
+    struct Seating {
+        int mySeat = -1;
+        int ownerSeat = 0;
+        // Numbers that are no seat read as watching, and as no owner known.
+        static Seating of(int me, int owner) { return {Seat::valid(me) ? me : -1, Seat::valid(owner) ? owner : 0}; }
+        bool owning() const { return mySeat != -1 && mySeat == ownerSeat; }
+        int viewpoint() const { return mySeat == -1 ? ownerSeat : mySeat; }
+    };
+    void seatingFrom(std::function<Seating()> source) { seating_ = std::move(source); }
+
     // --- reads for the mediator and tests ---
-    int mySeat() const { return myPos_; }
-    int ownerSeat() const { return ownerPos_; }
+    int mySeat() const { return seating().mySeat; }
+    int ownerSeat() const { return seating().ownerSeat; }
     bool ending() const { return ending_; }
     // The hand's throws; none before the first hand's start.
     const std::shared_ptr<std::vector<int>>& thrownTiles() const { return thrownTiles_; }
@@ -195,13 +211,19 @@ private:
 
     // Layout helpers (VGame.cpp).
     void build();
+    void buildTable();
+    void buildFrames();
+    void buildPiles();
+    void buildInfo();
+    void buildOverlays();
     void buildMiddle();
     void buildButtons();
     void registerLayers();
     void fitRack();
     platform::display::Point frameCentre(int uiSeat) const;
-    int viewpoint() const { return myPos_ == -1 ? ownerPos_ : myPos_; }
-    void remapFrames();
+    Seating seating() const;
+    // The frames filled again as seen from another viewpoint seat.
+    void remapFrames(int viewpoint);
 
     void showCount(const std::string& text);
 
@@ -226,7 +248,7 @@ private:
     void setStartButtonEnabled(int numPlayers);
 
     bool built_ = false;
-    int myPos_ = -1, ownerPos_ = 0;
+    std::function<Seating()> seating_;
     int laidOutViewpoint_ = 0;  // the viewpoint seat the frames were filled with
     bool ending_ = false;
     Json lastWinner_;

@@ -47,8 +47,9 @@ void VGame::myTurn() {
 
 void VGame::updateNotifier(int numPlayers) {
     if (ending_) return;
-    const bool isOwner = myPos_ != -1 && myPos_ == ownerPos_;
-    if (myPos_ == -1) {
+    const Seating now = seating();
+    const bool isOwner = now.owning();
+    if (now.mySeat == -1) {
         notifier->updateState(NotifierState::NOT_SITTING);
     } else if (numPlayers <= 1) {
         notifier->updateState(NotifierState::WAITING_PLAYERS);
@@ -76,7 +77,7 @@ void VGame::hideNotifier() { notifier->visible = false; }
 
 // --- the hand ---
 
-void VGame::gameStarted(int currentPos, bool /*isQuick*/, int turnCount, int currentTurn, bool /*isSpectator*/) {
+void VGame::gameStarted(int currentPos, bool /*isQuick*/, int turnCount, int currentTurn, bool isSpectator) {
     // A hand dealt during the last one's ending or pause ends them: no completion, countdown or
     // start request of the last hand reaches this one.
     if (_endingAnim->running()) _endingAnim->cancel();
@@ -86,11 +87,11 @@ void VGame::gameStarted(int currentPos, bool /*isQuick*/, int turnCount, int cur
     notifier->stopAutoStart();
     notifier->prepare();
     hideNotifier();
-    menu_->gameStarted(myPos_ != -1);
+    menu_->gameStarted(!isSpectator);
     wiggle_->clear();
     // Whatever ended the last hand, nothing of its double state is left.
     for (auto& f : frames_) f->prepareForNewGame();
-    doubles_->handStarted(myPos_ != -1);
+    doubles_->handStarted(!isSpectator);
     // The viewer holds this very list: emptied, never replaced.
     if (thrownTiles_) thrownTiles_->clear();
     else thrownTiles_ = std::make_shared<std::vector<int>>();
@@ -123,12 +124,7 @@ void VGame::updateDoubleStatus(int pos, bool meDouble) {
         return;
     }
     frame->wentDouble();
-    if (frame->player()) {
-        const std::string name = frame->player()->contains("name") && (*frame->player())["name"].is_string()
-                                     ? (*frame->player())["name"].get<std::string>()
-                                     : std::string();
-        showAlert(UIUtils::removeSurname(name) + " çifte gidiyor.");
-    }
+    if (frame->player()) showAlert(UIUtils::removeSurname(frame->player()->name) + " çifte gidiyor.");
     if (meDouble) doubles_->wentDouble();
 }
 
@@ -151,7 +147,7 @@ void VGame::showGostergeAnim() {
     if (GameVars::gosterge) wiggle_->play(*GameVars::gosterge);
 }
 
-void VGame::showGiftWindow(int uiPos, const Json& /*receiver*/) {
+void VGame::showGiftWindow(int uiPos, const TablePlayer& /*receiver*/) {
     auto* frame = frameAt(uiPos);
     auto player = frame ? frame->tablePlayer() : std::nullopt;
     if (!player) return;
@@ -206,10 +202,8 @@ void VGame::gameEnded(bool /*isOwner*/, const Json& winner, double /*winnerChips
     }
     _endingAnim->removeFromParent();
     addChild(_endingAnim);
-    const auto& record = *winnerFrame->player();
-    const std::string name =
-        record.contains("name") && record["name"].is_string() ? record["name"].get<std::string>() : "";
-    _endingAnim->showWinner(winnerFrame->pos(), winnerFrame->uid(), name, ending.won, ending.endType, thrownTile);
+    _endingAnim->showWinner(winnerFrame->pos(), winnerFrame->uid(), winnerFrame->player()->name, ending.won,
+                            ending.endType, thrownTile);
 }
 
 void VGame::onEndingComplete() {

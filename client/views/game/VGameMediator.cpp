@@ -20,7 +20,6 @@
 #include "objects/GameEndedInfo.h"
 #include "objects/GiftSent.h"
 #include "objects/GostergeInfo.h"
-#include "net/TableRecords.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Juggler.h"
 #include "platform/services/AppHost.h"
@@ -53,8 +52,9 @@ ServiceManager& VGameMediator::service() const { return inject<ServiceManager>()
 void VGameMediator::onRegister() {
     auto& gm = game();
     ViewManager::instance().closeView(ViewKeys::FOOTER);
+    view().seatingFrom([&gm] { return VGame::Seating{gm.myPosition(), gm.ownerPosition()}; });
     view().onRegister();
-    view().updatePlayers(gm.players(), gm.myPosition(), gm.ownerPosition(), true);
+    view().updatePlayers(gm.seats(), gm.myPosition(), gm.ownerPosition(), true);
     view().updateGameSettings(gm.gameCost(), gm.riskAmount(), gm.isQuick(), gm.isGostergeli(), gm.turnCount(),
                               gm.currentTurn(), gm.isSecure());
     // The pot is the stake of every seated player, as a departure shows it too.
@@ -71,7 +71,7 @@ void VGameMediator::listenToModel() {
     listenAs<PostEvent>(PostEvent::PLAYERS_CHANGED, [this](PostEvent& e) {
         auto& gm = game();
         const auto* rebuild = e.payload<bool>();
-        view().updatePlayers(gm.players(), gm.myPosition(), gm.ownerPosition(), rebuild && *rebuild);
+        view().updatePlayers(gm.seats(), gm.myPosition(), gm.ownerPosition(), rebuild && *rebuild);
         view().updateRiskAmount(gm.riskAmount(), gm.numPlayers());
         if (!gm.gameActive()) view().updateNotifier(gm.numPlayers());
     });
@@ -118,7 +118,7 @@ void VGameMediator::listenToModel() {
     listen(PostEvent::TILE_TAKEN, [this](Event&) { onTileTaken(); });
     listenAs<PostEvent>(PostEvent::GAME_RESTORED, [this](PostEvent& e) {
         auto& gm = game();
-        view().updatePlayers(gm.players(), gm.myPosition(), gm.ownerPosition(), false);
+        view().updatePlayers(gm.seats(), gm.myPosition(), gm.ownerPosition(), false);
         view().turnChanged(gm.currentPlayerPos(), gm.isQuick());
         double seconds = gm.turnTime();
         if (const auto* left = e.payload<int>()) seconds = *left;
@@ -177,7 +177,7 @@ void VGameMediator::connectView() {
             service().getProfile(uid);
         });
         frameConnections_ +=
-            frame->giftSignal.connect([this](int ui, const VGame::Json& player) { view().showGiftWindow(ui, player); });
+            frame->giftSignal.connect([this](int ui, const TablePlayer& player) { view().showGiftWindow(ui, player); });
     }
 }
 
@@ -315,6 +315,7 @@ void VGameMediator::onDeactivated() {
 
 void VGameMediator::onRemove() {
     frameConnections_.clear();
+    view().seatingFrom(nullptr);
     view().onRemove();
     inject<ConnectionManager>().stopPinging();
     stopTimer();

@@ -1,11 +1,9 @@
 // The table view's piles and middle as the game model drives them: throws landing on the piles,
 // draws and takes flying to the seats, the deck's count, clearing and restoring the ground.
-#include <map>
 
 #include "game/GameLayers.h"
 #include "game/GameVars.h"
 #include "models/UserInfo.h"
-#include "net/TableRecords.h"
 #include "platform/display/Juggler.h"
 #include "platform/ui/Button.h"
 #include "utils/DeviceUtils.h"
@@ -71,16 +69,13 @@ void VGame::cleanGameArea() {
 }
 
 void VGame::restoreGroundTiles(const std::vector<std::vector<int>>& ground, int /*ownerSeat*/, int /*mySeat*/,
-                               const Json& players) {
+                               const TableSeats& seats) {
     if (ground.size() != 4) {
         logger.warn("Ground of " + std::to_string(ground.size()) + " lists skipped");
         return;
     }
-    std::map<int, const Json*> bySeat;
-    if (players.is_array())
-        for (const auto& record : players)
-            if (const int seat = TableRecords::seatOf(record); seat >= 0) bySeat[seat] = &record;
-    if (bySeat.empty()) return;
+    if (seats.empty()) return;
+    const auto taken = [&seats](int seat) { return seats.at(seat) != nullptr; };
 
     // Two lists can end on one pile when a thrower left the hand: the departed seat's older
     // throws lie beneath, the seated thrower's on top.
@@ -91,10 +86,10 @@ void VGame::restoreGroundTiles(const std::vector<std::vector<int>>& ground, int 
         const int u = uiSeat(s);
         int next = -1;
         for (int step = 1; step <= 4 && next < 0; ++step)
-            if (bySeat.contains((s + step) % 4)) next = (s + step) % 4;
+            if (taken((s + step) % 4)) next = (s + step) % 4;
         const int pile = u == 0 ? Piles::BOTTOM_RIGHT : uiSeat(next);
         if (pile < 0) continue;
-        auto& into = bySeat.contains(s) ? seated[pile] : departed[pile];
+        auto& into = taken(s) ? seated[pile] : departed[pile];
         into.insert(into.end(), list.begin(), list.end());
     }
     for (int k = 0; k < 4; ++k) {

@@ -296,7 +296,8 @@ TEST_F(Hand, GoingDoubleMarksTheSeatAndTheLocalFlagButSpectatorsIgnoreIt) {
     clearRecords();
     server({{"k", "bad"}, {"result", 0}, {"pos", 0}});
     EXPECT_FALSE(game().isDouble());
-    EXPECT_EQ((*game().getPlayer(0))["double"], true);
+    ASSERT_NE(game().seatedAt(0), nullptr);
+    EXPECT_TRUE(game().seatedAt(0)->isDouble);
     server({{"k", "bad"}, {"result", 0}, {"pos", 1}});
     EXPECT_TRUE(game().isDouble());
     EXPECT_TRUE(GameVars::isDouble);

@@ -30,21 +30,28 @@ TEST_F(Seats, CreatingATableSeatsTheOwnRecordAloneAtSeatZeroAndOpensTheTable) {
     EXPECT_EQ(lobby().roomId(), 7) << "no roomId in the reply leaves the room as it was";
     EXPECT_FALSE(vm.isOpen(ViewKeys::CREATE_GAME));
     EXPECT_TRUE(vm.isOpen(ViewKeys::GAME));
-    ASSERT_EQ(game().players().size(), 1u);
-    EXPECT_EQ(game().players()[0], (Json{{"uid", "100"},
-                                         {"name", "Ayşe K."},
-                                         {"chips", 8000.0},
-                                         {"pos", 0},
-                                         {"double", false},
-                                         {"nowPlaying", ""},
-                                         {"isChannelShared", false},
-                                         {"status", 1},
-                                         {"played", 12},
-                                         {"friendCount", 3},
-                                         {"maxChips", 9000},
-                                         {"maxChipsWon", 800},
-                                         {"cityId", 34}}));
-    EXPECT_TRUE(game().spectators().empty());
+    ASSERT_EQ(game().numPlayers(), 1);
+    const TablePlayer* me = game().seatedAt(0);
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->uid, "100");
+    EXPECT_EQ(me->name, "Ayşe K.");
+    EXPECT_EQ(me->chips, 8000.0);
+    EXPECT_EQ(me->status, 1);
+    EXPECT_FALSE(me->isDouble);
+    EXPECT_EQ(me->record, (Json{{"uid", "100"},
+                                {"name", "Ayşe K."},
+                                {"chips", 8000.0},
+                                {"pos", 0},
+                                {"double", false},
+                                {"nowPlaying", ""},
+                                {"isChannelShared", false},
+                                {"status", 1},
+                                {"played", 12},
+                                {"friendCount", 3},
+                                {"maxChips", 9000},
+                                {"maxChipsWon", 800},
+                                {"cityId", 34}}));
+    EXPECT_TRUE(game().watchers().empty());
     EXPECT_TRUE(game().isOwner());
     EXPECT_EQ(game().myPosition(), 0);
     EXPECT_EQ(game().ownerPosition(), 0);
@@ -152,7 +159,7 @@ TEST_F(Seats, SittingDownRaisesItsEventsInOrderAndOnlyTheOwnerMayStart) {
         EXPECT_EQ(events, expected);
         EXPECT_EQ(game().myPosition(), 1);
         EXPECT_EQ(game().numPlayers(), 2);
-        EXPECT_TRUE(game().spectators().empty());
+        EXPECT_TRUE(game().watchers().empty());
         EXPECT_EQ(lobby().roomId(), 12);
     }
 }
@@ -193,8 +200,8 @@ TEST_F(Seats, ArrivalsAndDeparturesAreAnnouncedByNameOrAsAdminAndUnseenAdminsSta
         std::vector<std::string> seen = events;
         std::erase(seen, "stillWaitingPlayers");
         EXPECT_EQ(seen, tc.events);
-        EXPECT_EQ(game().spectators().size(), tc.spectators);
-        EXPECT_EQ(game().players().size(), tc.players);
+        EXPECT_EQ(game().watchers().size(), tc.spectators);
+        EXPECT_EQ(static_cast<std::size_t>(game().numPlayers()), tc.players);
     }
     // A sitter plays its sound.
     EXPECT_EQ(std::ranges::count(sound.plays, "player_sit"), 0);
@@ -208,7 +215,7 @@ TEST_F(Seats, ArrivalsAndDeparturesAreAnnouncedByNameOrAsAdminAndUnseenAdminsSta
     server({{"k", "cae"}, {"from", 2}, {"ownerUid", "100"}});
     EXPECT_TRUE(sawEvent("systemMessage:Admin masadan ayrıldı."));
     EXPECT_TRUE(sawEvent("systemMessage:Admin masadan kalktı."));
-    EXPECT_EQ(game().spectators().size(), 1u) << "a stander stays to watch, a leaver does not";
+    EXPECT_EQ(game().watchers().size(), 1u) << "a stander stays to watch, a leaver does not";
 }
 
 // The owner stands up in a two-player hand and the other player becomes the owner.
@@ -237,8 +244,8 @@ TEST_F(Seats, TheOwnerStandingUpInAHandEndsItForTheNewOwnerAndForASpectator) {
         EXPECT_FALSE(game().gameActive());
         EXPECT_FALSE(UserInfo::gameIsActive);
         EXPECT_EQ(view->calls, (std::vector<std::string>{"prepareForNewGame"}));
-        ASSERT_EQ(game().spectators().size(), 1u);
-        EXPECT_EQ(game().spectators()[0]["uid"], "1");
+        ASSERT_EQ(game().watchers().size(), 1u);
+        EXPECT_EQ(game().watchers()[0].uid, "1");
     }
 }
 
@@ -262,7 +269,7 @@ TEST_F(Seats, StandingUpLeavesTheSeatToWatchAndLeavingTheTableClearsTheSeatAndTh
     ASSERT_TRUE(UserInfo::gameIsActive && UserInfo::onTable);
     clearRecords();
     server({{"k", "aag"}, {"result", 0}});
-    EXPECT_TRUE(game().players().empty());
+    EXPECT_TRUE(game().seats().empty());
     EXPECT_FALSE(game().isOwner());
     EXPECT_EQ(game().myPosition(), -1);
     EXPECT_FALSE(UserInfo::onTable);
@@ -273,10 +280,11 @@ TEST_F(Seats, StandingUpLeavesTheSeatToWatchAndLeavingTheTableClearsTheSeatAndTh
 
 TEST_F(Seats, LookupsAndChipUpdatesFindOnlySeatedPlayers) {
     server(joinReply(0, 0, {record("100", 0, "Ayşe"), record("2", 2, "Banu")}, {record("9", -1, "Seyirci")}));
-    ASSERT_NE(game().getPlayer(2), nullptr);
-    EXPECT_EQ((*game().getPlayer(2))["uid"], "2");
-    EXPECT_EQ(game().getPlayer(1), nullptr);
-    EXPECT_EQ(game().getPlayer(7), nullptr);
+    ASSERT_NE(game().seatedAt(2), nullptr);
+    EXPECT_EQ(game().seatedAt(2)->uid, "2");
+    EXPECT_EQ(game().seatedAt(1), nullptr);
+    EXPECT_EQ(game().seatedAt(7), nullptr);
+    EXPECT_EQ(game().seatedWithUid("9"), nullptr) << "a watcher is not seated";
     EXPECT_EQ(game().getPlayerName("2"), "Banu");
     EXPECT_EQ(game().getPlayerName("9"), "");
     EXPECT_TRUE(net.log.contains("Player 9 is not in the game"));
@@ -285,8 +293,8 @@ TEST_F(Seats, LookupsAndChipUpdatesFindOnlySeatedPlayers) {
     game().updatePlayersChips("2", 250);
     game().updatePlayersChips("9", 250);
     EXPECT_EQ(events, (std::vector<std::string>{"playerChipChanged"}));
-    EXPECT_EQ((*game().getPlayer(2))["chips"], 5250.0);
-    EXPECT_EQ((*game().getPlayer(2))["userId"], "2");
+    EXPECT_EQ(game().seatedAt(2)->chips, 5250.0);
+    EXPECT_EQ(game().seatedAt(2)->record["userId"], "2");
 }
 
 // The seated list keeps the order received and then of arrival, not of seats; the typed seats
@@ -297,15 +305,14 @@ TEST_F(Seats, TheSeatedListKeepsTheOrderOfArrivalAndMatchesTheSeats) {
     server({{"k", "cae"}, {"from", 3}, {"ownerUid", "100"}});
     server({{"k", "cad"}, {"player", record("3", 2, "Cem")}});
     std::vector<std::string> uids;
-    for (const Json& p : game().players()) uids.push_back(p["uid"]);
+    for (const int seat : game().seats().order()) uids.push_back(game().seatedAt(seat)->uid);
     EXPECT_EQ(uids, (std::vector<std::string>{"100", "2", "3"}));
-    EXPECT_TRUE(game().spectators().empty());
+    EXPECT_TRUE(game().watchers().empty());
     for (int seat = 0; seat < 4; ++seat) {
         const TablePlayer* typed = game().seatedAt(seat);
-        const Json* record = game().getPlayer(seat);
-        ASSERT_EQ(typed == nullptr, record == nullptr) << "seat " << seat;
         if (typed) {
-            EXPECT_EQ((*record)["uid"], typed->uid) << "seat " << seat;
+            EXPECT_EQ(typed->pos, seat);
+            EXPECT_EQ(game().seatedWithUid(typed->uid), typed) << "seat " << seat;
         }
     }
     EXPECT_EQ(game().seatedAt(2)->name, "Cem");

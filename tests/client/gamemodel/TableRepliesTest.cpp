@@ -96,7 +96,7 @@ TEST_F(TableReplies, DroppingOutOfTheRoomOffersChipsAndBothButtonsGoBackToTheRoo
     server(joinReply(0, 0, {record("100", 0, "Ayşe")}));
     vm.closeView(ViewKeys::GAME_LIST);
     server({{"k", "aag"}, {"result", 2}});
-    EXPECT_TRUE(game().players().empty());
+    EXPECT_TRUE(game().seats().empty());
     EXPECT_FALSE(vm.isOpen(ViewKeys::GAME_LIST));
     EXPECT_FALSE(vm.isOpen(ViewKeys::ROOM_LIST)) << "the table stays behind the dialog";
     const DialogParams* d = dialog();
@@ -238,12 +238,14 @@ TEST_F(TableReplies, MalformedMessagesAreDroppedBeforeTheyIndexAnything) {
         SCOPED_TRACE(m.dump());
         server(joinReply(0, 0, players));
         GameVars::completeLastThrown = GameVars::NONE_THROWN;
-        const Json before = game().players();
+        const auto before = game().seats().seats();
+        const std::vector<int> orderBefore(game().seats().order().begin(), game().seats().order().end());
         const int currentPlayer = game().currentPlayerPos();
         clearRecords();
         server(m);
         if (m["k"] != "bae") {
-            EXPECT_EQ(game().players(), before);
+            EXPECT_EQ(game().seats().seats(), before);
+            EXPECT_TRUE(std::ranges::equal(game().seats().order(), orderBefore));
             EXPECT_EQ(game().myPosition(), 0);
             EXPECT_EQ(game().currentPlayerPos(), currentPlayer);
         }
@@ -265,7 +267,7 @@ TEST_F(TableReplies, MalformedEntriesOfAListAreLeftOutAndTheRestIsKept) {
         joinReply(0, 0, {record("100", 0, "Ayşe"), "junk", 7, record("2", 1, "B")}, {nullptr, record("9", -1, "S")});
     server(join);
     EXPECT_EQ(game().numPlayers(), 2);
-    EXPECT_EQ(game().spectators().size(), 1u);
+    EXPECT_EQ(game().watchers().size(), 1u);
     clearRecords();
     server({{"k", "cac"},
             {"starterPos", 1},

@@ -137,18 +137,16 @@ protected:
         return ViewManager::instance().isOpen(ViewKeys::DIALOG) && title && text ? h.text(title) + " / " + h.text(text)
                                                                                  : "";
     }
-    // The seated records as the JSON views show them agree with the typed seats.
+    // Each seated player names the seat it holds, and the one found by its uid is the same;
+    // every watcher is off the seats.
     void expectViewsAgree() {
         for (int seat = 0; seat < 4; ++seat) {
             const TablePlayer* typed = game().seatedAt(seat);
-            const Json* shown = game().getPlayer(seat);
-            ASSERT_EQ(typed == nullptr, shown == nullptr) << "seat " << seat;
             if (!typed) continue;
-            EXPECT_EQ((*shown)["uid"], typed->uid);
-            EXPECT_EQ((*shown)["pos"], typed->pos);
-            EXPECT_EQ((*shown)["chips"], typed->chips);
+            EXPECT_EQ(typed->pos, seat);
+            EXPECT_EQ(game().seatedWithUid(typed->uid), typed) << "seat " << seat;
         }
-        for (const Json& w : game().spectators()) EXPECT_EQ(w["pos"], -1) << w.dump();
+        for (const TablePlayer& w : game().watchers()) EXPECT_EQ(w.pos, -1) << w.uid;
     }
 
     std::shared_ptr<testing::DealingTableView> view_ = std::make_shared<testing::DealingTableView>();

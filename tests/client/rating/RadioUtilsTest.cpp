@@ -93,8 +93,10 @@ TEST_F(RadioAtOwnTables, TheFirstOwnTableOfTheRunFetchesTheListOnce) {
     r.fake.loop.drain();
     server(created);
     EXPECT_EQ(r.fake.http.requested(), std::vector<std::string>{URL});
-    EXPECT_EQ(game().players()[0]["nowPlaying"], "");
-    EXPECT_EQ(game().players()[0]["isChannelShared"], false);
+    const TablePlayer* me = game().seatedAt(game().myPosition());
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->record["nowPlaying"], "");
+    EXPECT_EQ(me->record["isChannelShared"], false);
 }
 
 }  // namespace

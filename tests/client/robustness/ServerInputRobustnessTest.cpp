@@ -367,7 +367,7 @@ protected:
                 g.ownerPosition(),
                 g.gameActive(),
                 g.numPlayers(),
-                static_cast<std::int64_t>(g.spectators().size()),
+                static_cast<std::int64_t>(g.watchers().size()),
                 g.currentPlayerPos(),
                 static_cast<std::int64_t>(GameVars::playerState),
                 GameLayers::istaka->numberOfTiles(),
@@ -455,30 +455,20 @@ protected:
     // record per player (seated or watching), and no count below zero.
     void expectTableHolds(const std::string& what) {
         auto& g = game();
-        const Json& seated = g.players();
         EXPECT_LE(g.numPlayers(), 4) << what;
-        EXPECT_EQ(static_cast<std::size_t>(g.numPlayers()), seated.size()) << what;
-        std::set<std::int64_t> seats;
+        EXPECT_EQ(static_cast<std::size_t>(g.numPlayers()), g.seats().order().size()) << what;
+        std::set<int> seats;
         std::set<std::string> uids;
-        for (const Json& p : seated) {
-            const auto seat = json::integer(p, "pos");
-            EXPECT_TRUE(seat && *seat >= 0 && *seat <= 3) << what << ": a seated record without a seat";
-            if (seat) {
-                EXPECT_TRUE(seats.insert(*seat).second) << what << ": two records on seat " << *seat;
-            }
-            EXPECT_TRUE(uids.insert(json::text(p, "uid", "")).second) << what << ": a player seated twice";
+        for (const int seat : g.seats().order()) {
+            const TablePlayer* p = g.seatedAt(seat);
+            ASSERT_NE(p, nullptr) << what << ": seat " << seat << " listed but empty";
+            EXPECT_EQ(p->pos, seat) << what << ": a seated record names another seat";
+            EXPECT_TRUE(seats.insert(seat).second) << what << ": seat " << seat << " listed twice";
+            EXPECT_TRUE(uids.insert(p->uid).second) << what << ": a player seated twice";
         }
-        for (const Json& s : g.spectators())
-            EXPECT_TRUE(uids.insert(json::text(s, "uid", "")).second) << what << ": a player listed twice";
-        // The JSON views tell the same table as the typed seats.
-        EXPECT_EQ(g.watchers().size(), g.spectators().size()) << what;
-        for (int seat = 0; seat < 4; ++seat) {
-            const TablePlayer* typed = g.seatedAt(seat);
-            const Json* record = g.getPlayer(seat);
-            EXPECT_EQ(typed == nullptr, record == nullptr) << what << ": seat " << seat;
-            if (typed && record) {
-                EXPECT_EQ(json::text(*record, "uid", ""), typed->uid) << what << ": seat " << seat;
-            }
+        for (const TablePlayer& s : g.watchers()) {
+            EXPECT_EQ(s.pos, -1) << what << ": a watcher with a seat";
+            EXPECT_TRUE(uids.insert(s.uid).second) << what << ": a player listed twice";
         }
         EXPECT_GE(GameVars::pileCount, 0) << what;
         EXPECT_GE(g.turnCount(), 0) << what;
@@ -686,7 +676,7 @@ TEST_F(ServerInputRobustness, ContradictingRecordsLeaveTheTableWhole) {
         enter(State::AtTable);
         for (const auto& [code, msg] : tc.messages) hostile(State::AtTable, frame(code, msg), tc.what, false);
         EXPECT_EQ(game().numPlayers(), tc.seated) << tc.what;
-        EXPECT_EQ(game().spectators().size(), tc.watching) << tc.what;
+        EXPECT_EQ(game().watchers().size(), tc.watching) << tc.what;
         hostile(State::AtTable, frame("cac", dealPush(0, 15)), std::string(tc.what) + ", then a deal", false);
         EXPECT_EQ(GameVars::pileCount, GameVars::pileCountAtDeal(tc.seated)) << tc.what;
     }

@@ -15,8 +15,8 @@ protected:
     }
     GameManager& game() { return net.injector.get<GameManager>(); }
     double chipsOf(const char* uid) {
-        const auto* p = game().getPlayerFromUID(uid);
-        return p ? (*p)["chips"].get<double>() : -1;
+        const TablePlayer* p = game().seatedWithUid(uid);
+        return p ? p->chips : -1;
     }
 };
 

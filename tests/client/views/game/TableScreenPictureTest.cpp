@@ -139,7 +139,7 @@ TEST_F(TableScreenPicture, GiftPickerOverTheTable) {
     catalogue();
     shoot("gift_picker", [this] {
         playToMidHand();
-        table().showGiftWindow(1, Json());
+        table().showGiftWindow(1, TablePlayer{});
         h.advance(0.5);
         ASSERT_NE(table().giftSender->stage(), nullptr);
         auto* second = table().giftSender->list().rendererAt(2);

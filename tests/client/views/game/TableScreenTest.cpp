@@ -273,8 +273,8 @@ TEST_F(TableScreenTest, BadSeatsTilesAndGroundsFromTheServerAreDropped) {
     v.playerLeft(9, true);
     v.updateDoubleStatus(5, false);
     v.showBalloon("merhaba", 8);
-    v.restoreGroundTiles({{1}, {2}, {3}}, 0, 0, game().players());
-    v.restoreGroundTiles({{1, 500, -2}, {}, {}, {}}, 0, 0, game().players());
+    v.restoreGroundTiles({{1}, {2}, {3}}, 0, 0, game().seats());
+    v.restoreGroundTiles({{1, 500, -2}, {}, {}, {}}, 0, 0, game().seats());
     EXPECT_EQ(pile(1).count(), 1) << "ids outside the tile range are left out";
     throwPush(300, 1);
     game().tileThrow(testsupport::thrown({{"token", 5}, {"nextPos", 11}}));

@@ -17,10 +17,15 @@
 namespace okey::testing {
 namespace {
 
-using Json = UserFrame::Json;
+using Json = nlohmann::ordered_json;
 
-Json record(const std::string& uid, const std::string& name, double chips = 1000) {
-    return Json{{"uid", uid}, {"name", name}, {"pos", 1}, {"chips", chips}, {"status", 1}};
+TablePlayer record(const std::string& uid, const std::string& name, double chips = 1000) {
+    return TablePlayer{.uid = uid,
+                       .name = name,
+                       .pos = 1,
+                       .chips = chips,
+                       .status = 1,
+                       .record = Json{{"uid", uid}, {"name", name}, {"pos", 1}, {"chips", chips}, {"status", 1}}};
 }
 
 class UserFrameTest : public GameCompsFixture {
