@@ -336,23 +336,5 @@ TEST_F(ChatBalloonTest, ShowsThreeSecondsAfterItsFadeInAndANewLineStartsOver) {
     EXPECT_EQ(h.textureName(balloons[2]->childAt(0)), "chat_balloon_up");
 }
 
-class ChatPictureTest : public ChatOverlayTest {};
-
-TEST_F(ChatPictureTest, OverlayOverTheTableWithBalloonsAndBadge) {
-    startPictures();
-    table->addChildAt(std::make_shared<platform::display::Image>(UIUtils::texture("game_table")), 0);
-    joinTable(true);
-    line("Selam herkese, iyi oyunlar", 2, "Ece T.", "3003");
-    line("<b>kalın</b> & <font color='red'>kırmızı</font><br>", 1, "Ali V.", "2002");
-    line("izliyorum", Json(), "Veli", "5005");
-    h.advance(0.5);
-    shoot("chat_balloons_badge.png");
-    openChat();
-    platform::testing::typeText(h, *overlay().input(), "Sıra kimde?");
-    line("Teşekkürler", 0, "Zeynep A.", "1001");
-    h.advance(0.3);
-    shoot("chat_overlay.png");
-}
-
 }  // namespace
 }  // namespace okey::testing

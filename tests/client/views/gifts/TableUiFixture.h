@@ -1,8 +1,7 @@
 #pragma once
 // The app's context on the headless harness with the 2x assets, connected over a recording
 // socket, with a table of four joined (the player, 1001, at seat 0) and a plain sprite standing
-// in for the table view. Pictures of the screen are taken with shoot().
-#include <filesystem>
+// in for the table view.
 #include <memory>
 #include <string>
 
@@ -10,10 +9,6 @@
 #include "models/ChatManager.h"
 #include "models/GameManager.h"
 #include "models/ServiceManager.h"
-#include "platform/assets/ImageCodec.h"
-#include "platform/display/TextField.h"
-#include "platform/sdl/HeadlessScreen.h"
-#include "support/ScreenSettings.h"
 #include "utils/GiftingUtils.h"
 #include "support/TableMessageBuilders.h"
 
@@ -35,11 +30,6 @@ public:
         table->name = "tableStandIn";
     }
     void TearDown() override {
-        if (screen_) {
-            h.setRenderer(nullptr);
-            platform::display::TextField::setTextRasterizer(nullptr);
-            screen_.reset();
-        }
         GiftingUtils::instance().reset();
         RecoveryFixture::TearDown();
     }
@@ -66,32 +56,11 @@ public:
         return out;
     }
 
-    // The tests' screen (960 x 640 unless the environment says otherwise) with TrueType text,
-    // attached before the scene is built.
-    void startPictures() {
-        const auto size = testsupport::screenSize();
-        h.setScreenSize(size.width, size.height);
-        screen_ = std::make_unique<platform::sdl::HeadlessScreen>(size.width, size.height);
-        ASSERT_TRUE(screen_->ok());
-        platform::display::TextField::setTextRasterizer(screen_->text());
-        h.setRenderer(&screen_->renderer());
-    }
-    // Draws the current screen into the screenshots folder.
-    void shoot(const std::string& file) {
-        ASSERT_TRUE(screen_) << "startPictures() first";
-        const auto shot = h.capture();
-        ASSERT_EQ(shot.width, testsupport::screenSize().width);
-        EXPECT_TRUE(platform::assets::savePng(shot, (testsupport::screenshotDir() / file).string()));
-    }
-
     GameManager& game() { return model<GameManager>(); }
     ServiceManager& service() { return model<ServiceManager>(); }
     ChatManager& chat() { return model<ChatManager>(); }
 
     std::shared_ptr<View> table;
-
-private:
-    std::unique_ptr<platform::sdl::HeadlessScreen> screen_;
 };
 
 }  // namespace okey::testing
