@@ -21,8 +21,7 @@
 #include "net/ConnectionManager.h"
 #include "objects/ChatMessage.h"
 #include "models/UserInfo.h"
-#include "support/AppE2EFixture.h"
-#include "support/DevServerProcess.h"
+#include "support/DevServerAppFixture.h"
 #include "support/Screenshot.h"
 #include "support/DealingTableView.h"
 #include "constants/IstakaConstants.h"
@@ -39,33 +38,18 @@ namespace okey {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr const char* SECRET = "0123456789abcdef0123456789abcdef";
 
-class DevServerE2ETest : public testing::AppE2EFixture {
+class DevServerE2ETest : public testing::DevServerAppFixture {
 protected:
     // The bots move fast; the owner deals, and nobody idles.
-    virtual std::vector<std::string> serverArgs() const {
+    std::vector<std::string> serverArgs() const override {
         return {"--port",  "0",  "--bots", "3",   "--seed", "7",  "--think",          "0.02",   "--fill", "0.1",
                 "--start", "30", "--next", "0.5", "--turn", "20", "--no-daily-bonus", "--quiet"};
     }
 
     void SetUp() override {
-        AppE2EFixture::SetUp();
-        // The server signs with the secret it finds in its environment, which it inherits.
-        ::setenv("KESTROVA_APP_SECRET", SECRET, 1);
-        server.emplace(KESTROVA_SERVER_EXE, serverArgs());
-        ASSERT_GT(server->port(), 0) << "kestrova-server did not start";
-        AppConstants::APP_SECRET = SECRET;
-        AppConstants::FACEBOOK_APP_ID = "100000000000000";
-        AppConstants::SERVER_URL = "127.0.0.1";
-        AppConstants::SERVER_PORT = server->port();
-        UserInfo::platform = 2;
-        host.version = "1.4.2";
-        facebook.profile = {"1001", "Zeynep Nur Aydın", "female", "zeynep@example.com"};
-        GameLayers::reset();
-        GameTracker::reset();
-        for (const char* type : {PostEvent::USER_AUTHORIZED, PostEvent::GAME_STARTED, PostEvent::GAME_ENDED,
-                                 PostEvent::NO_TILES_LEFT, PostEvent::GAME_RESTORED, PostEvent::CHIPS_UPDATED})
+        DevServerAppFixture::SetUp();
+        for (const char* type : {PostEvent::GAME_RESTORED, PostEvent::CHIPS_UPDATED})
             listeners += bus().listen(type, [this, type](platform::mvc::Event&) { ++seen[type]; });
         // What each deal left, read when it is announced (the hand moves on at once).
         listeners += bus().listen(PostEvent::GAME_STARTED, [this](platform::mvc::Event&) {
@@ -76,14 +60,6 @@ protected:
         listeners += bus().listenAs<PostEvent>(PostEvent::CHAT_MESSAGE, [this](PostEvent& e) {
             if (auto* m = e.payload<ChatMessage>()) chat.push_back(*m);
         });
-    }
-
-    void TearDown() override {
-        listeners.clear();
-        GameLayers::reset();
-        GameTracker::reset();
-        AppE2EFixture::TearDown();
-        GameVars::reset();
     }
 
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
@@ -99,14 +75,7 @@ protected:
     // From launch through the Facebook button to the authorisation; then, unless the real table
     // screen is to be used, the rack and the dealing table view stand where it would put them.
     void signIn(bool standIns = true) {
-        startAndLoad();
-        AppEvent activated(AppEvent::APP_ACTIVATED);
-        activated.args = 0.0;
-        bus().dispatch(activated);
-        auto button = [this] { return h.find<platform::ui::Button>("facebookButton"); };
-        ASSERT_TRUE(pumpUntil([&] { return button() && h.shown(button()); }));
-        ASSERT_TRUE(h.tap(*button()));
-        ASSERT_TRUE(pumpUntil([this] { return seen[PostEvent::USER_AUTHORIZED] == 1; }));
+        ASSERT_NO_FATAL_FAILURE(DevServerAppFixture::signIn());
         if (!standIns) return;
         GameLayers::game = view;
         GameLayers::istaka = std::make_shared<Istaka>(2);
@@ -150,14 +119,10 @@ protected:
     }
 
     int handsEnded() { return seen[PostEvent::GAME_ENDED] + seen[PostEvent::NO_TILES_LEFT]; }
-    GameManager& game() { return root->context()->injector().get<GameManager>(); }
     ServiceManager& service() { return root->context()->injector().get<ServiceManager>(); }
     Istaka& rack() { return *GameLayers::istaka; }
 
-    std::optional<testsupport::DevServerProcess> server;
     std::shared_ptr<testing::DealingTableView> view = std::make_shared<testing::DealingTableView>();
-    platform::core::ConnectionBag listeners;
-    std::map<std::string, int> seen;
     std::vector<ChatMessage> chat;
     struct Dealt {
         int pileCount;
@@ -239,37 +204,12 @@ protected:
                 "--start", "0.3", "--next", "0.5", "--turn", "20", "--no-daily-bonus", "--quiet"};
     }
 
-    bool open(const char* key) { return ViewManager::instance().isOpen(key); }
-    template <class V>
-    V& viewOf(const char* key) {
-        return *std::static_pointer_cast<V>(ViewManager::instance().getView(key));
-    }
-
     Tile* rackTile(int id) {
         auto& r = *GameLayers::istaka;
         for (int i = 0; i < r.numChildren(); ++i)
             if (auto* t = dynamic_cast<Tile*>(r.childAt(i)); t && t->id() == id) return t;
         return nullptr;
     }
-    // Signs in, picks the first room, opens a table from the table list's create popup; the bots
-    // sit down and the server deals.
-    void openTableThroughTheScreens() {
-        ASSERT_NO_FATAL_FAILURE(signIn(false));
-        ASSERT_TRUE(pumpUntil(
-            [&] { return open(ViewKeys::ROOM_LIST) && viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0); }));
-        h.advance(1.5);  // the cards slide in
-        auto* card = viewOf<VRoomList>(ViewKeys::ROOM_LIST).row().rendererAt(0);
-        ASSERT_TRUE(card && h.tap(*card));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME_LIST) && h.find("gameListCreate"); }));
-        h.advance(1);
-        ASSERT_TRUE(h.tap(*h.find("gameListCreate")));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::CREATE_GAME) && h.find("createGameOk"); }));
-        h.advance(1);
-        ASSERT_TRUE(h.tap(*h.find("createGameOk")));
-        ASSERT_TRUE(pumpUntil([&] { return open(ViewKeys::GAME) && game().numPlayers() == 4; }));
-        ASSERT_TRUE(pumpUntil([&] { return game().gameActive(); }));
-    }
-
     // The tile the middle offers to draw (the name stays with the tiles drawn before it).
     Tile* offeredTile() {
         for (auto* n : h.findAll("drawTile"))
