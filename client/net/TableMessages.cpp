@@ -281,17 +281,10 @@ GostergeMsg GostergeMsg::parse(const Json& m) {
     return out;
 }
 
-ReconnectMsg ReconnectMsg::parse(const Json& m) {
-    ReconnectMsg out;
-    out.result = resultOf(m);
-    if (out.result != Results::SUCCESS) return out;
-    out.roomId = json::number(m, "roomId");
-    out.chips = json::number(m, "chips");
-    out.game = RestoredGame::fromReconnect(m);
-    return out;
-}
+namespace {
 
-std::optional<RestoredGame> RestoredGame::fromReconnect(const Json& m) {
+// The running hand a reconnect reply carries; none when the player is in no hand.
+std::optional<RestoredGame> restoredGame(const Json& m) {
     // The key's presence alone tells that the player is in a hand, whatever it holds.
     if (!json::present(m, "inGame")) return std::nullopt;
     RestoredGame r;
@@ -311,6 +304,18 @@ std::optional<RestoredGame> RestoredGame::fromReconnect(const Json& m) {
     r.gosterge = T::whole(m, "gosterge").value_or(-1);
     if (!TileValue::isNumbered(r.gosterge)) r.gosterge = -1;
     return r;
+}
+
+}  // namespace
+
+ReconnectMsg ReconnectMsg::parse(const Json& m) {
+    ReconnectMsg out;
+    out.result = resultOf(m);
+    if (out.result != Results::SUCCESS) return out;
+    out.roomId = json::number(m, "roomId");
+    out.chips = json::number(m, "chips");
+    out.game = restoredGame(m);
+    return out;
 }
 
 }  // namespace okey

@@ -4,16 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "objects/TablePlayer.h"
 #include "objects/TableSeats.h"
 
 namespace okey {
 
 struct RestoredGame {
-    using Json = nlohmann::ordered_json;
-
     double gameId = 0;
     std::string uGameId;
     TableSeats players;
@@ -28,10 +24,6 @@ struct RestoredGame {
     int timeLeft = 0;
     std::vector<std::vector<int>> ground;  // one pile per seat, each at its seat, bottom first
     int gosterge = -1;
-
-    // TODO(tests): read by ReconnectMsg::parse (net/TableMessages.cpp, where it is defined); kept
-    // for the tests that still build a restore from a bare reply.
-    static std::optional<RestoredGame> fromReconnect(const Json& message);
 };
 
 }  // namespace okey

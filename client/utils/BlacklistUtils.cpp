@@ -23,16 +23,6 @@ void BlacklistUtils::init(const nlohmann::ordered_json& blacklist) {
     }
 }
 
-std::optional<BlacklistItem> BlacklistUtils::scanPlayersForBlacklist(const nlohmann::ordered_json& players) const {
-    if (!players.is_array()) return std::nullopt;
-    for (const auto& p : players) {
-        const std::string uid = json::idText(p, "uid");
-        if (uid.empty()) continue;
-        if (const BlacklistItem* item = itemFor(uid)) return *item;
-    }
-    return std::nullopt;
-}
-
 void BlacklistUtils::scanTable(const TableSeats& seats) {
     atTable_.reset();
     for (const int seat : seats.order())

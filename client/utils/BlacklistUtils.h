@@ -20,8 +20,6 @@ public:
 
     // Appends one item per entry; entries without a uid are dropped.
     void init(const nlohmann::ordered_json& blacklist);
-    // The earliest item of the first player (objects with "uid", in their order) on the list.
-    std::optional<BlacklistItem> scanPlayersForBlacklist(const nlohmann::ordered_json& players) const;
 
     const std::vector<BlacklistItem>& items() const { return items_; }
     // What the scan of the table last joined answered: its first blacklisted player, or none.

@@ -374,7 +374,7 @@ protected:
                 {"gosterge", 20}};
     }
     void restore(const Json& raa) {
-        auto restored = RestoredGame::fromReconnect(raa);
+        auto restored = ReconnectMsg::parse(raa).game;
         ASSERT_TRUE(restored);
         game().restoreGame(*restored);
     }
@@ -442,7 +442,7 @@ TEST_F(Restore, TheOwnerSeatOfTheReplyMakesTheLocalPlayerOwner) {
     EXPECT_TRUE(game().isOwner());
     EXPECT_EQ(eventsOf({"ownerChanged", "systemMessage"}),
               (std::vector<std::string>{"ownerChanged", "systemMessage:Masa sahibi sizsiniz."}));
-    EXPECT_FALSE(RestoredGame::fromReconnect({{"k", "raa"}, {"result", 0}}));
+    EXPECT_FALSE(ReconnectMsg::parse({{"k", "raa"}, {"result", 0}}).game);
 }
 
 }  // namespace

@@ -20,10 +20,18 @@ protected:
     }
 };
 
-Json players(std::initializer_list<const char*> uids) {
-    Json list = Json::array();
-    for (const char* u : uids) list.push_back({{"uid", u}, {"name", "x"}});
-    return list;
+// The players seated in the order given, one to a seat.
+TableSeats seated(const std::vector<const char*>& uids) {
+    TableSeats seats;
+    int seat = 0;
+    for (const char* u : uids) {
+        TablePlayer p;
+        p.uid = u;
+        p.name = "x";
+        p.pos = seat++;
+        seats.seat(p);
+    }
+    return seats;
 }
 
 TEST_F(TableExtrasTest, BlacklistLookupAnswersTheFirstListedPlayer) {
@@ -33,20 +41,19 @@ TEST_F(TableExtrasTest, BlacklistLookupAnswersTheFirstListedPlayer) {
                          Json{{"blacklistedName", "no uid"}, {"id", 3}}}));
     ASSERT_EQ(bl.items().size(), 2u);
     struct Case {
-        Json players;
+        std::vector<const char*> players;
         const char* name;  // nullptr: none
     };
     const std::vector<Case> cases = {
-        {Json::array(), nullptr},
-        {players({"1", "2"}), nullptr},
-        {players({"1", "8", "7"}), "Sekiz"},
-        {players({"7", "8"}), "Yedi"},
-        {Json("not a list"), nullptr},
-        {Json::array({Json{{"name", "no uid"}}, Json{{"uid", 8}}}), "Sekiz"},
+        {{}, nullptr},
+        {{"1", "2"}, nullptr},
+        {{"1", "8", "7"}, "Sekiz"},
+        {{"7", "8"}, "Yedi"},
     };
     for (const auto& c : cases) {
-        const auto hit = bl.scanPlayersForBlacklist(c.players);
-        ASSERT_EQ(hit.has_value(), c.name != nullptr) << c.players.dump();
+        bl.scanTable(seated(c.players));
+        const auto& hit = bl.atTable();
+        ASSERT_EQ(hit.has_value(), c.name != nullptr) << c.players.size();
         if (hit) {
             EXPECT_EQ(hit->blacklistedName, c.name);
         }
@@ -54,7 +61,8 @@ TEST_F(TableExtrasTest, BlacklistLookupAnswersTheFirstListedPlayer) {
     // A second sign-in appends: the earlier copy answers.
     bl.init(Json::array({Json{{"blacklistedUid", "7"}, {"blacklistedName", "Yedi yeni"}, {"id", 9}}}));
     EXPECT_EQ(bl.items().size(), 3u);
-    EXPECT_EQ(bl.scanPlayersForBlacklist(players({"7"}))->id, 1);
+    bl.scanTable(seated({"7"}));
+    EXPECT_EQ(bl.atTable()->id, 1);
 }
 
 TEST_F(TableExtrasTest, GiftCatalogueKeepsOrderAndMergesIds) {

@@ -156,7 +156,7 @@ TEST_F(TableScreenTest, AReconnectRestoresTheGroundAndADepartedThrowersListLiesB
                         {"timeLeft", 12},
                         {"ground", {{5, 6}, {7}, {8, 9, 10}, {11, 12}}},
                         {"gosterge", 24}};
-    auto restored = RestoredGame::fromReconnect(reply);
+    auto restored = ReconnectMsg::parse(reply).game;
     ASSERT_TRUE(restored);
     RestoredGame& r = *restored;
     game().restoreGame(r);
